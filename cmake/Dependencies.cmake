@@ -1,0 +1,17 @@
+# Everything here is installed by scripts/setup.
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+find_package(pugixml REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(ICU REQUIRED COMPONENTS uc i18n)
+pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
+pkg_check_modules(Deflate REQUIRED IMPORTED_TARGET libdeflate)
+pkg_check_modules(Archive REQUIRED IMPORTED_TARGET libarchive)
+pkg_check_modules(Lz4 REQUIRED IMPORTED_TARGET liblz4)
+find_library(LZO_LIBRARY lzo2 REQUIRED)
+
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Concurrent Network Test)
+find_package(QCoro6 REQUIRED COMPONENTS Core)
+
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)

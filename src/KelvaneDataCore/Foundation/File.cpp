@@ -1,0 +1,122 @@
+#include "KelvaneDataCore/Foundation/File.h"
+
+#include <cerrno>
+#include <system_error>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "KelvaneDataCore/Foundation/Errors.h"
+
+namespace fs = std::filesystem;
+
+namespace KelvaneDataCore {
+
+// O_NONBLOCK only keeps a pipe under a file's name from hanging the open; regular files ignore it.
+File::File(const fs::path& path, int flags, fs::perms permissions)
+    : m_path(path), m_descriptor(::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, permissions)) {
+    if (m_descriptor < 0)
+        ThrowFileError("open", path);
+    struct stat status {};
+    if (::fstat(m_descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(m_descriptor);
+        throw std::runtime_error("Cannot open " + path.string() + ": it is not a file.");
+    }
+}
+
+File File::OpenRead(const fs::path& path) {
+    return {path, O_RDONLY};
+}
+
+File File::OpenReadWrite(const fs::path& path) {
+    return {path, O_RDWR};
+}
+
+File File::CreateNew(const fs::path& path, fs::perms permissions) {
+    return {path, O_RDWR | O_CREAT | O_EXCL, permissions};
+}
+
+File::File(File&& other) noexcept
+    : m_path(std::move(other.m_path)), m_descriptor(std::exchange(other.m_descriptor, -1)) {}
+
+File& File::operator=(File&& other) noexcept {
+    std::swap(m_path, other.m_path);
+    std::swap(m_descriptor, other.m_descriptor);
+    return *this;
+}
+
+File::~File() {
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
+}
+
+std::uint64_t File::Size() const {
+    struct stat status {};
+    if (::fstat(m_descriptor, &status) != 0)
+        ThrowFileError("read", m_path);
+    return status.st_size;
+}
+
+std::size_t File::ReadSome(std::uint64_t offset, ByteSpan buffer) const {
+    std::size_t done = 0;
+    while (done < buffer.size()) {
+        const ssize_t count = TEMP_FAILURE_RETRY(
+            ::pread(m_descriptor, buffer.data() + done, buffer.size() - done, static_cast<off_t>(offset + done)));
+        if (count < 0)
+            ThrowFileError("read", m_path);
+        if (count == 0)
+            break;
+        done += count;
+    }
+    return done;
+}
+
+Bytes File::Read(std::uint64_t offset, std::uint64_t length) const {
+    const std::uint64_t size = Size();
+    if (offset <= size && length <= size - offset) {
+        Bytes bytes(length);
+        if (ReadSome(offset, bytes) == length)
+            return bytes;
+    }
+    throw FormatError(m_path.string() + " ends before the data it should hold.");
+}
+
+void File::Write(std::uint64_t offset, ByteView bytes) {
+    while (!bytes.empty()) {
+        const ssize_t count =
+            TEMP_FAILURE_RETRY(::pwrite(m_descriptor, bytes.data(), bytes.size(), static_cast<off_t>(offset)));
+        if (count < 0)
+            ThrowFileError("write", m_path);
+        offset += count;
+        bytes = bytes.subspan(count);
+    }
+}
+
+void File::Truncate(std::uint64_t length) {
+    if (TEMP_FAILURE_RETRY(::ftruncate(m_descriptor, static_cast<off_t>(length))) != 0)
+        ThrowFileError("cut", m_path);
+}
+
+void File::StartFlush(std::uint64_t offset, std::uint64_t length) {
+    // Only a hint: whatever goes wrong is reported by Flush.
+    ::sync_file_range(m_descriptor, static_cast<off_t>(offset), static_cast<off_t>(length), SYNC_FILE_RANGE_WRITE);
+}
+
+void File::Flush() {
+    if (TEMP_FAILURE_RETRY(::fsync(m_descriptor)) != 0)
+        ThrowFileError("write", m_path);
+}
+
+Bytes ReadAllBytes(const fs::path& path) {
+    const File file = File::OpenRead(path);
+    return file.Read(0, file.Size());
+}
+
+void ThrowFileError(std::string_view action, const fs::path& path) {
+    const int reason = errno;
+    throw std::system_error(reason, std::generic_category(), "Cannot " + std::string(action) + " " + path.string());
+}
+
+}  // namespace KelvaneDataCore

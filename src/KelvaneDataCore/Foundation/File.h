@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "KelvaneDataCore/Foundation/Bytes.h"
+
+namespace KelvaneDataCore {
+
+/// An open regular file. It has no position, so any number of threads may read it at once.
+/// Every failure is thrown with the file's path in its message.
+class File {
+public:
+    static File OpenRead(const std::filesystem::path& path);
+    static File OpenReadWrite(const std::filesystem::path& path);
+    /// Fails when the name is taken, by a link too.
+    static File CreateNew(const std::filesystem::path& path, std::filesystem::perms permissions);
+
+    File(File&& other) noexcept;
+    File& operator=(File&& other) noexcept;
+    ~File();
+
+    const std::filesystem::path& Path() const { return m_path; }
+    std::uint64_t Size() const;
+
+    /// Fills `buffer` unless the file ends first; returns how much was read.
+    std::size_t ReadSome(std::uint64_t offset, ByteSpan buffer) const;
+    /// Exactly `length` bytes; a range that is not in the file is a FormatError before anything is allocated.
+    Bytes Read(std::uint64_t offset, std::uint64_t length) const;
+
+    void Write(std::uint64_t offset, ByteView bytes);
+    void Truncate(std::uint64_t length);
+    /// Sends a written range on its way to the disk without waiting, which leaves less for Flush.
+    void StartFlush(std::uint64_t offset, std::uint64_t length);
+    /// Returns once all that was written is on the disk.
+    void Flush();
+
+private:
+    File(const std::filesystem::path& path, int flags, std::filesystem::perms permissions = {});
+
+    std::filesystem::path m_path;
+    int m_descriptor;
+};
+
+Bytes ReadAllBytes(const std::filesystem::path& path);
+
+/// Throws the system's last error as "Cannot <action> <path>: <reason>".
+[[noreturn]] void ThrowFileError(std::string_view action, const std::filesystem::path& path);
+
+}  // namespace KelvaneDataCore

@@ -1,0 +1,140 @@
+#include "KelvaneDataCore/Foundation/KVXDocument.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include <pugixml.hpp>
+
+#include "KelvaneDataCore/Foundation/DurableFile.h"
+#include "KelvaneDataCore/Foundation/Errors.h"
+#include "KelvaneDataCore/Foundation/Logging.h"
+
+namespace KelvaneDataCore {
+namespace {
+
+/// Setting an attribute looks through those before it, so their number has to stay modest.
+constexpr int MaxAttributes = 1024;
+
+/// Editors leave byte-order marks and zero-width spaces at either end.
+std::string_view TrimInvisible(std::string_view text) {
+    const auto isInvisible = [](std::string_view character) { return character == "\uFEFF" || character == "\u200B"; };
+    constexpr std::size_t Width = 3;
+    while (isInvisible(text.substr(0, Width)))
+        text.remove_prefix(Width);
+    while (text.size() >= Width && isInvisible(text.substr(text.size() - Width)))
+        text.remove_suffix(Width);
+    return text;
+}
+
+void ImportAttributes(pugi::xml_node node, KVXElement& element, KVXDocument::Annotations annotations) {
+    const bool hasHash = node.attribute("hash");
+    int count = 0;
+    for (const pugi::xml_attribute attribute : node.attributes()) {
+        if (++count > MaxAttributes)
+            throw FormatError("the element " + element.Name() + " has too many attributes");
+        const std::string_view name = attribute.name();
+        const bool isAnnotation = name.starts_with("value-") || (hasHash && name == "name");
+        if (!isAnnotation || annotations == KVXDocument::Annotations::Keep)
+            element.SetAttribute(name, attribute.value());
+    }
+}
+
+KVXElement Import(pugi::xml_node node, KVXDocument::Annotations annotations, int depth) {
+    if (depth > KVXDocument::MaxDepth)
+        throw FormatError("its elements are nested too deeply");
+    KVXElement element(node.name());
+    ImportAttributes(node, element, annotations);
+    std::string text;
+    for (const pugi::xml_node child : node.children()) {
+        if (child.type() == pugi::node_element)
+            element.Add(Import(child, annotations, depth + 1));
+        else
+            text += child.value();
+    }
+    if (!element.HasElements())
+        element.SetValue(std::move(text));
+    return element;
+}
+
+KVXDeclaration ImportDeclaration(const pugi::xml_document& document, std::string_view sourceName) {
+    const pugi::xml_node node = document.first_child();
+    if (node.type() != pugi::node_declaration) {
+        Logging::Write("Warning: " + std::string(sourceName) + " has no XML declaration.");
+        return {};
+    }
+    // The encoding is not taken over: whatever the text claimed, it was read and will be written as UTF-8.
+    return {.Version = node.attribute("version").as_string("1.0"), .Standalone = node.attribute("standalone").value()};
+}
+
+void Export(const KVXElement& element, pugi::xml_node parent) {
+    pugi::xml_node node = parent.append_child(element.Name().c_str());
+    for (const KVXAttribute& attribute : element.Attributes())
+        node.append_attribute(attribute.Name.c_str()) = attribute.Value.c_str();
+    if (!element.Value().empty())
+        node.text() = element.Value().c_str();
+    for (const KVXElement& child : element.Elements())
+        Export(child, node);
+}
+
+void ParseInto(pugi::xml_document& document, std::string_view text) {
+    constexpr unsigned Options = pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata_single;
+    const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size(), Options, pugi::encoding_utf8);
+    if (!result) {
+        const auto line = std::ranges::count(text.substr(0, result.offset), '\n') + 1;
+        throw FormatError(std::string(result.description()) + " in line " + std::to_string(line));
+    }
+    for (pugi::xml_node node = document.document_element().next_sibling(); node; node = node.next_sibling()) {
+        if (node.type() == pugi::node_element)
+            throw FormatError("it has more than one root element");
+    }
+}
+
+}  // namespace
+
+KVXDocument::KVXDocument(KVXElement root, KVXDeclaration declaration)
+    : m_root(std::move(root)), m_declaration(std::move(declaration)) {}
+
+KVXDocument KVXDocument::Parse(std::string_view text, std::string_view sourceName, Annotations annotations) {
+    try {
+        pugi::xml_document document;
+        ParseInto(document, TrimInvisible(text));
+        return KVXDocument(Import(document.document_element(), annotations, 1),
+                           ImportDeclaration(document, sourceName));
+    } catch (const FormatError& error) {
+        throw FormatError(std::string(sourceName) + " is not valid XML: " + error.what() + ".");
+    }
+}
+
+KVXDocument KVXDocument::Load(const std::filesystem::path& path) {
+    return Parse(AsText(ReadAllBytes(path)), path.native());
+}
+
+const KVXElement* KVXDocument::Element(std::string_view name) const {
+    return m_root.Name() == name ? &m_root : nullptr;
+}
+
+const KVXElement& KVXDocument::RequiredElement(std::string_view name) const {
+    if (m_root.Name() != name)
+        throw FormatError("The root element is " + m_root.Name() + " instead of " + std::string(name) + ".");
+    return m_root;
+}
+
+std::string KVXDocument::ToString() const {
+    pugi::xml_document document;
+    pugi::xml_node declaration = document.append_child(pugi::node_declaration);
+    declaration.append_attribute("version") = m_declaration.Version.c_str();
+    declaration.append_attribute("encoding") = m_declaration.Encoding.c_str();
+    if (!m_declaration.Standalone.empty())
+        declaration.append_attribute("standalone") = m_declaration.Standalone.c_str();
+    Export(m_root, document);
+
+    std::ostringstream text;
+    document.save(text, "  ", pugi::format_indent, pugi::encoding_utf8);
+    return std::move(text).str();
+}
+
+void KVXDocument::Save(const std::filesystem::path& path) const {
+    ReplaceFile(path, AsBytes(ToString()));
+}
+
+}  // namespace KelvaneDataCore

@@ -1,0 +1,10 @@
+// The entry point of every test program that does not bring its own.
+#include <gmock/gmock.h>
+
+#include "Support/CapturedLog.h"
+
+int main(int argc, char** argv) {
+    testing::InitGoogleMock(&argc, argv);
+    const TestSupport::CapturedLog keepsTheConsoleQuiet;
+    return RUN_ALL_TESTS();
+}
