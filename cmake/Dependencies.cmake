@@ -10,7 +10,7 @@ pkg_check_modules(Archive REQUIRED IMPORTED_TARGET libarchive)
 pkg_check_modules(Lz4 REQUIRED IMPORTED_TARGET liblz4)
 find_library(LZO_LIBRARY lzo2 REQUIRED)
 
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Concurrent Network Test)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Concurrent Network Qml Quick Svg Test)
 find_package(QCoro6 REQUIRED COMPONENTS Core)
 
 find_package(GTest REQUIRED)

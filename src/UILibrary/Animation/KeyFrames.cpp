@@ -1,0 +1,89 @@
+#include "UILibrary/Animation/KeyFrames.h"
+
+#include <QEasingCurve>
+#include <QQuickItem>
+
+#include "UILibrary/Animation/AnimatedProperty.h"
+#include "UILibrary/Animation/Blend.h"
+
+namespace UILibrary {
+
+KeyFrames::KeyFrames(QObject* parent) : QObject(parent), m_clock([this](int elapsed) { Tick(elapsed); }) {}
+
+void KeyFrames::setTarget(const QQmlProperty& property) {
+    m_target = property;
+}
+
+void KeyFrames::componentComplete() {
+    if (!m_target.isValid())
+        return;
+    m_property = AnimatedProperty::For(m_target);
+    m_item = OwningItem();
+    if (m_item)
+        connect(m_item, &QQuickItem::visibleChanged, this, &KeyFrames::FollowCondition);
+    connect(this, &KeyFrames::whenChanged, this, &KeyFrames::FollowCondition);
+    FollowCondition();
+}
+
+/// The item that has to be shown for the animation to run. The target may be a transform or an attached object.
+QQuickItem* KeyFrames::OwningItem() const {
+    for (QObject* owner = m_target.object(); owner; owner = owner->parent()) {
+        if (auto* item = qobject_cast<QQuickItem*>(owner))
+            return m_target.name() == "visible" ? item->parentItem() : item;
+    }
+    return nullptr;
+}
+
+void KeyFrames::FollowCondition() {
+    const bool applies = m_when && (!m_item || m_item->isVisible());
+    if (!m_property || std::exchange(m_applies, applies) == applies)
+        return;
+    if (applies) {
+        m_clock.start();
+    } else {
+        m_clock.stop();
+        m_property->Withdraw(this);
+    }
+}
+
+void KeyFrames::Tick(int elapsed) {
+    const int time = elapsed - m_delay;
+    if (time < 0 || !m_property)
+        return;
+    const bool ended = m_loops != Infinite && time >= m_loops * m_duration;
+    if (ended)
+        m_clock.stop();
+    if (!ended)
+        m_property->Overlay(this, ValueAt(ProgressAt(time)));
+    else if (m_hold)
+        m_property->Overlay(this, ValueAt(m_alternate && m_loops % 2 == 0 ? 0 : 1));
+    else
+        m_property->Withdraw(this);
+}
+
+double KeyFrames::ProgressAt(int time) const {
+    const int duration = std::max(m_duration, 1);
+    double progress = static_cast<double>(time % duration) / duration;
+    if (m_alternate && time / duration % 2 == 1)
+        progress = 1 - progress;
+    return m_easing == SineInOut ? QEasingCurve(QEasingCurve::InOutSine).valueForProgress(progress) : progress;
+}
+
+std::map<double, QVariant> KeyFrames::Cues() const {
+    std::map<double, QVariant> cues{{0, m_from.isValid() ? m_from : m_property->OwnValue()},
+                                    {1, m_to.isValid() ? m_to : m_property->OwnValue()}};
+    for (const auto& [percent, value] : m_frames.asKeyValueRange())
+        cues[percent.toDouble() / 100] = value;
+    return cues;
+}
+
+QVariant KeyFrames::ValueAt(double progress) const {
+    const std::map<double, QVariant> cues = Cues();
+    const auto next = cues.upper_bound(progress);
+    const auto last = std::prev(next);
+    if (next == cues.end())
+        return last->second;
+    return Blend(last->second, next->second, (progress - last->first) / (next->first - last->first));
+}
+
+}  // namespace UILibrary

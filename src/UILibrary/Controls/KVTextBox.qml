@@ -1,0 +1,43 @@
+import QtQuick
+import QtQuick.Templates as T
+import UILibrary
+
+// A one-line text field with a placeholder and the cut, copy and paste menu; a theme adds the background.
+T.TextField {
+    id: box
+
+    readonly property bool hasText: length > 0
+    property color caretColor: color
+
+    implicitWidth: Math.max(implicitBackgroundWidth, contentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight, contentHeight + topPadding + bottomPadding)
+    verticalAlignment: TextInput.AlignVCenter
+    selectByMouse: true
+    selectionColor: "#9C5A1A"
+    selectedTextColor: "white"
+    placeholderTextColor: "#6E6E6E"
+    persistentSelection: editMenu.shown
+
+    cursorDelegate: Caret {
+        color: box.caretColor
+        visible: box.cursorVisible
+    }
+
+    TextBlock {
+        objectName: "placeholder"
+        Place.margin: [box.leftPadding, box.topPadding, box.rightPadding, box.bottomPadding]
+        visible: !box.hasText && box.preeditText === ""
+        text: box.placeholderText
+        color: box.placeholderTextColor
+        font: box.font
+        elide: Text.ElideRight
+        verticalAlignment: box.verticalAlignment
+    }
+
+    EditMenuArea {
+        id: editMenu
+
+        editor: box
+        secret: box.echoMode !== TextInput.Normal
+    }
+}

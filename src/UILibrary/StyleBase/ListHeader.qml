@@ -1,0 +1,7 @@
+import QtQuick
+import StyleBase
+
+Label {
+    font.pixelSize: 15
+    font.bold: true
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import StyleBase
+
+Label {
+    font.pixelSize: 16
+}
