@@ -1,0 +1,44 @@
+#pragma once
+
+#include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "KelvaneDataCore/Foundation/PackageFileStream.h"
+
+namespace KelvaneDataCore {
+
+struct ZipEntry {
+    std::size_t Index;
+    std::string FullName;  ///< a folder's ends in "/"
+    std::uint64_t Size;    ///< as the archive claims it; reading fails when it is untrue
+    std::time_t LastWriteTime;
+};
+
+/// Reads a ZIP archive, from any number of threads at once. Damage is a FormatError that names the archive.
+class ZipReader {
+public:
+    explicit ZipReader(const std::filesystem::path& path);
+    /// `name` stands for the archive in errors.
+    ZipReader(const PackageFileStream& stream, std::string name);
+
+    const std::vector<ZipEntry>& Entries() const { return m_entries; }
+    /// The first entry with exactly that name, or null.
+    const ZipEntry* Find(std::string_view fullName) const;
+
+    /// The whole entry, which is refused when it is larger than `limit`. Much faster than streaming it.
+    Bytes Read(const ZipEntry& entry, std::uint64_t limit) const;
+
+    /// The entry as a stream, which may outlive the reader. Its checksum is tested on reaching its end.
+    std::unique_ptr<InputStream> Open(const ZipEntry& entry) const;
+
+private:
+    class HandlePool;
+    class EntryStream;
+
+    std::shared_ptr<HandlePool> m_handles;
+    std::vector<ZipEntry> m_entries;
+};
+
+}  // namespace KelvaneDataCore
