@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "KelvaneDataCore/Foundation/PackageFileStream.h"
+
+namespace KelvaneDataCore {
+
+/// Where one package lies.
+struct PackageLoadData {
+    /// The package's identity: dependencies, settings and presets all know it by this name.
+    std::string FileName;
+    /// The full path of the folder that holds the package file, or of the mod pack that holds it.
+    std::filesystem::path Folder;
+    bool InModPack = false;
+    std::uint64_t Offset = 0;  ///< inside the mod pack
+    std::uint64_t Length = 0;  ///< inside the mod pack
+
+    /// A package file that is in no mod pack.
+    static PackageLoadData OfFile(const std::filesystem::path& path);
+
+    /// The bytes of the package file, read in place.
+    PackageFileStream Open() const;
+    std::uint64_t GetLength() const;
+};
+
+}  // namespace KelvaneDataCore
