@@ -49,6 +49,10 @@ std::string Md5(InputStream& stream) {
     return ToLower(ToHex(hasher.Finish()));
 }
 
+std::string Md5OfTail(ByteView bytes) {
+    return Md5(bytes.last(std::min<std::uint64_t>(bytes.size(), DigestTailLength)));
+}
+
 std::string Md5OfTail(PackageFileStream stream) {
     stream.Seek(stream.Length() - std::min(stream.Length(), DigestTailLength));
     return Md5(stream);

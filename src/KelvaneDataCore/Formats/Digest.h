@@ -17,6 +17,7 @@ std::string Md5(InputStream& stream);
 inline constexpr std::uint64_t DigestTailLength = 10'000'000;
 
 /// The MD5 of the last DigestTailLength bytes, or of all when there are fewer.
+std::string Md5OfTail(ByteView bytes);
 std::string Md5OfTail(PackageFileStream stream);
 
 enum class DigestScope { Tail, Whole };

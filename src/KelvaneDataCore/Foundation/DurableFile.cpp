@@ -126,4 +126,9 @@ bool IsUnfinishedFile(const fs::path& path) {
     return path.extension() == UnfinishedExtension;
 }
 
+void RemoveUnfinishedFiles(const fs::path& folder) {
+    for (const fs::path& file : Helpers::FindFilesBelow(folder, UnfinishedExtension))
+        RemoveFile(file);
+}
+
 }  // namespace KelvaneDataCore

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
 
 namespace KelvaneDataCore {
 
@@ -15,5 +16,15 @@ class UnsafePathError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+/// Runs `read`, which knows only bytes, and puts the name of their file before any FormatError it throws.
+template <class Read>
+auto NamingFile(const std::string& file, Read read) {
+    try {
+        return read();
+    } catch (const FormatError& error) {
+        throw FormatError(file + ": " + error.what());
+    }
+}
 
 }  // namespace KelvaneDataCore

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <random>
 
+#include "KelvaneDataCore/Foundation/Text.h"
+
 namespace fs = std::filesystem;
 
 namespace KelvaneDataCore::Helpers {
@@ -41,6 +43,18 @@ std::vector<fs::path> GetFilesByExtensions(const fs::path& folder, const std::ve
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
         std::error_code unreadable;
         if (std::ranges::count(extensions, entry.path().extension().native()) && entry.is_regular_file(unreadable))
+            files.push_back(entry.path());
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+std::vector<fs::path> FindFilesBelow(const fs::path& folder, std::string_view suffix) {
+    const std::string wanted = ToLower(suffix);
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied)) {
+        std::error_code unreadable;
+        if (ToLower(entry.path().filename().native()).ends_with(wanted) && entry.is_regular_file(unreadable))
             files.push_back(entry.path());
     }
     std::ranges::sort(files);

@@ -37,4 +37,7 @@ std::string ShowSizekB(std::uint64_t byteCount);
 std::vector<std::filesystem::path> GetFilesByExtensions(const std::filesystem::path& folder,
                                                         const std::vector<std::string_view>& extensions);
 
+/// The files in `folder` and all its sub-folders whose names end in `suffix` (in any case), by path.
+std::vector<std::filesystem::path> FindFilesBelow(const std::filesystem::path& folder, std::string_view suffix);
+
 }  // namespace KelvaneDataCore::Helpers

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "KelvaneDataCore/Foundation/Text.h"
 #include "KelvaneDataCore/Game/NameHash.h"
 
 namespace fs = std::filesystem;
@@ -29,6 +30,24 @@ fs::path Game::Root() const {
 
 fs::path Game::ExePath() const {
     return Root() / "bin" / Profile.ExeName;
+}
+
+fs::path Game::Resolve(const ContainedPath& path) const {
+    const std::string dataFolder = Profile.DataFolder + "/";
+    if (ToLower(path.Text()).starts_with(dataFolder))
+        return ContainedPath::Parse(path.Text().substr(dataFolder.size())).Under(DataFolder());
+    return path.Under(Root());
+}
+
+std::optional<ArchiveFiles> Game::ArchiveOwning(const fs::path& file) const {
+    const fs::path extension = file.extension();
+    if (!file.native().starts_with((DataFolder() / "").native()))
+        return std::nullopt;
+    if (EqualsIgnoreCase(extension.native(), ".fat"))
+        return ArchiveFiles(file);
+    if (EqualsIgnoreCase(extension.native(), ".dat"))
+        return ArchiveFiles(fs::path(file).replace_extension(extension == ".DAT" ? ".FAT" : ".fat"));
+    return std::nullopt;
 }
 
 const ArchiveListing* Game::FindArchiveOf(std::string_view gamePath) const {

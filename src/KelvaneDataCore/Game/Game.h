@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "KelvaneDataCore/Foundation/ContainedPath.h"
+#include "KelvaneDataCore/Game/ArchiveFiles.h"
 #include "KelvaneDataCore/Game/GameProfile.h"
 
 namespace KelvaneDataCore {
@@ -32,6 +33,13 @@ struct Game {
     std::filesystem::path Root() const;
     std::filesystem::path DataFolder() const { return PatchFatPath.parent_path(); }
     std::filesystem::path ExePath() const;
+
+    /// The full path of something named relative to the game root. A data folder that is a link to another disk
+    /// still counts as part of the game. Throws UnsafePathError.
+    std::filesystem::path Resolve(const ContainedPath& path) const;
+
+    /// The archive whose FAT or DAT `file` would be, going by its place and name.
+    std::optional<ArchiveFiles> ArchiveOwning(const std::filesystem::path& file) const;
 
     /// The first archive that holds the game path, or null.
     const ArchiveListing* FindArchiveOf(std::string_view gamePath) const;
