@@ -37,6 +37,8 @@ struct GameProfile {
     std::string PackagesFolder() const { return "ModifiedFiles" + EditionTag; }
     /// What the names of the edition's settings files begin with.
     std::string SettingsSection() const { return "Settings" + EditionTag; }
+    /// The file in the base folder that keeps copies of the game's saves.
+    std::string SavesArchiveName() const { return "KelvaneSaves" + EditionTag + ".bin"; }
     /// What the names of the edition's mod packs begin with.
     std::string ModPackPrefix() const { return "_" + EditionTag + "_"; }
     /// The sub-folder word of the saves folder.

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace KelvaneData {
+
+/// The local time as a backup's name: "yyyyMMdd_HHmmss".
+std::string BackupStamp();
+
+/// Copies the settings files and saves archives of all editions into `Backups/<stamp>` and keeps the newest twenty
+/// such folders.
+void CreateBackup(const std::filesystem::path& baseDir, const std::string& stamp);
+
+}  // namespace KelvaneData

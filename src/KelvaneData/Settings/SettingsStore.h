@@ -1,0 +1,76 @@
+#pragma once
+
+#include <filesystem>
+
+#include "KelvaneData/Settings/SettingsValues.h"
+#include "KelvaneData/Workflow/Category.h"
+#include "KelvaneData/Workflow/Tasks.h"
+#include "KelvaneDataCore/Foundation/KVXElement.h"
+
+namespace KelvaneDataCore {
+struct Game;
+}
+
+namespace KelvaneData {
+
+class Dialogs;
+
+/// What a settings file says about the package list, for the next load to apply.
+struct SavedChoices {
+    std::map<std::string, bool> Packages;                       ///< by file name
+    std::map<std::string, std::map<std::string, int>> Options;  ///< by file name, then option ID
+    CollapsedCategories Categories;
+};
+
+/// The settings file of one edition and profile.
+class SettingsStore : public QObject {
+    Q_OBJECT
+
+public:
+    /// `categories` is empty until the packages have been loaded.
+    SettingsStore(std::filesystem::path baseDir, KelvaneDataCore::Game& game,
+                  const KelvaneDataCore::PackageSet& packages, const std::vector<Category>& categories,
+                  Dialogs& dialogs);
+
+    SettingsValues Values;
+    /// The file's name without ".xml": the edition's prefix, followed by "_" and a name for a profile.
+    std::string SettingsName;
+
+    std::filesystem::path FilePath() const { return m_baseDir / (SettingsName + ".xml"); }
+    const SavedChoices& Choices() const { return m_choices; }
+
+    enum class WindowSize { FromFile, Keep };
+
+    /// Reads the file and loads the language. Of a damaged file, what precedes the damage is taken.
+    void LoadSettings(WindowSize windowSize);
+
+    /// A failure is told to the user.
+    QCoro::Task<> SaveSettings();
+    /// Changes only the saves folder and the last used save in the file.
+    QCoro::Task<> SavesSaveSettings();
+
+signals:
+    /// The file has given a value for BackgroundImage, or its default.
+    void backgroundImageRead();
+    /// The settings and their language are in effect.
+    void loaded();
+
+private:
+    void Read(const KelvaneDataCore::KVXElement& root, WindowSize windowSize);
+    KelvaneDataCore::KVXElement WholeDocument() const;
+    KelvaneDataCore::KVXElement FileWithSavesSettings() const;
+    QCoro::Task<> Write(KelvaneDataCore::KVXElement (SettingsStore::*document)() const, std::string_view logLine);
+
+    std::filesystem::path m_baseDir;
+    KelvaneDataCore::Game& m_game;
+    const KelvaneDataCore::PackageSet& m_packages;
+    const std::vector<Category>& m_categories;
+    Dialogs& m_dialogs;
+
+    SavedChoices m_choices;
+    // As they were read. They are written back for as long as there is no package list to take their place.
+    KelvaneDataCore::KVXElement m_storedPackages{"ZipPairs"};
+    KelvaneDataCore::KVXElement m_storedCategories{"Categories"};
+};
+
+}  // namespace KelvaneData

@@ -1,0 +1,56 @@
+#include "KelvaneData/Workflow/Activity.h"
+
+#include <QCoro/QCoroFuture>
+#include <QCoro/QCoroSignal>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace KelvaneData {
+
+Activity::Scope::Scope(Activity& activity) : m_activity(&activity) {
+    ++activity.m_scopes;
+}
+
+Activity::Scope::~Scope() {
+    if (m_activity)
+        --m_activity->m_scopes;
+}
+
+QCoro::Task<> Activity::Run(std::function<void()> work) {
+    if (m_ending)
+        throw ProgramEnded();
+
+    // Carried over by hand, since a future would wrap it in an exception of its own.
+    std::exception_ptr error;
+    const QPointer<Activity> self(this);
+    ++m_workers;
+    QFuture<void> done = QtConcurrent::run(&m_pool, [&] {
+        try {
+            work();
+        } catch (...) {
+            error = std::current_exception();
+        }
+    });
+    co_await done;
+
+    if (self && --m_workers == 0)
+        emit workersFinished();
+    if (!self || m_ending)
+        throw ProgramEnded();
+    if (error)
+        std::rethrow_exception(error);
+}
+
+QCoro::Task<> Activity::Finish() {
+    m_ending = true;
+    if (m_workers > 0) {
+        auto finished = qCoro(this, &Activity::workersFinished);
+        co_await finished;
+    }
+}
+
+void Activity::FinishNow() {
+    m_ending = true;
+    m_pool.waitForDone();
+}
+
+}  // namespace KelvaneData

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "KelvaneData/Workflow/Category.h"
+#include "KelvaneData/Workflow/ListButton.h"
+
+namespace KelvaneDataCore {
+class Package;
+}
+
+namespace KelvaneData {
+
+class PanelState;
+struct SettingsValues;
+
+/// The rows of the package list: by category, as the result of a search, or only the packages in conflict.
+class PackageList : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(KelvaneData::ListButtonModel* rows READ Model CONSTANT)
+    Q_PROPERTY(bool conflicting READ IsConflicting NOTIFY changed)
+    Q_PROPERTY(bool noPackages READ HasNoPackages NOTIFY changed)
+
+public:
+    /// Begins the ID of a header row and is followed by the category's position. A package row has the package's ID.
+    static constexpr QStringView CategoryPrefix = u"category-";
+
+    PackageList(const KelvaneDataCore::PackageSet& packages, std::vector<Category>& categories,
+                const SettingsValues& settings, const PanelState& panels)
+        : m_packages(packages), m_categories(categories), m_settings(settings), m_panels(panels) {}
+
+    ListButtonModel* Model() { return &m_model; }
+    /// Whether the conflicts button stands in the place of the pack button.
+    bool IsConflicting() const { return m_conflicting; }
+    /// Whether the notice about an empty packages folder is shown.
+    bool HasNoPackages() const { return m_noPackages; }
+
+    /// The package of a row; null for a header, and for an ID that no package has.
+    const KelvaneDataCore::Package* FindPackage(const QString& rowId) const;
+
+    /// Due whenever the packages have been replaced.
+    void ShowNewPackages();
+    void UpdateList();
+    /// Brings the rows' marks up to date and leaves the rows as they are.
+    void UpdateStates();
+    /// Brings the conflicts button up to date.
+    void ShowConflictingPackages();
+    /// Collapses or expands the category at that position.
+    void ListItemCategory(std::size_t position);
+
+    Q_INVOKABLE void ToggleConflictsOnly();
+    /// Takes the text of a search box after each change.
+    Q_INVOKABLE void SearchPackages(const QString& text);
+
+signals:
+    void changed();
+    /// A text long enough to filter the list was entered.
+    void searched(const QString& text);
+
+private:
+    /// In lower case.
+    struct SearchTexts {
+        std::string Name;
+        std::string Description;
+    };
+
+    std::vector<ListButton> ConflictRows() const;
+    std::vector<ListButton> CategoryRows() const;
+    std::vector<ListButton> SearchRows() const;
+    bool BelongsToOpenPanel(const KelvaneDataCore::Package& package) const;
+
+    const KelvaneDataCore::PackageSet& m_packages;
+    std::vector<Category>& m_categories;
+    const SettingsValues& m_settings;
+    const PanelState& m_panels;
+
+    ListButtonModel m_model;
+    std::vector<std::vector<int>> m_members;  ///< the package IDs of each category
+    std::vector<SearchTexts> m_searchTexts;   ///< by package ID
+    QString m_searchText;
+    bool m_conflictsOnly = false;
+    bool m_conflicting = false;
+    bool m_noPackages = false;
+};
+
+}  // namespace KelvaneData
