@@ -14,4 +14,3 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS Core Concurrent Network Qml Quick Svg T
 find_package(QCoro6 REQUIRED COMPONENTS Core)
 
 find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)

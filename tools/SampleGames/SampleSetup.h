@@ -1,0 +1,20 @@
+#pragma once
+
+#include "KelvaneDataCore/Game/Game.h"
+
+namespace SampleGames {
+
+/// One sample game on disk, and the base folder of the Kelvane that knows it.
+struct SampleSetup {
+    std::filesystem::path BaseDir;
+    KelvaneDataCore::Game Game;
+    std::filesystem::path SavesFolder;
+
+    /// Writes the game and its saves below `gamesFolder`, and its digests and an empty packages folder into `baseDir`.
+    static SampleSetup Make(KelvaneDataCore::GameType type, const std::filesystem::path& baseDir,
+                            const std::filesystem::path& gamesFolder);
+
+    std::filesystem::path PackagesFolder() const { return BaseDir / Game.Profile.PackagesFolder(); }
+};
+
+}  // namespace SampleGames
