@@ -1,0 +1,1 @@
+"""The generator of every picture that Kelvane ships."""

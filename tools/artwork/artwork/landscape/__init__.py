@@ -1,0 +1,1 @@
+"""Paints a described scene: sky, terrain, plants, water and air."""
