@@ -13,6 +13,13 @@ enum class GameType { VT2 = 1, VT3 = 2, VT4 = 4, VTOK = 5, VT5 = 6, VTSM = 7, VT
 /// The game path of the object-templates file, the same in every edition.
 inline constexpr std::string_view TemplatesFile = "generated\\nomadobjecttemplates_rt.vtb";
 
+/// How the edition reads package descriptors.
+struct PackageRules {
+    bool OldFormat = false;
+    bool ThirdHeader = true;
+    bool UpperCaseValueNames = false;
+};
+
 /// All that the engine does differently from one game to the next.
 struct GameProfile {
     GameType Type;
@@ -27,6 +34,7 @@ struct GameProfile {
     std::string InstallMarker;   ///< stands in a DAT between the game's data and ours
     std::string OverhaulMod;     ///< named at the head of the credits; may be empty
     std::string CreditsArchive;  ///< holds the game's credits; empty when it has none
+    PackageRules Packages;
 
     static const GameProfile& Of(GameType type);
     /// All seven, the oldest game first.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "KelvaneDataCore/Foundation/KVXDocument.h"
 #include "KelvaneDataCore/Packages/PackageLoadData.h"
 #include "KelvaneDataCore/Packages/PackageSecrets.h"
 
@@ -55,6 +56,8 @@ public:
     std::unique_ptr<InputStream> Open(const PackageArchiveEntry& entry) const;
     /// The whole content. An entry of more than `limit` bytes is refused before it is read.
     Bytes Read(const PackageArchiveEntry& entry, std::uint64_t limit = UINT32_MAX) const;
+    KVXDocument ReadXml(const PackageArchiveEntry& entry,
+                        KVXDocument::Annotations annotations = KVXDocument::Annotations::Keep) const;
 
 private:
     PackageArchive(std::string fileName, ContainerType type, std::unique_ptr<Container> container);

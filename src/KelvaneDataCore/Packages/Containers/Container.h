@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "KelvaneDataCore/Foundation/PackageFileStream.h"
+
+namespace KelvaneDataCore {
+
+/// What PackageArchive needs of one kind of package file.
+class Container {
+public:
+    struct Item {
+        std::string FullName;
+        std::uint64_t Size = 0;
+    };
+
+    virtual ~Container() = default;
+
+    /// The files in container order, without the folders.
+    const std::vector<Item>& Items() const { return m_items; }
+
+    virtual bool IsSequential() const { return false; }
+    virtual std::unique_ptr<InputStream> Open(std::size_t index) = 0;
+    virtual Bytes Read(std::size_t index) { return Open(index)->ReadToEnd(m_items[index].Size); }
+
+protected:
+    void AddItem(std::string fullName, std::uint64_t size) { m_items.push_back({std::move(fullName), size}); }
+
+private:
+    std::vector<Item> m_items;
+};
+
+}  // namespace KelvaneDataCore

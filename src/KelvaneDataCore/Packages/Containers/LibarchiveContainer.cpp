@@ -1,0 +1,129 @@
+#include "KelvaneDataCore/Packages/Containers/LibarchiveContainer.h"
+
+#include <cerrno>
+#include <clocale>
+#include <optional>
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include "KelvaneDataCore/Foundation/Errors.h"
+
+namespace KelvaneDataCore {
+namespace {
+
+/// libarchive gives names in the encoding of the thread's locale, and drops those that do not fit it.
+class Utf8Locale {
+public:
+    Utf8Locale() {
+        static const locale_t utf8 = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+        m_previous = ::uselocale(utf8);
+    }
+    Utf8Locale(const Utf8Locale&) = delete;
+    Utf8Locale& operator=(const Utf8Locale&) = delete;
+    ~Utf8Locale() { ::uselocale(m_previous); }
+
+private:
+    locale_t m_previous;
+};
+
+class LibarchivePass : public SequentialContainer::Pass {
+public:
+    LibarchivePass(PackageFileStream content, LibarchiveContainer::Format format) : m_content(std::move(content)) {
+        if (!m_archive)
+            throw std::bad_alloc();
+        if (format == LibarchiveContainer::Format::SevenZip) {
+            archive_read_support_format_7zip(m_archive.get());
+        } else {
+            archive_read_support_format_rar(m_archive.get());
+            archive_read_support_format_rar5(m_archive.get());
+        }
+        archive_read_set_callback_data(m_archive.get(), this);
+        archive_read_set_read_callback(m_archive.get(), OnRead);
+        archive_read_set_seek_callback(m_archive.get(), OnSeek);
+        archive_read_set_skip_callback(m_archive.get(), OnSkip);
+        if (archive_read_open1(m_archive.get()) != ARCHIVE_OK)
+            Fail();
+    }
+
+    /// Moves to the next file; nothing after the last.
+    std::optional<Container::Item> Advance() {
+        const Utf8Locale locale;
+        while (true) {
+            archive_entry* entry = nullptr;
+            const int status = archive_read_next_header(m_archive.get(), &entry);
+            if (status == ARCHIVE_EOF)
+                return std::nullopt;
+            if (status != ARCHIVE_OK || !archive_entry_pathname(entry))
+                Fail();
+            if (archive_entry_filetype(entry) == AE_IFREG && !archive_entry_hardlink(entry))
+                return {{archive_entry_pathname(entry), static_cast<std::uint64_t>(archive_entry_size(entry))}};
+        }
+    }
+
+    void NextFile() override {
+        if (!Advance())
+            throw FormatError("The archive ends early.");
+    }
+
+    std::size_t Read(ByteSpan buffer) override {
+        const la_ssize_t count = archive_read_data(m_archive.get(), buffer.data(), buffer.size());
+        if (count < 0)
+            Fail();
+        return count;
+    }
+
+private:
+    [[noreturn]] void Fail() const {
+        const char* reason = archive_error_string(m_archive.get());
+        throw FormatError(reason ? reason : "The archive is damaged.");
+    }
+
+    static la_ssize_t OnRead(archive* handle, void* self, const void** block) {
+        auto& pass = *static_cast<LibarchivePass*>(self);
+        try {
+            *block = pass.m_block.data();
+            return static_cast<la_ssize_t>(pass.m_content.Read(pass.m_block));
+        } catch (const std::exception& error) {
+            archive_set_error(handle, EIO, "%s", error.what());
+            return ARCHIVE_FATAL;
+        }
+    }
+
+    static la_int64_t OnSeek(archive*, void* self, la_int64_t offset, int whence) {
+        PackageFileStream& content = static_cast<LibarchivePass*>(self)->m_content;
+        const std::uint64_t origin = whence == SEEK_END   ? content.Length()
+                                     : whence == SEEK_CUR ? content.Position()
+                                                          : 0;
+        content.Seek(origin + offset);
+        return static_cast<la_int64_t>(content.Position());
+    }
+
+    static la_int64_t OnSkip(archive* handle, void* self, la_int64_t count) {
+        const la_int64_t start = OnSeek(handle, self, 0, SEEK_CUR);
+        return OnSeek(handle, self, count, SEEK_CUR) - start;
+    }
+
+    PackageFileStream m_content;
+    Bytes m_block = Bytes(64 << 10);
+    std::unique_ptr<archive, decltype(&archive_read_free)> m_archive{archive_read_new(), archive_read_free};
+};
+
+}  // namespace
+
+LibarchiveContainer::LibarchiveContainer(PackageFileStream content, std::string name, Format format)
+    : SequentialContainer(std::move(name)), m_content(std::move(content)), m_format(format) {
+    try {
+        LibarchivePass listing(m_content, m_format);
+        while (auto item = listing.Advance())
+            AddItem(std::move(item->FullName), item->Size);
+    } catch (const FormatError& error) {
+        throw FormatError("Cannot open " + Name() + ": " + error.what());
+    }
+}
+
+std::unique_ptr<SequentialContainer::Pass> LibarchiveContainer::StartPass() {
+    return std::make_unique<LibarchivePass>(m_content, m_format);
+}
+
+}  // namespace KelvaneDataCore

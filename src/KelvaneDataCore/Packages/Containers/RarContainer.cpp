@@ -1,0 +1,180 @@
+#include "KelvaneDataCore/Packages/Containers/RarContainer.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "KelvaneDataCore/Formats/StreamHelpers.h"
+#include "KelvaneDataCore/Foundation/Helpers.h"
+#include "KelvaneDataCore/Foundation/Text.h"
+
+namespace fs = std::filesystem;
+using namespace std::string_view_literals;
+
+namespace KelvaneDataCore {
+namespace {
+
+constexpr std::string_view Rar4Signature = "Rar!\x1A\x07\x00"sv;
+constexpr std::string_view Rar5Signature = "Rar!\x1A\x07\x01\x00"sv;
+constexpr std::uint64_t MaxListingSize = 256 << 20;
+
+/// The signature and the archive's main header; zeros where the file is shorter.
+std::array<std::uint8_t, 64> ReadHead(PackageFileStream content) {
+    std::array<std::uint8_t, 64> head{};
+    content.Read(head);
+    return head;
+}
+
+/// The low seven bits of one of RAR 5's numbers of variable length, which hold all the flags we ask for.
+std::uint8_t ReadLowBits(ByteReader& reader) {
+    const auto first = reader.ReadValue<std::uint8_t>();
+    for (std::uint8_t last = first; (last & 0x80) != 0 && reader.Remaining() > 8;)
+        last = reader.ReadValue<std::uint8_t>();
+    return first & 0x7F;
+}
+
+/// 7zz needs a file that is the archive and nothing else, so one inside a mod pack gets a copy without a name.
+FileDescriptor OpenAsFile(const PackageLoadData& loadData, const fs::path& baseDir) {
+    if (!loadData.InModPack) {
+        const fs::path path = loadData.Folder / loadData.FileName;
+        return {::open(path.c_str(), O_RDONLY | O_CLOEXEC), path};
+    }
+    std::string path = baseDir / ".packageXXXXXX";
+    FileDescriptor copy(::mkostemp(path.data(), O_CLOEXEC), path);
+    ::unlink(path.c_str());
+    loadData.Open().CopyTo([&](ByteView portion) { copy.Write(portion); });
+    return copy;
+}
+
+/// The first error that 7zz has reported, or an empty text.
+std::string FirstError(const ChildProcess& process) {
+    const std::string text = ReplaceAll(process.ErrorText(), std::string(ChildProcess::FilePath), "the archive");
+    const std::size_t start = text.find("ERROR");
+    if (start == std::string::npos)
+        return {};
+    return ReplaceAll(Trim(std::string_view(text).substr(start, text.find("\nERROR", start) - start)), "\n", " ");
+}
+
+[[noreturn]] void ThrowErrorOf(const ChildProcess& process) {
+    const std::string error = FirstError(process);
+    throw FormatError(error.empty() ? "The archive is damaged, or has another password." : error);
+}
+
+/// The listing is one paragraph of "key = value" lines for each entry.
+std::vector<std::map<std::string, std::string>> ParseListing(std::string_view listing) {
+    std::vector<std::map<std::string, std::string>> entries;
+    for (const std::string& line : Split(listing, '\n')) {
+        const std::size_t equals = line.find(" = ");
+        if (line.starts_with("Path = "))
+            entries.emplace_back();
+        if (equals != std::string::npos && !entries.empty())
+            entries.back().emplace(line.substr(0, equals), line.substr(equals + 3));
+    }
+    return entries;
+}
+
+/// 7zz writes all files back to back; the listed sizes tell them apart.
+class RarPass : public SequentialContainer::Pass {
+public:
+    RarPass(std::unique_ptr<ChildProcess> process, std::span<const Container::Item> items)
+        : m_process(std::move(process)), m_ahead(items) {}
+
+    void NextFile() override {
+        if (m_remaining > 0)
+            CopyTo([](ByteView) {});
+        m_remaining = m_ahead.front().Size;
+        m_ahead = m_ahead.subspan(1);
+    }
+
+    std::size_t Read(ByteSpan buffer) override {
+        if (m_remaining == 0) {
+            RequireSoundSoFar();
+            return 0;
+        }
+        const std::size_t count = m_process->Read(buffer.first(std::min<std::uint64_t>(buffer.size(), m_remaining)));
+        if (count == 0)
+            ThrowErrorOf(*m_process);
+        m_remaining -= count;
+        return count;
+    }
+
+private:
+    /// 7zz has given its verdict on a file by the time it writes the next one or ends. It may have run further ahead,
+    /// so an error that names a later file is left for that file.
+    void RequireSoundSoFar() const {
+        const bool failed = !m_process->AwaitOutput() && !m_process->Succeeded();
+        const std::string error = FirstError(*m_process);
+        if (!failed && error.empty())
+            return;
+        const auto isNamed = [&](const Container::Item& item) { return error.ends_with(" : " + item.FullName); };
+        const auto behind = std::span(m_first, m_ahead.data());
+        if (std::ranges::any_of(behind, isNamed) || std::ranges::none_of(m_ahead, isNamed))
+            ThrowErrorOf(*m_process);
+    }
+
+    std::unique_ptr<ChildProcess> m_process;
+    std::span<const Container::Item> m_ahead;
+    const Container::Item* m_first = m_ahead.data();
+    std::uint64_t m_remaining = 0;
+};
+
+}  // namespace
+
+bool RarContainer::IsSolid(PackageFileStream content) {
+    const auto head = ReadHead(std::move(content));
+    ByteReader reader(head);
+    if (reader.ReadMagic(Rar4Signature)) {
+        reader.ReadBytes(3);  // checksum, header type
+        return (reader.ReadValue<std::uint16_t>() & 0x08) != 0;
+    }
+    if (!reader.ReadMagic(Rar5Signature))
+        return false;
+    reader.ReadBytes(4);  // checksum
+    ReadLowBits(reader);  // header size
+    ReadLowBits(reader);  // header type
+    if ((ReadLowBits(reader) & 0x01) != 0)
+        ReadLowBits(reader);  // size of the extra area
+    return (ReadLowBits(reader) & 0x04) != 0;
+}
+
+RarContainer::RarContainer(const PackageLoadData& loadData, const fs::path& baseDir, std::string password)
+    : SequentialContainer(loadData.FileName),
+      m_program(baseDir / BinFolder / "7zz"),
+      m_password(std::move(password)),
+      m_formatOption(AsText(ReadHead(loadData.Open())).starts_with(Rar5Signature) ? "-tRar5" : "-tRar"),
+      m_file(OpenAsFile(loadData, baseDir)) {
+    try {
+        List();
+    } catch (const std::runtime_error& error) {
+        throw FormatError("Cannot open " + Name() + ": " + error.what());
+    }
+}
+
+std::unique_ptr<ChildProcess> RarContainer::Run(std::string command, std::string option) const {
+    std::vector<std::string> arguments{std::move(command), std::move(option), m_formatOption, "-ba", "-sccUTF-8"};
+    arguments.emplace_back(ChildProcess::FilePath);
+    return std::make_unique<ChildProcess>(m_program, std::move(arguments), m_file, m_password + "\n");
+}
+
+void RarContainer::List() {
+    const auto process = Run("l", "-slt");
+    const Bytes listing = process->ReadToEnd(MaxListingSize);
+    if (!process->Succeeded())
+        ThrowErrorOf(*process);
+    for (auto& entry : ParseListing(AsText(listing))) {
+        // What 7zz writes for these is not their listed size, which would shift every file after them.
+        if (!entry["Symbolic Link"].empty() || !entry["Hard Link"].empty() || entry["Alternate Stream"] == "+")
+            throw FormatError(entry["Path"] + " is not a plain file.");
+        if (entry["Folder"] != "+")
+            AddItem(entry["Path"], ParseNumber<std::uint64_t>(entry["Size"]));
+    }
+}
+
+std::unique_ptr<SequentialContainer::Pass> RarContainer::StartPass() {
+    return std::make_unique<RarPass>(Run("x", "-so"), Items());
+}
+
+}  // namespace KelvaneDataCore

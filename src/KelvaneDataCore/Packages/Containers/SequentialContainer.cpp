@@ -1,0 +1,55 @@
+#include "KelvaneDataCore/Packages/Containers/SequentialContainer.h"
+
+#include "KelvaneDataCore/Foundation/Errors.h"
+
+namespace KelvaneDataCore {
+
+class SequentialContainer::EntryStream : public InputStream {
+public:
+    EntryStream(SequentialContainer& container, std::size_t index)
+        : m_container(container),
+          m_index(index),
+          m_serial(++container.m_streamsOpened),
+          m_remaining(container.Items()[index].Size) {}
+
+    std::size_t Read(ByteSpan buffer) override {
+        if (m_serial != m_container.m_streamsOpened || !m_container.m_pass)
+            throw std::logic_error(m_container.m_name + ": only one entry can be read at a time.");
+        try {
+            const std::size_t count = m_container.m_pass->Read(buffer);
+            if (count > m_remaining || (count == 0 && m_remaining > 0))
+                throw FormatError("It is not as long as the archive says.");
+            m_remaining -= count;
+            return count;
+        } catch (const std::runtime_error& error) {
+            m_container.Fail(m_index, error.what());
+        }
+    }
+
+private:
+    SequentialContainer& m_container;
+    std::size_t m_index;
+    std::uint64_t m_serial;
+    std::uint64_t m_remaining;
+};
+
+std::unique_ptr<InputStream> SequentialContainer::Open(std::size_t index) {
+    try {
+        if (!m_pass || index < m_nextIndex) {
+            m_pass = StartPass();
+            m_nextIndex = 0;
+        }
+        for (; m_nextIndex <= index; ++m_nextIndex)
+            m_pass->NextFile();
+    } catch (const std::runtime_error& error) {
+        Fail(index, error.what());
+    }
+    return std::make_unique<EntryStream>(*this, index);
+}
+
+void SequentialContainer::Fail(std::size_t index, std::string_view reason) {
+    m_pass.reset();
+    throw FormatError("Cannot read " + Items()[index].FullName + " in " + m_name + ": " + std::string(reason));
+}
+
+}  // namespace KelvaneDataCore

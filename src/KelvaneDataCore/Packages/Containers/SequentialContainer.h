@@ -1,0 +1,39 @@
+#pragma once
+
+#include "KelvaneDataCore/Packages/Containers/Container.h"
+
+namespace KelvaneDataCore {
+
+/// A container that can only be unpacked from its start. It keeps its pass going for as long as entries are asked for
+/// in ascending order.
+class SequentialContainer : public Container {
+public:
+    /// One walk over the files. It reads as the content of the file it stands on.
+    class Pass : public InputStream {
+    public:
+        /// Moves to the first or the next file, however much of the current one was read.
+        virtual void NextFile() = 0;
+    };
+
+    bool IsSequential() const final { return true; }
+    std::unique_ptr<InputStream> Open(std::size_t index) final;
+
+protected:
+    explicit SequentialContainer(std::string name) : m_name(std::move(name)) {}
+
+    const std::string& Name() const { return m_name; }
+    virtual std::unique_ptr<Pass> StartPass() = 0;
+
+private:
+    class EntryStream;
+
+    /// Gives up the pass, which is in no state to go on.
+    [[noreturn]] void Fail(std::size_t index, std::string_view reason);
+
+    std::string m_name;
+    std::unique_ptr<Pass> m_pass;
+    std::size_t m_nextIndex = 0;
+    std::uint64_t m_streamsOpened = 0;
+};
+
+}  // namespace KelvaneDataCore

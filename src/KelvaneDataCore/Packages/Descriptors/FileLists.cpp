@@ -1,0 +1,94 @@
+#include "KelvaneDataCore/Packages/Descriptors/FileLists.h"
+
+#include "KelvaneDataCore/Game/NameHash.h"
+#include "KelvaneDataCore/Packages/Descriptors/FileRouting.h"
+#include "KelvaneDataCore/Packages/Descriptors/FolderStructure.h"
+
+namespace KelvaneDataCore {
+namespace {
+
+bool HasPlaceholder(std::string_view path) {
+    return path.find('{') != std::string_view::npos && path.find('}') != std::string_view::npos;
+}
+
+void ReadHdUse(const KVXElement& element, PackageFile& file, const GameProfile& game) {
+    if (element.ElementValue("UseHD") == "true")
+        UseHdArchive(file, HdUse::Instead, game);
+    if (element.ElementValue("UseHDAndPatch") == "true")
+        UseHdArchive(file, HdUse::AsWell, game);
+}
+
+OptionBinding ReadPairOption(const KVXElement& pair) {
+    const KVXElement* option = pair.Element("Option");
+    if (!option)
+        return {};
+    if (option->Value().find('|') != std::string::npos)
+        return OptionBinding::Parse(option->Value());
+    return {option->Attribute("ID").value_or("0"), option->Value()};
+}
+
+void ReadPair(const DescriptorSource& source, const KVXElement& pair, Package& package) {
+    PackageFile file{ReadPairOption(pair), ToGamePath(pair.RequiredElement("Source").Value())};
+    file.ToDatFile = ReadToDatFiles(pair, source.Game);
+    const bool prepackedHd = ReadFlag(pair, "PrepackedHD");
+    if (prepackedHd)
+        UseHdArchive(file, HdUse::Instead, source.Game);
+
+    if (prepackedHd || ReadFlag(pair, "Prepacked")) {
+        MakePrepacked(file, source.Entry.FullName, source);
+    } else {
+        file.FromDatFile = ToArchivePath(pair.ElementValue("FromDatFile").value_or(""));
+        file.SetTarget(ToGamePath(pair.RequiredElement("Target").Value()), source.Game.Type);
+        file.Overwrite = ReadFlag(pair, "Overwrite");
+        ReadHdUse(pair, file, source.Game);
+    }
+    if (ReadFlag(pair, "External"))
+        MakeExternal(file);
+
+    package.OptionForFileExist |= file.OptionVal.has_value();
+    package.FilesOptionsVars |= HasPlaceholder(file.Source) || HasPlaceholder(file.Target);
+    package.Files.push_back(std::move(file));
+}
+
+void ReadDirectory(const DescriptorSource& source, const KVXElement& directory, Package& package) {
+    const std::string sourcePath = ToGamePath(directory.RequiredElement("SourcePath").Value());
+    const std::string targetPath = ToGamePath(directory.RequiredElement("TargetPath").Value());
+    source.Log("Processing directory " + sourcePath);
+    if (!sourcePath.ends_with('\\') || !targetPath.ends_with('\\')) {
+        source.Log(sourcePath.ends_with('\\') ? "TargetPath must ends with \\." : "SourcePath must ends with \\.");
+        return;
+    }
+
+    const std::vector<std::string> archives = ReadToDatFiles(directory, source.Game);
+    for (PackageFile& file : AlternativePackageFiles(source, sourcePath)) {
+        file.SetTarget(targetPath + file.Target.substr(sourcePath.size()), source.Game.Type);
+        file.ToDatFile = archives;
+        ReadOptionElement(directory, file, package);
+        ReadHdUse(directory, file, source.Game);
+        if (ReadFlag(directory, "External"))
+            MakeExternal(file);
+        package.Files.push_back(std::move(file));
+    }
+}
+
+}  // namespace
+
+void ReadFileLists(const DescriptorSource& source, Package& package) {
+    const KVXElement::ConstList pairs = source.Root.Elements("Pairs", "Pair");
+    const KVXElement::ConstList directories = source.Root.Elements("Directories", "Directory");
+    if (pairs.empty() && directories.empty()) {
+        source.Log("Loading alternative package files structure...");
+        package.Files = AlternativePackageFiles(source);
+        source.Log("Alternative package files structure loaded.");
+        return;
+    }
+
+    source.Log("Loading package files...");
+    for (const KVXElement& pair : pairs)
+        ReadPair(source, pair, package);
+    for (const KVXElement& directory : directories)
+        ReadDirectory(source, directory, package);
+    source.Log("Package files loaded.");
+}
+
+}  // namespace KelvaneDataCore

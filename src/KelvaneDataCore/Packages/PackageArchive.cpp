@@ -1,0 +1,116 @@
+#include "KelvaneDataCore/Packages/PackageArchive.h"
+
+#include <algorithm>
+#include <array>
+
+#include "KelvaneDataCore/Foundation/Errors.h"
+#include "KelvaneDataCore/Game/NameHash.h"
+#include "KelvaneDataCore/Packages/Containers/BareContainer.h"
+#include "KelvaneDataCore/Packages/Containers/LibarchiveContainer.h"
+#include "KelvaneDataCore/Packages/Containers/RarContainer.h"
+#include "KelvaneDataCore/Packages/Containers/ZipContainer.h"
+#include "KelvaneDataCore/Packages/PackageParts.h"
+
+namespace KelvaneDataCore {
+namespace {
+
+struct ContainerKind {
+    std::string_view Extension;
+    ContainerType Type;
+    std::string_view BareEntry;  ///< the descriptor that the whole file is
+};
+
+constexpr std::array ContainerKinds{
+    ContainerKind{".a3", ContainerType::Zip},
+    ContainerKind{".a4", ContainerType::Rar},
+    ContainerKind{".ae", ContainerType::PasswordRar},
+    ContainerKind{".a5", ContainerType::SevenZip},
+    ContainerKind{".a2", ContainerType::ReplaceXml, "info_replace.xml"},
+    ContainerKind{".a1", ContainerType::ReplaceBin, "info_replace.bin"},
+    ContainerKind{".bf", ContainerType::ReplaceProgram, "info_replace.bf"},
+};
+
+std::unique_ptr<Container> OpenContainer(const ContainerKind& kind, const PackageLoadData& loadData,
+                                         const std::filesystem::path& baseDir, const PackageSecrets& secrets) {
+    using Format = LibarchiveContainer::Format;
+    const PackageFileStream content = loadData.Open();
+    switch (kind.Type) {
+        case ContainerType::Zip: return std::make_unique<ZipContainer>(content, loadData.FileName);
+        case ContainerType::SevenZip:
+            return std::make_unique<LibarchiveContainer>(content, loadData.FileName, Format::SevenZip);
+        case ContainerType::Rar:
+            if (RarContainer::IsSolid(content))
+                return std::make_unique<RarContainer>(loadData, baseDir, "");
+            return std::make_unique<LibarchiveContainer>(content, loadData.FileName, Format::Rar);
+        case ContainerType::PasswordRar: return std::make_unique<RarContainer>(loadData, baseDir, secrets.RarPassword);
+        default: return std::make_unique<BareContainer>(content, std::string(kind.BareEntry));
+    }
+}
+
+}  // namespace
+
+std::vector<std::string_view> PackageArchive::Extensions() {
+    std::vector<std::string_view> extensions;
+    for (const ContainerKind& kind : ContainerKinds)
+        extensions.push_back(kind.Extension);
+    return extensions;
+}
+
+PackageArchive PackageArchive::LoadArchive(const PackageLoadData& loadData, const std::filesystem::path& baseDir,
+                                           const PackageSecrets& secrets) {
+    for (const ContainerKind& kind : ContainerKinds) {
+        if (loadData.FileName.ends_with(kind.Extension))
+            return {loadData.FileName, kind.Type, OpenContainer(kind, loadData, baseDir, secrets)};
+    }
+    throw FormatError(loadData.FileName + " does not have the extension of a package.");
+}
+
+PackageArchive::PackageArchive(std::string fileName, ContainerType type, std::unique_ptr<Container> container)
+    : m_fileName(std::move(fileName)), m_type(type), m_container(std::move(container)) {
+    m_entries.reserve(m_container->Items().size());
+    for (const auto& [fullName, size] : m_container->Items()) {
+        const std::size_t index = m_entries.size();
+        m_entries.push_back({fullName.substr(fullName.find_last_of("/\\") + 1), fullName, size, index});
+        m_indexByPath.try_emplace(ToGamePath(fullName), index);
+        m_indexByName.try_emplace(ToGamePath(m_entries.back().Name), index);
+    }
+}
+
+PackageArchive::PackageArchive(PackageArchive&&) noexcept = default;
+PackageArchive& PackageArchive::operator=(PackageArchive&&) noexcept = default;
+PackageArchive::~PackageArchive() = default;
+
+const PackageArchiveEntry* PackageArchive::FindByPath(std::string_view path) const {
+    const auto found = m_indexByPath.find(ToGamePath(path));
+    return found == m_indexByPath.end() ? nullptr : &m_entries[found->second];
+}
+
+const PackageArchiveEntry* PackageArchive::FindByName(std::string_view name) const {
+    const auto found = m_indexByName.find(ToGamePath(name));
+    return found == m_indexByName.end() ? FindByPath(name) : &m_entries[found->second];
+}
+
+const PackageArchiveEntry* PackageArchive::Find(const PackageFile& file) const {
+    return file.Internal_AlternativePackageFile ? FindByPath(file.Source) : FindByName(file.Source);
+}
+
+bool PackageArchive::IsSequential() const {
+    return m_container->IsSequential();
+}
+
+std::unique_ptr<InputStream> PackageArchive::Open(const PackageArchiveEntry& entry) const {
+    return m_container->Open(entry.Index);
+}
+
+Bytes PackageArchive::Read(const PackageArchiveEntry& entry, std::uint64_t limit) const {
+    if (entry.Size > limit)
+        throw FormatError(entry.FullName + " in " + m_fileName + " is larger than " + std::to_string(limit) +
+                          " bytes.");
+    return m_container->Read(entry.Index);
+}
+
+KVXDocument PackageArchive::ReadXml(const PackageArchiveEntry& entry, KVXDocument::Annotations annotations) const {
+    return KVXDocument::Parse(AsText(Read(entry, MaxDocumentSize)), m_fileName + " - " + entry.Name, annotations);
+}
+
+}  // namespace KelvaneDataCore
