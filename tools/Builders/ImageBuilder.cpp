@@ -57,9 +57,11 @@ Bytes ImageOfCode(std::string_view code) {
 ResourceNode& Leaf(ResourceNode& root, const ResourcePath& path) {
     ResourceNode* node = &root;
     for (const auto& name : std::vector<ResourceNode::Key>{ToUtf16(path.Type), path.Folder, path.Id}) {
-        const auto place = std::ranges::lower_bound(node->Children, name, {}, &ResourceNode::Name);
-        const bool exists = place != node->Children.end() && place->Name == name;
-        node = &*(exists ? place : node->Children.insert(place, {.Name = name}));
+        std::vector<ResourceNode>& children = node->Children;
+        auto child = std::ranges::find(children, name, &ResourceNode::Name);
+        if (child == children.end())
+            child = children.insert(std::ranges::lower_bound(children, name, {}, &ResourceNode::Name), {.Name = name});
+        node = &*child;
     }
     return *node;
 }

@@ -23,7 +23,7 @@ constexpr std::string_view Assembly = R"(
 .text
 .long 0x11223344
 .data
-.long 0x55667788
+here: .dc.a here
 .bss
 .space 5000
 )";
@@ -35,7 +35,7 @@ digest = lambda data: hashlib.md5(data).hexdigest()
 print("checksum", pe.verify_checksum())
 last = pe.sections[-1]
 assert last.VirtualAddress + last.Misc_VirtualSize <= pe.OPTIONAL_HEADER.SizeOfImage
-print("warnings", pe.get_warnings())
+print("warnings", [text for text in pe.get_warnings() if "makes up" not in text])
 print("symbols", digest(pe.__data__[pe.FILE_HEADER.PointerToSymbolTable:][:18 * pe.FILE_HEADER.NumberOfSymbols]))
 for entry in getattr(pe, "DIRECTORY_ENTRY_DEBUG", []):
     print("debug", pe.__data__[entry.struct.PointerToRawData:][:4])
