@@ -1,6 +1,7 @@
 #include "SampleGames/SampleGame.h"
 
 #include "Builders/Files.h"
+#include "Builders/ImageBuilder.h"
 #include "Builders/ObjectBuilder.h"
 #include "KelvaneDataCore/Foundation/KVXDocument.h"
 
@@ -26,8 +27,9 @@ Bytes Credits(const GameProfile& profile) {
 }
 
 void AddBinaries(GameBuilder& game) {
-    game.LooseFile("bin/" + game.Profile().ExeName, ToBytes("MZ FieldOfView=075 PlayIntro=1"));
-    game.LooseFile(Library, ToBytes("MZ FrameLimit=060 ShadowRange=100 FrameLimit=060"));
+    game.LooseFile("bin/" + game.Profile().ExeName, Image("FieldOfView=075 PlayIntro=1"));
+    game.LooseFile(Library, Image("FrameLimit=060 ShadowRange=100 FrameLimit=060",
+                                  {{LibraryResource, "<Splash seconds=\"5\"/>"}}));
 }
 
 void AddMainFiles(GameBuilder& game) {

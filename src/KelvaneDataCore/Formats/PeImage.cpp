@@ -193,7 +193,8 @@ void PeImage::AddSection() {
         end = std::max<std::size_t>(end, section.StoredSize ? section.Offset + section.StoredSize : 0);
     const std::uint32_t offset = Narrow(Align(end, m_fileAlignment));
     ResizeRange(end, 0, offset - end);
-    m_sections.push_back({.Name = {".rsrc"}, .Address = NextResourceAddress(), .Offset = offset, .Flags = ReadableData});
+    m_sections.push_back(
+        {.Name = {".rsrc"}, .Address = NextResourceAddress(), .Offset = offset, .Flags = ReadableData});
 }
 
 void PeImage::MakeRoomForSectionEntry() {

@@ -84,8 +84,9 @@ public:
     /// Returns the table's offset.
     std::uint32_t WriteTable(const ResourceNode& node) {
         const std::uint32_t table = Reserve(TableHeaderSize + node.Children.size() * EntrySize, 4);
-        const std::size_t named = std::ranges::count_if(
-            node.Children, [](const ResourceNode& child) { return std::holds_alternative<std::u16string>(child.Name); });
+        const std::size_t named = std::ranges::count_if(node.Children, [](const ResourceNode& child) {
+            return std::holds_alternative<std::u16string>(child.Name);
+        });
         Put<std::uint16_t>(table + TableCountsOffset, named, node.Children.size() - named);
 
         std::size_t entry = table + TableHeaderSize;

@@ -29,9 +29,9 @@ const MentionList Thanks{"THANKS",
                           {"curl", "transfers"},
                           {"ICU", "text"}}};
 
-const MentionList SpecialThanks{"Special thanks",
-                                {{"Everyone who makes, translates or tests a package"},
-                                 {"The designers of the open fonts in these windows"}}};
+const MentionList SpecialThanks{
+    "Special thanks",
+    {{"Everyone who makes, translates or tests a package"}, {"The designers of the open fonts in these windows"}}};
 
 constexpr const char* TranslationsHeading = "Kelvane Translations";
 constexpr const char* PackagesHeading = "Packages authors";

@@ -113,8 +113,11 @@ TEST_F(PeResources, TellAMissingTypeFromAMissingResource) {
     EXPECT_EQ(ReplaceResource(image, {"SOUND", 101, 1033}, {}), std::nullopt);
     EXPECT_EQ(ReplaceResource(Image("code"), First, {}), std::nullopt);
     EXPECT_THROW(ReplaceResource(image, {"SHADER", 102, 1033}, {}), FormatError);
-    EXPECT_THAT([&] { ReplaceResource(image, {"SHADER", 101, 9}, {}); },
-                testing::ThrowsMessage<FormatError>(HasSubstr("SHADER/101/9")));
+    EXPECT_THAT(
+        [&] {
+            ReplaceResource(image, {"SHADER", 101, 9}, {});
+        },
+        testing::ThrowsMessage<FormatError>(HasSubstr("SHADER/101/9")));
 }
 
 TEST_F(PeResources, OfADamagedImageAreReplacedProperlyOrRefused) {

@@ -45,7 +45,8 @@ protected:
         Package& package = m_set.Packages.emplace_back();
         package.Name = package.LoadData.FileName = "p" + std::to_string(m_set.Packages.size()) + ".a3";
         package.Include = true;
-        package.Replaces.push_back({std::move(files), KVXDocument::Parse("<Replace>" + rules + "</Replace>", "").Root()});
+        package.Replaces.push_back(
+            {std::move(files), KVXDocument::Parse("<Replace>" + rules + "</Replace>", "").Root()});
         return package;
     }
 
@@ -71,21 +72,34 @@ TEST_F(Replacer, EditsTheObjectsThatRulesSelect) {
     };
     const auto box = [](BinaryObject content) { return Object("Box", {}, {std::move(content)}); };
     const std::vector<Case> cases{
-        {"a child before an earlier descendant", ItemRule(Mark),
-         {box(Item(1)), Item(2), Item(3)}, {box(Item(1)), Marked(Item(2)), Item(3)}},
-        {"descendants in pre-order", ItemRule(Mark),
-         {box(box(Item(1))), box(Item(2))}, {box(box(Marked(Item(1)))), box(Item(2))}},
-        {"by all keys", ItemRule(Key(1) + R"(<primaryKey name="Mark">01</primaryKey><field name="Id">07</field>)"),
-         {Item(1), Marked(Item(2)), Marked(Item(1))}, {Item(1), Marked(Item(2)), Marked(Item(7))}},
-        {"only below the selected object", ItemRule(Key(2) + ItemRule(Key(1) + Mark)),
-         {Item(1), Item(2, {Item(1)})}, {Item(1), Item(2, {Marked(Item(1))})}},
-        {"by a short hash", R"(<object hash="a1"><field hash="B" type="String">x</field></object>)",
-         {Object(0xA1)}, {Object(0xA1, {{0xB, {'x', 0}}})}},
-        {"emptied first", ItemRule(Key(1) + Mark, R"(clearNodeBeforeInsert="1")"),
-         {Item(1, {Item(2)})}, {Marked(Object("Item"))}},
+        {"a child before an earlier descendant",
+         ItemRule(Mark),
+         {box(Item(1)), Item(2), Item(3)},
+         {box(Item(1)), Marked(Item(2)), Item(3)}},
+        {"descendants in pre-order",
+         ItemRule(Mark),
+         {box(box(Item(1))), box(Item(2))},
+         {box(box(Marked(Item(1)))), box(Item(2))}},
+        {"by all keys",
+         ItemRule(Key(1) + R"(<primaryKey name="Mark">01</primaryKey><field name="Id">07</field>)"),
+         {Item(1), Marked(Item(2)), Marked(Item(1))},
+         {Item(1), Marked(Item(2)), Marked(Item(7))}},
+        {"only below the selected object",
+         ItemRule(Key(2) + ItemRule(Key(1) + Mark)),
+         {Item(1), Item(2, {Item(1)})},
+         {Item(1), Item(2, {Marked(Item(1))})}},
+        {"by a short hash",
+         R"(<object hash="a1"><field hash="B" type="String">x</field></object>)",
+         {Object(0xA1)},
+         {Object(0xA1, {{0xB, {'x', 0}}})}},
+        {"emptied first",
+         ItemRule(Key(1) + Mark, R"(clearNodeBeforeInsert="1")"),
+         {Item(1, {Item(2)})},
+         {Marked(Object("Item"))}},
         {"added with all below it, and found by later rules",
          ItemRule(Key(1) + ItemRule(Key(2)), AddNode) + ItemRule(Key(2) + Mark),
-         {box(Item(1))}, {box(Item(1)), Item(1, {Marked(Item(2))})}},
+         {box(Item(1))},
+         {box(Item(1)), Item(1, {Marked(Item(2))})}},
     };
     for (const Case& test : cases) {
         m_set = {};
