@@ -18,6 +18,7 @@ int main(int argc, char** argv) try {
 
     for (const GameProfile& profile : GameProfile::All()) {
         const auto setup = SampleGames::SampleSetup::Make(profile.Type, baseDir, gamesFolder);
+        setup.WriteSettings("detect");
         std::cout << profile.EditionTag << ": " << setup.Game.Root().string() << '\n';
     }
 } catch (const std::exception& error) {

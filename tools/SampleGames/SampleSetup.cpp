@@ -1,6 +1,7 @@
 #include "SampleGames/SampleSetup.h"
 
 #include "Builders/Files.h"
+#include "KelvaneDataCore/Foundation/KVXDocument.h"
 #include "SampleGames/SampleGame.h"
 
 using namespace Builders;
@@ -35,6 +36,15 @@ SampleSetup SampleSetup::Make(GameType type, const fs::path& baseDir, const fs::
     WriteGameDigests(baseDir, setup.Game);
     fs::create_directories(setup.PackagesFolder());
     return setup;
+}
+
+void SampleSetup::WriteSettings(const std::string& language) const {
+    KVXElement settings("Settings");
+    settings.Add("Language", language);
+    settings.Add("PatchLocationLinux", Game.PatchFatPath);
+    settings.Add("ProfileLocationLinux", SavesFolder);
+    settings.Add("ZipPairs");
+    KVXDocument(std::move(settings)).Save(BaseDir / (Game.Profile.SettingsSection() + ".xml"));
 }
 
 }  // namespace SampleGames

@@ -14,6 +14,9 @@ struct SampleSetup {
     static SampleSetup Make(KelvaneDataCore::GameType type, const std::filesystem::path& baseDir,
                             const std::filesystem::path& gamesFolder);
 
+    /// Writes a settings file that knows where the game and its saves are.
+    void WriteSettings(const std::string& language) const;
+
     std::filesystem::path PackagesFolder() const { return BaseDir / Game.Profile.PackagesFolder(); }
 };
 

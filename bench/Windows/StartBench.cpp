@@ -1,0 +1,60 @@
+#include <fstream>
+#include <thread>
+
+#include <unistd.h>
+
+#include "Driver/Installation.h"
+#include "Driver/RunningProgram.h"
+#include "Support/Bench.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Driver::RunningProgram;
+
+double ResidentMegabytes(const RunningProgram& program) {
+    std::ifstream statm("/proc/" + std::to_string(program.ProcessId()) + "/statm");
+    double totalPages = 0;
+    double residentPages = 0;
+    statm >> totalPages >> residentPages;
+    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+double BestFirstFrame(const Driver::Desktop& desktop, const std::filesystem::path& program,
+                      const QStringList& arguments) {
+    double best = std::numeric_limits<double>::max();
+    for (int run = 0; run < 7; ++run)
+        best = std::min(best, RunningProgram(desktop, program, arguments).TimeToFirstFrame().count());
+    return best;
+}
+
+/// Starts Kelvane on the sample games and measures it against an empty window of its size. It is at rest once it shows
+/// the element `ready`.
+void MeasureStart(const QStringList& arguments, const QString& ready) {
+    const Driver::Installation installed;
+    installed.AddSampleGames();
+    const Driver::Desktop desktop;
+    desktop.Xdotool({"mousemove", "0", "0"});
+
+    const double firstFrame = BestFirstFrame(desktop, installed.Program(), arguments);
+    RunningProgram kelvane(desktop, installed.Program(), arguments);
+    kelvane.WaitFor(ready);
+    std::this_thread::sleep_for(3s);
+    const int frames = kelvane.FramesDrawn();
+    std::this_thread::sleep_for(3s);
+    const int idleFrames = kelvane.FramesDrawn() - frames;
+    Bench::Require(frames > 0, "the window is drawn");
+
+    const QRect window = kelvane.WaitForWindow();
+    const QStringList size{QString::number(window.width()), QString::number(window.height())};
+    Bench::Compare("first frame", firstFrame, "empty Qt Quick window", BestFirstFrame(desktop, EMPTY_WINDOW, size),
+                   2.5);
+    RunningProgram empty(desktop, EMPTY_WINDOW, size);
+    empty.WaitForWindow();
+    Bench::Limit("memory beyond the empty window's", ResidentMegabytes(kelvane) - ResidentMegabytes(empty), 150, "MB");
+    Bench::Limit("frames in 3 s at rest", idleFrames, 0, "frames");
+}
+
+const Bench::Benchmark Launcher("Windows: launcher", [] { MeasureStart({}, "btnVT5"); });
+
+}  // namespace

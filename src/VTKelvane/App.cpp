@@ -1,0 +1,75 @@
+#include "VTKelvane/App.h"
+
+#include <QIcon>
+
+#include "KelvaneDataCore/Foundation/Helpers.h"
+#include "KelvaneDataCore/Foundation/Logging.h"
+#include "UILibrary/Text/Fonts.h"
+#include "VTKelvane/Launcher/Launcher.h"
+#include "VTKelvane/SelectKV.h"
+#include "VTKelvane/Windows.h"
+
+namespace VTKelvane {
+namespace {
+
+using namespace KelvaneDataCore;
+
+void LogBanner() {
+    const std::string rule(65, '*');
+    Logging::Write("");
+    Logging::Write(rule);
+    Logging::Write(Title);
+    Logging::Write("  Starting new instance of Kelvane...");
+    Logging::Write("  Current version: " + std::string(BuildVersion) + ", Codename: \"" + std::string(Codename) + '"');
+    Logging::Write(rule);
+}
+
+}  // namespace
+
+App::App(int& argc, char** argv) : QGuiApplication(argc, argv) {
+    m_engine.addImportPath("qrc:/qt/qml");
+    UILibrary::RegisterFonts();
+}
+
+App::~App() = default;
+
+bool App::OnStartup(const Arguments& arguments) {
+    LogBanner();
+    const auto gameName = arguments["game"];
+    if (!gameName) {
+        ShowLauncher(arguments);
+        return true;
+    }
+    if (const auto game = GameTypeFromString(*gameName))
+        m_editionWindow = SelectKV::Run(m_engine, *game);
+    return m_editionWindow != nullptr;
+}
+
+bool App::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QGuiApplication::notify(receiver, event);
+    } catch (...) {
+        std::terminate();  // the crash path, before the error unwinds through Qt, which is not made for that
+    }
+}
+
+void App::ShowLauncher(const Arguments& arguments) {
+    Logging::Write("Displaying startup window...");
+    m_launcher = std::make_unique<Launcher>(arguments);
+    // Queued, because opening an edition destroys the tile that asked for it.
+    connect(m_launcher.get(), &Launcher::editionChosen, this, &App::OpenFromLauncher, Qt::QueuedConnection);
+    m_launcherWindow =
+        LoadWindow(m_engine, "VTKelvane/Launcher/StartupWnd", {{"launcher", QVariant::fromValue(m_launcher.get())}});
+    m_launcherWindow->setIcon(QIcon(m_launcher->SavesMode() ? ":/assets/vtalt.ico" : ":/assets/vtkv.ico"));
+    ShowFrameless(*m_launcherWindow);
+}
+
+void App::OpenFromLauncher(GameType game) {
+    if (!m_launcherWindow)
+        return;  // a second click, made while the first was being answered
+    const std::unique_ptr<QQuickWindow> launcherWindow = std::move(m_launcherWindow);
+    m_editionWindow = SelectKV::Run(m_engine, game);
+    launcherWindow->close();
+}
+
+}  // namespace VTKelvane

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <list>
+
+#include <gmock/gmock.h>
+
+#include "Driver/Installation.h"
+#include "Driver/RunningProgram.h"
+
+namespace TestSupport {
+
+/// A test of the installed program on a desktop of its own. A warning from Qt or QML fails it.
+class WindowTest : public testing::Test {
+protected:
+    Driver::RunningProgram& Start(const QStringList& arguments = {}) {
+        return m_programs.emplace_back(Desktop, Installed.Program(), arguments);
+    }
+
+    void TearDown() override {
+        for (const Driver::RunningProgram& program : m_programs)
+            EXPECT_EQ(program.Warnings(), "");
+    }
+
+    Driver::Installation Installed;
+    Driver::Desktop Desktop;
+
+private:
+    std::list<Driver::RunningProgram> m_programs;
+};
+
+}  // namespace TestSupport

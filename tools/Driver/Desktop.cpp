@@ -1,0 +1,58 @@
+#include "Driver/Desktop.h"
+
+#include <QDir>
+#include <csignal>
+
+#include <sys/prctl.h>
+
+#include "Driver/Waiting.h"
+#include "KelvaneDataCore/Foundation/File.h"
+
+namespace Driver {
+namespace {
+
+constexpr QSize Screen(1920, 1080);
+
+}  // namespace
+
+Desktop::Desktop() {
+    const QString home = Home().c_str();
+    const QString mode = QString("%1x%2x24").arg(Screen.width()).arg(Screen.height());
+    m_server.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", mode, "-fbdir", home, "-noreset", "-nolisten", "tcp"});
+    while (!m_server.canReadLine()) {
+        if (!m_server.waitForReadyRead())
+            throw std::runtime_error("Xvfb does not start: " + m_server.readAllStandardError().toStdString());
+    }
+    std::filesystem::permissions(Home(), std::filesystem::perms::owner_all);
+
+    Environment.insert("DISPLAY", ':' + m_server.readLine().trimmed());
+    Environment.insert("QT_QPA_PLATFORM", "xcb");
+    Environment.insert("QT_FORCE_STDERR_LOGGING", "1");
+    Environment.insert("LC_ALL", "C.UTF-8");
+    // The font and shader caches stay the user's own: filling new ones takes longer than most tests.
+    Environment.insert("XDG_CACHE_HOME", qEnvironmentVariable("XDG_CACHE_HOME", QDir::homePath() + "/.cache"));
+    for (const char* folder : {"HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
+        Environment.insert(folder, home);
+}
+
+Desktop::~Desktop() {
+    m_server.terminate();
+    m_server.waitForFinished();
+}
+
+void Desktop::Xdotool(const QStringList& arguments) const {
+    RunToEnd("xdotool", arguments, Environment);
+}
+
+QImage Desktop::Grab(const QRect& area) const {
+    // The server keeps its screen in a file, the pixels at the end.
+    const auto file = KelvaneDataCore::File::OpenRead(m_home / "Xvfb_screen0");
+    const auto length = static_cast<std::uint64_t>(Screen.width() * Screen.height()) * sizeof(QRgb);
+    const KelvaneDataCore::Bytes pixels = file.Read(file.Size() - length, length);
+    return QImage(pixels.data(), Screen.width(), Screen.height(), QImage::Format_RGB32)
+        .copy(area)
+        .convertToFormat(QImage::Format_RGB888);
+}
+
+}  // namespace Driver

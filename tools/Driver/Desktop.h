@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+
+#include "Builders/TempFolder.h"
+
+namespace Driver {
+
+/// An X server with a pointer, a keyboard and a home folder of its own, so that any number can be used side by side.
+/// Programs that are still on it end with it.
+class Desktop {
+public:
+    Desktop();
+    ~Desktop();
+
+    /// What programs on this desktop are started with.
+    QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+
+    const std::filesystem::path& Home() const { return m_home.Path(); }
+    void Xdotool(const QStringList& arguments) const;
+    QImage Grab(const QRect& area) const;
+
+private:
+    Builders::TempFolder m_home;
+    QProcess m_server;
+};
+
+}  // namespace Driver
