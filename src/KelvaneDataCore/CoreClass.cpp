@@ -1,5 +1,6 @@
 #include "KelvaneDataCore/CoreClass.h"
 
+#include "KelvaneDataCore/Install/Pack.h"
 #include "KelvaneDataCore/Install/Restore.h"
 #include "KelvaneDataCore/Packages/MoveBINModpacks.h"
 
@@ -14,6 +15,15 @@ GameStatus CoreClass::VerifyPatchFiles(std::vector<std::string> extraArchives) {
                                                     .ExtraArchives = std::move(extraArchives),
                                                     .VerifyDllThreads = Threads.VerifyDll,
                                                     .VerifyDatThreads = Threads.VerifyDat});
+}
+
+std::vector<std::string> CoreClass::GetDATEditList() {
+    return KelvaneDataCore::GetDATEditList(Packages, Game);
+}
+
+PackOutcome CoreClass::Pack(bool packCredits) {
+    const PackOptions options{BaseDir, Secrets, Threads.Packing, packCredits, LanguageList};
+    return KelvaneDataCore::Pack(Packages, Game, options, CancelRequested);
 }
 
 bool CoreClass::HasBackups() const {

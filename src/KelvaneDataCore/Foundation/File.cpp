@@ -99,9 +99,9 @@ void File::Truncate(std::uint64_t length) {
         ThrowFileError("cut", m_path);
 }
 
-void File::StartFlush(std::uint64_t offset, std::uint64_t length) {
+void File::StartFlush() {
     // Only a hint: whatever goes wrong is reported by Flush.
-    ::sync_file_range(m_descriptor, static_cast<off_t>(offset), static_cast<off_t>(length), SYNC_FILE_RANGE_WRITE);
+    ::sync_file_range(m_descriptor, 0, 0, SYNC_FILE_RANGE_WRITE);
 }
 
 void File::Flush() {

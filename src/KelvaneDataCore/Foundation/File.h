@@ -30,8 +30,8 @@ public:
 
     void Write(std::uint64_t offset, ByteView bytes);
     void Truncate(std::uint64_t length);
-    /// Sends a written range on its way to the disk without waiting, which leaves less for Flush.
-    void StartFlush(std::uint64_t offset, std::uint64_t length);
+    /// Sends what was written on its way to the disk without waiting, which leaves less for Flush.
+    void StartFlush();
     /// Returns once all that was written is on the disk.
     void Flush();
 

@@ -114,7 +114,7 @@ void CreateNewFat(const std::filesystem::path& fatPath, const FatIndex& index, c
 }
 
 Bytes GetFileFromStream(const File& dat, const FatEntry& entry) {
-    if (entry.CompressedSize == 0)
+    if (entry.Size() == 0)
         return {};
     Bytes stored = dat.Read(entry.Offset, entry.CompressedSize);
     return NamingFile(dat.Path(), [&] {

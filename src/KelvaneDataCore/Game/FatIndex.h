@@ -21,6 +21,9 @@ struct FatEntry {
     static FatEntry Stored(std::uint64_t nameHash, std::uint64_t offset, std::uint64_t length,
                            const GameProfile& profile);
 
+    /// Of the file's content.
+    std::uint32_t Size() const { return CompressionScheme == Compression::Stored ? CompressedSize : UncompressedSize; }
+
     bool operator==(const FatEntry&) const = default;
 };
 

@@ -25,7 +25,7 @@ GameArchive GameArchive::Shipped(const ArchiveFiles& archive, const GameProfile&
 
 std::optional<Bytes> GameArchive::Read(std::string_view gamePath) const {
     const FatEntry* entry = m_index.Find(FileNameToHash(gamePath, m_type));
-    return entry ? std::optional(GetFileFromStream(m_dat, *entry)) : std::nullopt;
+    return entry ? std::optional(Read(*entry)) : std::nullopt;
 }
 
 Bytes GetFileFromDat(const fs::path& fatPath, std::string_view gamePath, const GameProfile& profile) {

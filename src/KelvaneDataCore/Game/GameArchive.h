@@ -17,6 +17,7 @@ public:
 
     const FatIndex& Index() const { return m_index; }
 
+    Bytes Read(const FatEntry& entry) const { return GetFileFromStream(m_dat, entry); }
     /// None when the archive does not list the game path.
     std::optional<Bytes> Read(std::string_view gamePath) const;
 

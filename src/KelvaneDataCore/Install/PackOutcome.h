@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "KelvaneDataCore/Replace/ReplacerEngine.h"
+
 namespace KelvaneDataCore {
 
 enum class PackResult {
@@ -17,16 +19,11 @@ enum class PackResult {
 
 /// How an install ended.
 struct PackOutcome {
-    struct Failure {
-        std::string Package;
-        std::string File;
-    };
-
     PackResult Result = PackResult::Failed;
     /// With DuplicateId: the packages concerned, each once.
     std::vector<std::string> DuplicateIdPackages;
     /// With ReplaceFailed.
-    std::optional<Failure> LastFailure;
+    std::optional<ReplaceFailure> LastFailure;
 };
 
 }  // namespace KelvaneDataCore

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "KelvaneDataCore/Install/GameFolderWriter.h"
+#include "KelvaneDataCore/Install/PackRun.h"
+
+namespace KelvaneDataCore {
+
+/// The part of an install that lies outside the archives: patched executables and libraries, and external files.
+class BinaryWorker {
+public:
+    /// Works out what to write, and throws for a target that is not allowed. It changes nothing yet, and expects the
+    /// previous install's files to be undone.
+    explicit BinaryWorker(PackRun& run);
+
+    void PackBinaries();
+
+private:
+    /// All that happens to one executable or library, which is then written once.
+    struct Patch {
+        std::filesystem::path File;
+        std::vector<const BinaryReplace*> ByteReplaces;
+        std::vector<std::pair<const Package*, const RsrcReplace*>> ResourceReplaces;
+    };
+
+    template <class Replace, class Add>
+    void PlanPatches(std::vector<Replace> Package::*replaces, Add add);
+    Patch& PatchOf(const std::filesystem::path& file);
+
+    void Apply(const Patch& patch);
+    Bytes ReadResource(const Package& package, const RsrcReplace& replace);
+    void CopyExternalFiles();
+
+    PackRun& m_run;
+    GameFolderWriter m_writer;
+    std::vector<Patch> m_patches;
+    std::map<const PackageFile*, std::filesystem::path> m_destinations;
+};
+
+}  // namespace KelvaneDataCore

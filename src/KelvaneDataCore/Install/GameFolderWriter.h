@@ -1,0 +1,34 @@
+#pragma once
+
+#include "KelvaneDataCore/Foundation/InputStream.h"
+#include "KelvaneDataCore/Game/ExternalFiles.h"
+
+namespace KelvaneDataCore {
+
+/// Writes files outside the archives in a way that RestoreBinaryBackup can undo wherever it stops: first all are
+/// recorded, then each is backed up if it is the game's, and only then replaced by a rename.
+class GameFolderWriter {
+public:
+    /// `fatsInUse` are the archives that are being installed into meanwhile.
+    GameFolderWriter(const Game& game, std::vector<std::filesystem::path> fatsInUse);
+
+    /// Announces a file and returns its full path. Throws UnsafePathError for one that a package must not write.
+    std::filesystem::path Announce(const ContainedPath& path);
+
+    /// Due after the last Announce and before the first Write.
+    void WriteRecord() const;
+
+    /// Replaces or adds an announced file with what `produce` hands to its sink.
+    void Write(const std::filesystem::path& file, const std::function<void(const ByteSink&)>& produce) const;
+
+private:
+    ContainedPath Relative(const std::filesystem::path& file) const;
+    bool IsOffLimits(const std::filesystem::path& file) const;
+
+    const Game& m_game;
+    const std::vector<std::filesystem::path> m_fatsInUse;
+    std::set<std::filesystem::path> m_announced;
+    ExternalFiles m_record;
+};
+
+}  // namespace KelvaneDataCore

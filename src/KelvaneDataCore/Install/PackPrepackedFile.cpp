@@ -1,0 +1,45 @@
+#include "KelvaneDataCore/Install/PackPrepackedFile.h"
+
+#include "KelvaneDataCore/Formats/Lz4.h"
+#include "KelvaneDataCore/Foundation/Logging.h"
+#include "KelvaneDataCore/Packages/PrepackedIndex.h"
+
+namespace KelvaneDataCore {
+
+std::vector<FatEntry> PackPrepackedFile(PackRun& run, const PackageFile& file, DatWriter& dat) {
+    Logging::Write("Preparing to write prepacked file " + file.Source);
+    const auto package = run.Sources.Open(*file.Internal_ParentPackage);
+    const auto turn = package->TakeTurn();
+    const PrepackedIndex index = PrepackedIndex::Load(package->Archive, file);
+
+    const std::uint64_t base = dat.Reserve(0);
+    const ByteSink append = [&](ByteView portion) {
+        run.ThrowIfCancelled();
+        dat.Extend(portion);
+    };
+    NamingFile(file.Internal_ParentPackage->LoadData.FileName + " > " + file.Source, [&] {
+        const auto blob = package->Archive.Open(*package->Archive.Find(file));
+        if (index.Compress)
+            Lz4::DecodeFrame(*blob, append);
+        else
+            blob->CopyTo(append);
+        if (dat.End() - base < index.Extent())
+            throw FormatError("The blob ends before the last file that its index lists.");
+    });
+
+    std::vector<FatEntry> entries;
+    for (const PrepackedIndex::Entry& listed : index.Files)
+        entries.push_back(FatEntry::Stored(listed.Hash, base + listed.Offset, listed.Length, run.Game.Profile));
+    Logging::Write("Wrote prepacked file " + file.Source);
+    return entries;
+}
+
+SkipPackRecord SkipPackRecordOf(PackRun& run, const PackageFile& file) {
+    const PackageLoadData& location = file.Internal_ParentPackage->LoadData;
+    const auto package = run.Sources.Open(*file.Internal_ParentPackage);
+    const auto turn = package->TakeTurn();
+    return {location.Folder.lexically_relative(run.Options.BaseDir), location.FileName, file.Source,
+            PackageFileMD5(package->Archive, file)};
+}
+
+}  // namespace KelvaneDataCore
