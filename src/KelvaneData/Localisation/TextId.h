@@ -64,6 +64,7 @@ enum class TextId {
     HelpAddSave = 45780,
     HelpDeleteSave = 26511,
     HelpRenameSave = 45034,
+    NotChosenYet = 10100,
 
     // Settings
     SettingsTitle = 98001,

@@ -1,0 +1,93 @@
+#include "KelvaneData/Services/SnowField.h"
+
+#include <algorithm>
+
+namespace KelvaneData {
+namespace {
+
+constexpr int ProgressPerRow = 200;
+constexpr int StartRows = 40;
+constexpr std::uint32_t Solid = 0xFF000000;
+constexpr std::uint32_t Ground = 0xFFFFFFFF;
+
+std::uint32_t GetGray(int brightness) {
+    return 0xFE000000 + (brightness + 55) % 256 * 0x010101;
+}
+
+bool IsInside(int x, int y) {
+    return x >= 0 && x < SnowField::Width && y >= 0 && y < SnowField::Height;
+}
+
+}  // namespace
+
+SnowField::SnowField(int flakeCount, std::vector<Line> ledges) : m_pixels(Width * Height), m_ledges(std::move(ledges)) {
+    for (int i = 0; i < flakeCount; ++i)
+        m_flakes.emplace_back(NewFlake()).Y = m_random.bounded(StartRows);
+    ClearFlakes();
+}
+
+void SnowField::MoveFlakes() {
+    for (Flake& flake : m_flakes)
+        MoveFlake(flake);
+}
+
+void SnowField::ClearFlakes() {
+    std::fill(m_pixels.begin(), m_pixels.end() - Width, 0);
+    std::fill(m_pixels.end() - Width, m_pixels.end(), Ground);
+    for (const Line& ledge : m_ledges)
+        PutLine(ledge);
+}
+
+SnowField::Flake SnowField::NewFlake() {
+    return {.X = m_random.bounded(Width), .Speed = m_random.bounded(ProgressPerRow)};
+}
+
+void SnowField::MoveFlake(Flake& flake) {
+    flake.Progress += flake.Speed;
+    if (flake.Progress < ProgressPerRow)
+        return;
+    flake.Progress %= ProgressPerRow;
+    PutPixel(flake.X, flake.Y, 0);
+
+    ++flake.Y;
+    if (!IsOccupied(flake.X, flake.Y)) {
+        Drift(flake);
+    } else if (!IsOccupied(flake.X - 1, flake.Y)) {
+        --flake.X;
+    } else if (!IsOccupied(flake.X + 1, flake.Y)) {
+        ++flake.X;
+    } else {
+        const Flake settled = std::exchange(flake, NewFlake());
+        PutPixel(settled.X, settled.Y - 1, GetGray(flake.Speed / 5 + 160) | Solid);
+    }
+    PutPixel(flake.X, flake.Y, GetGray(flake.Speed));
+}
+
+void SnowField::Drift(Flake& flake) {
+    if (flake.DriftCount > flake.DriftLimit) {
+        flake.DriftCount = 0;
+        flake.DriftLimit = m_random.bounded(5, 20);
+        flake.X = std::clamp(flake.X + (m_random.bounded(2) == 0 ? -1 : 1), 1, Width - 1);
+    }
+    ++flake.DriftCount;
+}
+
+bool SnowField::IsOccupied(int x, int y) const {
+    return !IsInside(x, y) || m_pixels[y * Width + x] >= Solid;
+}
+
+void SnowField::PutPixel(int x, int y, std::uint32_t color) {
+    if (IsInside(x, y))
+        m_pixels[y * Width + x] = color;
+}
+
+void SnowField::PutLine(const Line& line) {
+    const int centreX = static_cast<int>(line.X * Width);
+    const int centreY = static_cast<int>(line.Y * Height);
+    for (int y = centreY - line.HalfHeight; y <= centreY + line.HalfHeight; ++y) {
+        for (int x = centreX - line.HalfWidth; x <= centreX + line.HalfWidth; ++x)
+            PutPixel(x, y, Solid);
+    }
+}
+
+}  // namespace KelvaneData

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include <QRandomGenerator>
+
+namespace KelvaneData {
+
+/// Flakes that fall through a bitmap and pile up on its ground and its ledges.
+class SnowField {
+public:
+    static constexpr int Width = 800;
+    static constexpr int Height = 450;
+
+    /// A ledge. Its centre is given in fractions of the bitmap, its size in pixels.
+    struct Line {
+        double X;
+        double Y;
+        int HalfWidth;
+        int HalfHeight;
+    };
+
+    SnowField(int flakeCount, std::vector<Line> ledges);
+
+    /// 0xAARRGGBB, row by row. What has an alpha of 255 is solid; a falling flake has 254, and so blocks no other.
+    std::span<const std::uint32_t> Bitmap() const { return m_pixels; }
+
+    void MoveFlakes();
+    /// Sweeps away all that has settled.
+    void ClearFlakes();
+
+private:
+    struct Flake {
+        int X = 0;
+        int Y = 0;
+        int Progress = 0;
+        int Speed = 0;  ///< also its brightness
+        int DriftCount = 0;
+        int DriftLimit = 0;
+    };
+
+    Flake NewFlake();
+    void MoveFlake(Flake& flake);
+    void Drift(Flake& flake);
+    bool IsOccupied(int x, int y) const;
+    void PutPixel(int x, int y, std::uint32_t color);
+    void PutLine(const Line& line);
+
+    QRandomGenerator m_random = QRandomGenerator::securelySeeded();
+    std::vector<std::uint32_t> m_pixels;
+    std::vector<Line> m_ledges;
+    std::vector<Flake> m_flakes;
+};
+
+}  // namespace KelvaneData

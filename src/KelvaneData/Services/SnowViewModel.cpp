@@ -1,0 +1,70 @@
+#include "KelvaneData/Services/SnowViewModel.h"
+
+#include <array>
+#include <map>
+
+using namespace KelvaneDataCore;
+using namespace std::chrono_literals;
+
+namespace KelvaneData {
+namespace {
+
+constexpr int EveryDay = 3000;
+constexpr int FirstSnowDay = 20;
+constexpr std::array DecemberFlakes{1000, 1000, 2000, 3000, 3000, 3000, 3000, 2000, 1000, 2000, 3000, 3000};
+
+/// They lie on the upper edges of each edition's search box and, in VTSM, of its action bar.
+const std::map<GameType, std::vector<SnowField::Line>> Ledges = {
+    {GameType::VT2, {{0.194, 0.104, 140, 1}}}, {GameType::VT3, {{0.194, 0.1, 140, 1}}},
+    {GameType::VT4, {{0.194, 0.104, 140, 1}}}, {GameType::VTOK, {{0.196, 0.108, 142, 1}}},
+    {GameType::VT5, {{0.194, 0.104, 140, 1}}}, {GameType::VTSM, {{0.196, 0.104, 140, 1}, {0, 0.95, 800, 2}}},
+    {GameType::VT6, {{0.19, 0.125, 140, 1}}},
+};
+
+}  // namespace
+
+int SnowViewModel::FlakesOn(QDate day, int snowEE) {
+    if (snowEE == EveryDay)
+        return EveryDay;
+    if (snowEE == 0 || day.month() != 12 || day.day() < FirstSnowDay)
+        return 0;
+    return DecemberFlakes[day.day() - FirstSnowDay];
+}
+
+SnowViewModel::SnowViewModel(GameType type) : m_type(type) {
+    m_stepTimer.callOnTimeout([this] {
+        m_field->MoveFlakes();
+        emit bitmapChanged();
+    });
+    m_sweepTimer.callOnTimeout([this] { m_field->ClearFlakes(); });
+}
+
+void SnowViewModel::EasterEggSnow(int snowEE, QDate today) {
+    const int flakes = FlakesOn(today, snowEE);
+    if (flakes == 0)
+        return;
+    m_field.emplace(flakes, Ledges.at(m_type));
+    m_sweepTimer.start(2min);
+    UpdateStepTimer();
+    emit snowingChanged();
+}
+
+std::span<const std::uint32_t> SnowViewModel::Bitmap() const {
+    return m_field ? m_field->Bitmap() : std::span<const std::uint32_t>();
+}
+
+void SnowViewModel::SetPaused(bool paused) {
+    if (std::exchange(m_paused, paused) == paused)
+        return;
+    UpdateStepTimer();
+    emit pausedChanged();
+}
+
+void SnowViewModel::UpdateStepTimer() {
+    if (m_field && !m_paused)
+        m_stepTimer.start(10ms);
+    else
+        m_stepTimer.stop();
+}
+
+}  // namespace KelvaneData

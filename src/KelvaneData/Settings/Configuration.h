@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "KelvaneData/Settings/DataFile.h"
+#include "KelvaneDataCore/CoreClass.h"
+
+// The sections of config.xml that hold settings. What is missing or malformed in them is thrown.
+namespace KelvaneData {
+
+/// The parties that the program may contact. One that is left empty is neither contacted nor linked.
+struct Sites {
+    std::string DownloadSite;   ///< "https://host", without a closing slash
+    std::string CommunitySite;  ///< likewise
+    std::string CommunityName;  ///< what texts call that site: its address, unless it was given a name
+    std::string DiscordClientId;
+};
+
+Sites LoadSites(const DataFile& dataFile);
+
+/// Each count is the number of processors times its factor, and at least 1.
+KelvaneDataCore::ThreadCounts LoadMultithreadSettings(const DataFile& dataFile, int processorCount);
+
+KelvaneDataCore::PackageSecrets LoadPackageSecrets(const DataFile& dataFile);
+
+}  // namespace KelvaneData
