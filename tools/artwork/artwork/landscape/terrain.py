@@ -65,7 +65,9 @@ class Terrain:
     def depth(self):
         """The distance of the land or water that each pixel shows; SKY_DEPTH where there is none."""
         view = self._view
-        x, z = self._fan(view.width, int(view.height * 1.3))
+        # The clean crest of a dune would show the steps that rock and trees hide.
+        steps_per_row = 6 if self._land.dunes else 1.3
+        x, z = self._fan(view.width, int(view.height * steps_per_row))
         skyline = np.minimum.accumulate(view.row(np.maximum(self.altitude(x, z), 0), z), axis=0)
         rows = np.arange(view.height) + 0.5
         columns = []

@@ -21,7 +21,7 @@ def backdrop():
     depth = noise(1600, 840, 31, 520, 170, 2) * 3
     slope = np.hypot(*np.gradient(depth)) + 1e-4
     lines = smoothstep(1.1, 0.2, np.abs(depth % 1 - 0.5) / slope)
-    shade = (0.62 + 0.28 * smoothstep(800, 500, x)) * smoothstep(840, 800, y)
+    shade = (0.74 + 0.14 * smoothstep(800, 500, x)) * smoothstep(840, 800, y)
     return tinted(shade, blend(rgb(DEEP), rgb(STEEL), lines * 0.11))
 
 

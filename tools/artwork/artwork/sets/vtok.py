@@ -1,5 +1,6 @@
 """VTOK: ochre daubed on rock, by firelight."""
 
+from dataclasses import replace
 from functools import partial
 
 import numpy as np
@@ -18,6 +19,9 @@ OCHRE, BONE = "#D98B2C", "#EADCC0"
 PLATE_HEIGHT, PLATE_CAP = 42, 8
 DRAWING_FRAMES = (155, 156, 160, 163, 166, 169, 172, 173, 176, 177, 181, 182, 186, 191, 195, 197, 199)
 FADING_FRAMES = (313, 317, 321)
+
+# Amber text could not be read against the sun itself.
+AFTERGLOW = replace(worlds.EMBER_VALLEY, light=replace(worlds.EMBER_VALLEY.light, sun_size=0, glow=0.55))
 
 # A stag, as one stroke per drawing frame: the curve's control points and its widths.
 STAG = (
@@ -130,7 +134,7 @@ def stag(strokes, opacity=1.0):
 def pictures():
     return {
         "vantrelokarun.ico": partial(emblems.icon, emblems.spiral_sun, "#F0A038", ("#54301C", "#1C100A")),
-        **backgrounds("vtok", worlds.EMBER_VALLEY),
+        **backgrounds("vtok", AFTERGLOW),
         **keycaps(KeyStyle(BONE, "#8C6C44", "#301C0C", radius=13), "_vtok", (ESCAPE, ENTER, DELETE)),
         **marks.common_textures("_vtok", OCHRE),
         "Textures/tx_backdrop_ok.png": backdrop,

@@ -9,6 +9,7 @@ from ..landscape.scene import Foreground, Grove, Light, Scene
 PALMS = Grove(palm, ("#245C40", "#548844"), height=22, cover=0.55, spacing=14)
 JUNGLE = replace(p.OAKS, colours=("#1C4C34", "#3C7440"), cover=0.8, spacing=13)
 ISLANDS = replace(p.COAST, peaks=1400)
+PALM_BEACH = Foreground("#2C5058", 0.13, 0.06, ((palm, 0.05, 0.82), (palm, 0.14, 0.55), (palm, 0.98, 0.5)))
 
 SAVANNA = Scene(
     201,
@@ -38,22 +39,27 @@ MOONLIT_ISLANDS = Scene(
         sun="#90BCC8",
         shade="#24404C",
         haze="#123040",
-        cloud=("#0A1A24", "#7CA4B0"),
-        sun_at=(0.8, 0.3),
+        cloud=("#0A1A24", "#547884"),
+        sun_at=(0.8, 0.055),
+        sun_size=0.01,
+        glow=0.45,
         cover=0.36,
     ),
     ISLANDS,
     (JUNGLE, PALMS),
-    foreground=Foreground("#2C5058", 0.13, 0.06, ((palm, 0.05, 0.82), (palm, 0.14, 0.55), (palm, 0.98, 0.5))),
+    foreground=replace(PALM_BEACH, colour="#0C181C"),
     horizon=0.6,
 )
 
 DAYLIT_ISLANDS = replace(
-    MOONLIT_ISLANDS, light=replace(p.MORNING, sky=("#14608C", "#3C9CB8", "#A0D4D8", "#F0EED8"), haze="#4C90A8")
+    MOONLIT_ISLANDS,
+    foreground=PALM_BEACH,
+    light=replace(p.MORNING, sky=("#14608C", "#3C9CB8", "#A0D4D8", "#F0EED8"), haze="#4C90A8"),
 )
 
 NEON_ISLANDS = replace(
     MOONLIT_ISLANDS,
+    foreground=PALM_BEACH,
     seed=305,
     light=replace(p.MOONLIGHT, sky=("#04141C", "#08383C", "#1C7C6C", "#9CE0A0"), sun="#B0F0C0", haze="#0C3C44"),
 )
@@ -78,7 +84,7 @@ HIGH_SHRINE = Scene(401, ALPENGLOW, HIGH_RANGE, (p.PINES,), foreground=SHRINE_BA
 HIGH_VALLEYS = {
     "2": Scene(
         404,
-        replace(ALPENGLOW, sun_at=(0.6, 0.34), bearing=50, visibility=8000, mist=1.8),
+        replace(ALPENGLOW, sun_at=(0.6, 0.4), sun_size=0, glow=0.4, bearing=50, visibility=8000, mist=1.8),
         replace(HIGH_RANGE, eye=420, floor=5, peaks=2400, snow=800),
         (p.PINES,),
         foreground=Foreground("#4C385C", 0.2, 0.06, ((conifer, 0.03, 0.7), (conifer, 0.1, 0.46))),
@@ -103,6 +109,8 @@ HIGH_VALLEYS = {
             shade="#403474",
             haze="#2C2060",
             cloud=("#1C1440", "#A088CC"),
+            sun_at=(0.78, 0.06),
+            sun_size=0.011,
             bearing=85,
             visibility=15000,
         ),
@@ -143,7 +151,7 @@ RED_COAST = Scene(
         ("#180708", "#94341C"),
         sun_at=(0.92, 0.5),
         sun_size=0,
-        glow=0.75,
+        glow=0.55,
         cover=0.55,
         mist=1.4,
         visibility=6000,
