@@ -73,73 +73,97 @@ Bytes WithLength(ByteView content) {
     return writer.Take();
 }
 
-void WriteHeader(ByteWriter& archive, ByteView fields) {
-    const Bytes header = WithLength(fields);
-    archive.WriteValue<std::uint32_t>(CRC32::Hash(header));
-    archive.WriteBytes(header);
+Bytes Header(ByteView fields) {
+    const Bytes body = WithLength(fields);
+    ByteWriter header;
+    header.WriteValue<std::uint32_t>(CRC32::Hash(body));
+    header.WriteBytes(body);
+    return header.Take();
 }
 
-std::array<std::uint8_t, 32> Stretch(const std::string& password, const Bytes& salt, int rounds) {
-    std::array<std::uint8_t, 32> result{};
-    PKCS5_PBKDF2_HMAC(password.c_str(), -1, salt.data(), static_cast<int>(salt.size()), rounds, EVP_sha256(),
-                      result.size(), result.data());
-    return result;
-}
+class Writer {
+public:
+    explicit Writer(const RarOptions& options) : m_options(options), m_key{.Secret = Stretch(0)} {}
 
-/// Enciphers `content` and returns the record that says how.
-Bytes Encrypt(Bytes& content, const std::string& password) {
-    const Bytes salt = Noise(16, 1);
-    const Aes::Key key{.Secret = Stretch(password, salt, 1 << RoundsLog2)};
-    const std::size_t paddedSize = Align(content.size(), 16);
-    content = Aes::Encrypt(content, key);
-    content.resize(paddedSize);
+    Bytes Write(const PackageBuilder& package) {
+        m_archive.WriteMagic("Rar!\x1A\x07\x01\x00"sv);
+        if (m_options.EncryptHeaders)
+            m_archive.WriteBytes(Header(CipherFields({4, 0}, {})));
+        WriteHeader(m_options.Solid ? Bytes{1, 0, 4} : Bytes{1, 0, 0});
+        for (const PackageBuilder::Entry& entry : package.Entries())
+            WriteEntry(entry);
+        WriteHeader(Bytes{5, 0, 0});
+        return m_archive.Take();
+    }
 
-    Bytes check(8);
-    const auto stretched = Stretch(password, salt, (1 << RoundsLog2) + 32);
-    for (std::size_t i = 0; i < stretched.size(); ++i)
-        check[i % check.size()] ^= stretched[i];
-    std::array<std::uint8_t, SHA256_DIGEST_LENGTH> checkDigest{};
-    SHA256(check.data(), check.size(), checkDigest.data());
+private:
+    std::array<std::uint8_t, 32> Stretch(int extraRounds) const {
+        std::array<std::uint8_t, 32> result{};
+        PKCS5_PBKDF2_HMAC(m_options.Password.c_str(), -1, m_salt.data(), static_cast<int>(m_salt.size()),
+                          (1 << RoundsLog2) + extraRounds, EVP_sha256(), result.size(), result.data());
+        return result;
+    }
 
-    ByteWriter record;
-    WriteNumbers(record, {1, 0, 1, RoundsLog2});  // encryption, its version, with a password check
-    for (const ByteView field : {ByteView(salt), ByteView(key.IV), ByteView(check), ByteView(checkDigest).first(4)})
-        record.WriteBytes(field);
-    return WithLength(record.View());
-}
+    /// RAR pads with zeros, so the block of padding that the cipher adds is dropped.
+    Bytes Encrypt(Bytes plainText) const {
+        plainText.resize(Align(plainText.size(), 16));
+        Bytes cipherText = Aes::Encrypt(plainText, m_key);
+        cipherText.resize(plainText.size());
+        return cipherText;
+    }
 
-void WriteEntry(ByteWriter& archive, const PackageBuilder::Entry& entry, const std::string& password) {
-    Bytes stored = entry.Content;
-    const Bytes extra = password.empty() ? Bytes() : Encrypt(stored, password);
-    ByteWriter fields;
-    if (extra.empty())
-        WriteNumbers(fields, {2, 2});  // a file, with data
-    else
-        WriteNumbers(fields, {2, 3, extra.size()});
-    WriteNumbers(fields, {stored.size(), 4, entry.Content.size(), 0100644});  // 4: with a checksum
-    fields.WriteValue<std::uint32_t>(CRC32::Hash(entry.Content));
-    WriteNumbers(fields, {0, 1});  // stored, made on Unix
-    fields.WriteBytes(WithLength(AsBytes(entry.Path)));
-    fields.WriteBytes(extra);
-    WriteHeader(archive, fields.View());
-    archive.WriteBytes(stored);
-}
+    /// Says how to derive the key and how to tell a wrong password.
+    Bytes CipherFields(std::initializer_list<std::uint64_t> lead, ByteView iv) const {
+        Bytes check(8);
+        const auto stretched = Stretch(32);
+        for (std::size_t i = 0; i < stretched.size(); ++i)
+            check[i % check.size()] ^= stretched[i];
+        std::array<std::uint8_t, SHA256_DIGEST_LENGTH> checkDigest{};
+        SHA256(check.data(), check.size(), checkDigest.data());
 
-Bytes Write(const PackageBuilder& package, const RarOptions& options) {
-    ByteWriter archive;
-    archive.WriteMagic("Rar!\x1A\x07\x01\x00"sv);
-    WriteHeader(archive, options.Solid ? Bytes{1, 0, 4} : Bytes{1, 0, 0});
-    for (const PackageBuilder::Entry& entry : package.Entries())
-        WriteEntry(archive, entry, options.Password);
-    WriteHeader(archive, Bytes{5, 0, 0});
-    return archive.Take();
-}
+        ByteWriter fields;
+        WriteNumbers(fields, lead);
+        WriteNumbers(fields, {0, 1, RoundsLog2});  // AES-256, with a password check
+        for (const ByteView field : {ByteView(m_salt), iv, ByteView(check), ByteView(checkDigest).first(4)})
+            fields.WriteBytes(field);
+        return fields.Take();
+    }
+
+    void WriteHeader(ByteView fields) {
+        if (m_options.EncryptHeaders)
+            m_archive.WriteBytes(m_key.IV);
+        m_archive.WriteBytes(m_options.EncryptHeaders ? Encrypt(Header(fields)) : Header(fields));
+    }
+
+    void WriteEntry(const PackageBuilder::Entry& entry) {
+        const bool encrypted = !m_options.Password.empty();
+        const Bytes stored = encrypted ? Encrypt(entry.Content) : entry.Content;
+        const Bytes extra = encrypted ? WithLength(CipherFields({1}, m_key.IV)) : Bytes();
+        ByteWriter fields;
+        if (encrypted)
+            WriteNumbers(fields, {2, 3, extra.size()});  // a file, with an extra area and data
+        else
+            WriteNumbers(fields, {2, 2});
+        WriteNumbers(fields, {stored.size(), 4, entry.Content.size(), 0100644});  // 4: with a checksum
+        fields.WriteValue<std::uint32_t>(CRC32::Hash(entry.Content));
+        WriteNumbers(fields, {0, 1});  // stored, made on Unix
+        fields.WriteBytes(WithLength(AsBytes(entry.Path)));
+        fields.WriteBytes(extra);
+        WriteHeader(fields.View());
+        m_archive.WriteBytes(stored);
+    }
+
+    RarOptions m_options;
+    Bytes m_salt = Noise(16, 1);
+    Aes::Key m_key;
+    ByteWriter m_archive;
+};
 
 }  // namespace Rar5
 }  // namespace
 
 Bytes ToRar(const PackageBuilder& package, const RarOptions& options) {
-    return options.Version == 4 ? Rar4::Write(package, options) : Rar5::Write(package, options);
+    return options.Version == 4 ? Rar4::Write(package, options) : Rar5::Writer(options).Write(package);
 }
 
 }  // namespace Builders

@@ -8,6 +8,7 @@ struct RarOptions {
     int Version = 5;  ///< 4 or 5
     bool Solid = false;
     std::string Password;  ///< version 5 only
+    bool EncryptHeaders = false;
 };
 
 /// The package as a RAR archive whose files are stored, since no free program writes RAR.

@@ -55,15 +55,13 @@ std::optional<Selection> Read(const Game& game) {
     if (!game.IsLocated() || !fs::exists(RecordPath(game)))
         return std::nullopt;
     const Bytes record = ReadAllBytes(RecordPath(game));
-    try {
+    return NamingFile(RecordPath(game), [&] {
         ByteReader reader(record);
         Selection selection(reader.ReadCount<std::int32_t>(SmallestPackage));
         for (SelectedPackage& package : selection)
             package = ReadPackage(reader);
         return selection;
-    } catch (const FormatError& error) {
-        throw FormatError(RecordPath(game).string() + ": " + error.what());
-    }
+    });
 }
 
 void Delete(const Game& game) {

@@ -30,21 +30,28 @@ constexpr std::array ContainerKinds{
     ContainerKind{".bf", ContainerType::ReplaceProgram, "info_replace.bf"},
 };
 
+std::unique_ptr<Container> OpenRar(ContainerType type, const PackageLoadData& loadData,
+                                   const std::filesystem::path& baseDir, const PackageSecrets& secrets) {
+    const PackageFileStream content = loadData.Open();
+    RarHeaders headers = RarHeaders::Read(content);
+    if (type == ContainerType::PasswordRar)
+        return std::make_unique<RarContainer>(loadData, headers, baseDir, secrets.RarPassword);
+    if (headers.IsSolid)
+        return std::make_unique<RarContainer>(loadData, headers, baseDir, "");
+    return std::make_unique<LibarchiveContainer>(content, loadData.FileName, std::move(headers));
+}
+
 std::unique_ptr<Container> OpenContainer(const ContainerKind& kind, const PackageLoadData& loadData,
                                          const std::filesystem::path& baseDir, const PackageSecrets& secrets) {
-    using Format = LibarchiveContainer::Format;
-    const PackageFileStream content = loadData.Open();
-    switch (kind.Type) {
-        case ContainerType::Zip: return std::make_unique<ZipContainer>(content, loadData.FileName);
-        case ContainerType::SevenZip:
-            return std::make_unique<LibarchiveContainer>(content, loadData.FileName, Format::SevenZip);
-        case ContainerType::Rar:
-            if (RarContainer::IsSolid(content))
-                return std::make_unique<RarContainer>(loadData, baseDir, "");
-            return std::make_unique<LibarchiveContainer>(content, loadData.FileName, Format::Rar);
-        case ContainerType::PasswordRar: return std::make_unique<RarContainer>(loadData, baseDir, secrets.RarPassword);
-        default: return std::make_unique<BareContainer>(content, std::string(kind.BareEntry));
-    }
+    if (!kind.BareEntry.empty())
+        return std::make_unique<BareContainer>(loadData.Open(), std::string(kind.BareEntry));
+    if (kind.Type == ContainerType::Zip)
+        return std::make_unique<ZipContainer>(loadData.Open(), loadData.FileName);
+    return NamingFile(loadData.FileName, [&]() -> std::unique_ptr<Container> {
+        if (kind.Type == ContainerType::SevenZip)
+            return std::make_unique<LibarchiveContainer>(loadData.Open(), loadData.FileName);
+        return OpenRar(kind.Type, loadData, baseDir, secrets);
+    });
 }
 
 }  // namespace

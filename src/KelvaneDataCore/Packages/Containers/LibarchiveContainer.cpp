@@ -6,6 +6,7 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <libdeflate.h>
 
 #include "KelvaneDataCore/Foundation/Errors.h"
 
@@ -29,14 +30,14 @@ private:
 
 class LibarchivePass : public SequentialContainer::Pass {
 public:
-    LibarchivePass(PackageFileStream content, LibarchiveContainer::Format format) : m_content(std::move(content)) {
+    LibarchivePass(PackageFileStream content, const std::optional<RarHeaders>& rar) : m_content(std::move(content)) {
         if (!m_archive)
             throw std::bad_alloc();
-        if (format == LibarchiveContainer::Format::SevenZip) {
-            archive_read_support_format_7zip(m_archive.get());
+        if (rar) {
+            m_checksums = rar->Checksums;
+            (rar->IsVersion5 ? archive_read_support_format_rar5 : archive_read_support_format_rar)(m_archive.get());
         } else {
-            archive_read_support_format_rar(m_archive.get());
-            archive_read_support_format_rar5(m_archive.get());
+            archive_read_support_format_7zip(m_archive.get());
         }
         archive_read_set_callback_data(m_archive.get(), this);
         archive_read_set_read_callback(m_archive.get(), OnRead);
@@ -56,6 +57,9 @@ public:
                 return std::nullopt;
             if (status != ARCHIVE_OK || !archive_entry_pathname(entry))
                 Fail();
+            m_expectedChecksum = m_entriesMet < m_checksums.size() ? m_checksums[m_entriesMet] : std::nullopt;
+            m_checksum = 0;
+            ++m_entriesMet;
             if (archive_entry_filetype(entry) == AE_IFREG && !archive_entry_hardlink(entry))
                 return {{archive_entry_pathname(entry), static_cast<std::uint64_t>(archive_entry_size(entry))}};
         }
@@ -70,6 +74,11 @@ public:
         const la_ssize_t count = archive_read_data(m_archive.get(), buffer.data(), buffer.size());
         if (count < 0)
             Fail();
+        // libarchive lets a RAR file that is stored without compression pass untested.
+        if (m_expectedChecksum)
+            m_checksum = libdeflate_crc32(m_checksum, buffer.data(), count);
+        if (count == 0 && m_checksum != m_expectedChecksum.value_or(0))
+            throw FormatError("Its checksum is wrong.");
         return count;
     }
 
@@ -105,25 +114,25 @@ private:
     }
 
     PackageFileStream m_content;
+    std::span<const std::optional<std::uint32_t>> m_checksums;
+    std::size_t m_entriesMet = 0;
+    std::optional<std::uint32_t> m_expectedChecksum;
+    std::uint32_t m_checksum = 0;
     Bytes m_block = Bytes(64 << 10);
     std::unique_ptr<archive, decltype(&archive_read_free)> m_archive{archive_read_new(), archive_read_free};
 };
 
 }  // namespace
 
-LibarchiveContainer::LibarchiveContainer(PackageFileStream content, std::string name, Format format)
-    : SequentialContainer(std::move(name)), m_content(std::move(content)), m_format(format) {
-    try {
-        LibarchivePass listing(m_content, m_format);
-        while (auto item = listing.Advance())
-            AddItem(std::move(item->FullName), item->Size);
-    } catch (const FormatError& error) {
-        throw FormatError("Cannot open " + Name() + ": " + error.what());
-    }
+LibarchiveContainer::LibarchiveContainer(PackageFileStream content, std::string name, std::optional<RarHeaders> rar)
+    : SequentialContainer(std::move(name)), m_content(std::move(content)), m_rar(std::move(rar)) {
+    LibarchivePass listing(m_content, m_rar);
+    while (auto item = listing.Advance())
+        AddItem(std::move(item->FullName), item->Size);
 }
 
 std::unique_ptr<SequentialContainer::Pass> LibarchiveContainer::StartPass() {
-    return std::make_unique<LibarchivePass>(m_content, m_format);
+    return std::make_unique<LibarchivePass>(m_content, m_rar);
 }
 
 }  // namespace KelvaneDataCore

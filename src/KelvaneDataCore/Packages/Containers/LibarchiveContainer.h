@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KelvaneDataCore/Packages/Containers/RarHeaders.h"
 #include "KelvaneDataCore/Packages/Containers/SequentialContainer.h"
 
 namespace KelvaneDataCore {
@@ -7,15 +8,14 @@ namespace KelvaneDataCore {
 /// A 7z archive, or a RAR archive that is neither solid nor encrypted.
 class LibarchiveContainer : public SequentialContainer {
 public:
-    enum class Format { SevenZip, Rar };
-
-    LibarchiveContainer(PackageFileStream content, std::string name, Format format);
+    /// Without `rar` the content is a 7z archive.
+    LibarchiveContainer(PackageFileStream content, std::string name, std::optional<RarHeaders> rar = {});
 
 private:
     std::unique_ptr<Pass> StartPass() override;
 
     PackageFileStream m_content;
-    Format m_format;
+    std::optional<RarHeaders> m_rar;
 };
 
 }  // namespace KelvaneDataCore

@@ -1,40 +1,20 @@
 #include "KelvaneDataCore/Packages/Containers/RarContainer.h"
 
 #include <algorithm>
-#include <array>
 #include <map>
 
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "KelvaneDataCore/Formats/StreamHelpers.h"
 #include "KelvaneDataCore/Foundation/Helpers.h"
 #include "KelvaneDataCore/Foundation/Text.h"
 
 namespace fs = std::filesystem;
-using namespace std::string_view_literals;
 
 namespace KelvaneDataCore {
 namespace {
 
-constexpr std::string_view Rar4Signature = "Rar!\x1A\x07\x00"sv;
-constexpr std::string_view Rar5Signature = "Rar!\x1A\x07\x01\x00"sv;
 constexpr std::uint64_t MaxListingSize = 256 << 20;
-
-/// The signature and the archive's main header; zeros where the file is shorter.
-std::array<std::uint8_t, 64> ReadHead(PackageFileStream content) {
-    std::array<std::uint8_t, 64> head{};
-    content.Read(head);
-    return head;
-}
-
-/// The low seven bits of one of RAR 5's numbers of variable length, which hold all the flags we ask for.
-std::uint8_t ReadLowBits(ByteReader& reader) {
-    const auto first = reader.ReadValue<std::uint8_t>();
-    for (std::uint8_t last = first; (last & 0x80) != 0 && reader.Remaining() > 8;)
-        last = reader.ReadValue<std::uint8_t>();
-    return first & 0x7F;
-}
 
 /// 7zz needs a file that is the archive and nothing else, so one inside a mod pack gets a copy without a name.
 FileDescriptor OpenAsFile(const PackageLoadData& loadData, const fs::path& baseDir) {
@@ -123,34 +103,14 @@ private:
 
 }  // namespace
 
-bool RarContainer::IsSolid(PackageFileStream content) {
-    const auto head = ReadHead(std::move(content));
-    ByteReader reader(head);
-    if (reader.ReadMagic(Rar4Signature)) {
-        reader.ReadBytes(3);  // checksum, header type
-        return (reader.ReadValue<std::uint16_t>() & 0x08) != 0;
-    }
-    if (!reader.ReadMagic(Rar5Signature))
-        return false;
-    reader.ReadBytes(4);  // checksum
-    ReadLowBits(reader);  // header size
-    ReadLowBits(reader);  // header type
-    if ((ReadLowBits(reader) & 0x01) != 0)
-        ReadLowBits(reader);  // size of the extra area
-    return (ReadLowBits(reader) & 0x04) != 0;
-}
-
-RarContainer::RarContainer(const PackageLoadData& loadData, const fs::path& baseDir, std::string password)
+RarContainer::RarContainer(const PackageLoadData& loadData, const RarHeaders& headers, const fs::path& baseDir,
+                           std::string password)
     : SequentialContainer(loadData.FileName),
       m_program(baseDir / BinFolder / "7zz"),
       m_password(std::move(password)),
-      m_formatOption(AsText(ReadHead(loadData.Open())).starts_with(Rar5Signature) ? "-tRar5" : "-tRar"),
+      m_formatOption(headers.IsVersion5 ? "-tRar5" : "-tRar"),
       m_file(OpenAsFile(loadData, baseDir)) {
-    try {
-        List();
-    } catch (const std::runtime_error& error) {
-        throw FormatError("Cannot open " + Name() + ": " + error.what());
-    }
+    List();
 }
 
 std::unique_ptr<ChildProcess> RarContainer::Run(std::string command, std::string option) const {

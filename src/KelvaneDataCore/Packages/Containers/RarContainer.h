@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KelvaneDataCore/Packages/Containers/ChildProcess.h"
+#include "KelvaneDataCore/Packages/Containers/RarHeaders.h"
 #include "KelvaneDataCore/Packages/Containers/SequentialContainer.h"
 #include "KelvaneDataCore/Packages/PackageLoadData.h"
 
@@ -9,9 +10,8 @@ namespace KelvaneDataCore {
 /// A RAR archive unpacked by the `7zz` program, which also reads the solid and encrypted ones that libarchive cannot.
 class RarContainer : public SequentialContainer {
 public:
-    static bool IsSolid(PackageFileStream content);
-
-    RarContainer(const PackageLoadData& loadData, const std::filesystem::path& baseDir, std::string password);
+    RarContainer(const PackageLoadData& loadData, const RarHeaders& headers, const std::filesystem::path& baseDir,
+                 std::string password);
 
 private:
     std::unique_ptr<ChildProcess> Run(std::string command, std::string option) const;

@@ -21,7 +21,6 @@ public:
 protected:
     explicit SequentialContainer(std::string name) : m_name(std::move(name)) {}
 
-    const std::string& Name() const { return m_name; }
     virtual std::unique_ptr<Pass> StartPass() = 0;
 
 private:

@@ -118,8 +118,10 @@ private:
         KVXElement option("Option");
         option.SetAttribute("ID", ReadRef());
         option.SetAttribute("name", ReadRef());
-        for (std::size_t values = ReadShortCount(); values > 0; --values)
-            ReadAttributes(option.Add("option").SetAttribute("name", ReadRef()), "", ReadShortCount());
+        for (std::size_t values = ReadShortCount(); values > 0; --values) {
+            KVXElement& value = option.Add("option").SetAttribute("name", ReadRef());
+            ReadAttributes(value, "", ReadShortCount());
+        }
         return option;
     }
 

@@ -1,0 +1,152 @@
+#include "Builders/Files.h"
+#include "Builders/ModPackBuilder.h"
+#include "Builders/RarWriter.h"
+#include "Builders/SevenZip.h"
+#include "KelvaneDataCore/Foundation/Text.h"
+#include "KelvaneDataCore/Packages/PackageArchive.h"
+#include "PackagesFolder.h"
+
+using namespace Builders;
+using namespace KelvaneDataCore;
+using namespace testing;
+
+namespace {
+
+const Bytes Sky = Noise(300'000, 1);
+
+PackageBuilder Content() {
+    PackageBuilder package("");
+    package.File("INFO.XML", Xml("PackageInfo", "<Name>Ciel étoilé</Name><Games/>"));
+    package.File("Graphics/Empty.xbt", "").File("Graphics/SKY.xbt", Sky).File("Graphics/ÉTOILE 星.xbt", "star");
+    return package;
+}
+
+/// What `command` writes to "../out.bin" when it is run in a folder of the content's files.
+Bytes WrittenBy(const std::string& command) {
+    const TempFolder temp;
+    const PackageBuilder content = Content();
+    for (const PackageBuilder::Entry& entry : content.Entries())
+        WriteFile(temp / "in" / entry.Path, entry.Content);
+    const std::string line = "cd '" + (temp / "in").string() + "' && LC_ALL=C.UTF-8 " + command + " >/dev/null";
+    EXPECT_EQ(std::system(line.c_str()), 0) << line;
+    return ReadAllBytes(temp / "out.bin");
+}
+
+Bytes SevenZip(const std::string& type) {
+    return WrittenBy("'" + SevenZipProgram().string() + "' a -t" + type + " ../out.bin .");
+}
+
+struct Writer {
+    std::string Name;
+    std::string Extension;
+    std::function<Bytes(const std::string& password)> Write;
+};
+
+void PrintTo(const Writer& writer, std::ostream* out) {
+    *out << writer.Name;
+}
+
+const std::vector<Writer> Writers{
+    {"Zip", ".a3", [](auto&) { return WrittenBy("zip -r ../out.bin ."); }},
+    {"ZipBy7zz", ".a3", [](auto&) { return SevenZip("zip"); }},
+    {"ZipByPython", ".a3", [](auto&) { return WrittenBy("python3 -m zipfile -c ../out.bin *"); }},
+    {"SevenZip", ".a5", [](auto&) { return SevenZip("7z"); }},
+    {"StoredSevenZip", ".a5", [](auto&) { return SevenZip("7z -mx0"); }},
+    {"Rar4", ".a4", [](auto&) { return ToRar(Content(), {.Version = 4}); }},
+    {"Rar5", ".a4", [](auto&) { return ToRar(Content()); }},
+    {"SolidRar4", ".a4", [](auto&) { return ToRar(Content(), {.Version = 4, .Solid = true}); }},
+    {"SolidRar5", ".a4", [](auto&) { return ToRar(Content(), {.Solid = true}); }},
+    {"EncryptedRar", ".ae", [](auto& password) { return ToRar(Content(), {.Password = password}); }},
+    {"EncryptedHeaders", ".ae",
+     [](auto& password) { return ToRar(Content(), {.Password = password, .EncryptHeaders = true}); }},
+};
+
+PackageArchive OpenArchive(const PackagesFolder& folder, const PackageLoadData& loadData) {
+    return PackageArchive::LoadArchive(loadData, folder.Options.BaseDir, folder.Options.Secrets);
+}
+
+Bytes Read(const PackageArchive& archive, std::string_view name) {
+    const PackageArchiveEntry* entry = archive.FindByName(name);
+    if (!entry)
+        throw std::logic_error(std::string(name) + " is not in the archive.");
+    return archive.Read(*entry);
+}
+
+class Containers : public TestWithParam<Writer> {
+protected:
+    PackagesFolder folder;
+    const std::string fileName = "-Ciel * étoilé" + GetParam().Extension;
+    Bytes bytes = GetParam().Write(folder.Options.Secrets.RarPassword);
+};
+
+INSTANTIATE_TEST_SUITE_P(, Containers, ValuesIn(Writers), PrintToStringParamName());
+
+TEST_P(Containers, LoadAndGiveTheirFilesLooseAndInsideAModPack) {
+    WriteFile(folder / fileName, bytes);
+    WriteFile(folder / "_VT5_Pack.bin", ModPackBuilder(GameType::VT5)
+                                            .Add("Inner" + fileName, bytes)
+                                            .Add("Notes.a3", PackageBuilder("").File("a", "b"))
+                                            .Build());
+
+    ASSERT_THAT(folder.Load().Packages, SizeIs(2)) << folder.Log.Text();
+    for (const Package& package : folder.Set.Packages) {
+        EXPECT_EQ(package.Name, "Ciel étoilé");
+        EXPECT_THAT(package.Files, SizeIs(3));
+        const PackageArchive archive = OpenArchive(folder, package.LoadData);
+        EXPECT_EQ(AsText(Read(archive, "graphics\\étoile 星.xbt")), "star");
+        EXPECT_TRUE(archive.Open(*archive.FindByPath("graphics/sky.xbt"))->ReadToEnd(Sky.size()) == Sky);
+        EXPECT_THAT(Read(archive, "empty.xbt"), IsEmpty());
+        EXPECT_THROW(archive.Read(*archive.FindByName("sky.xbt"), Sky.size() - 1), FormatError);
+    }
+}
+
+TEST_P(Containers, NeverPassOffDamagedContentAsSound) {
+    bytes[bytes.size() / 2] ^= 1;
+    WriteFile(folder / fileName, bytes);
+    const PackageArchive archive = OpenArchive(folder, PackageLoadData::OfFile(folder / fileName));
+
+    const auto namesThePackage = ThrowsMessage<FormatError>(HasSubstr(fileName));
+    EXPECT_THAT([&] { Read(archive, "sky.xbt"); }, namesThePackage);
+    EXPECT_THAT([&] { archive.Open(*archive.FindByName("sky.xbt"))->CopyTo([](ByteView) {}); }, namesThePackage);
+}
+
+TEST_P(Containers, FailAloneWhenCutShort) {
+    WriteFile(folder / fileName, ByteView(bytes).first(bytes.size() / 2));
+    folder.AddInfo("Sound");
+
+    EXPECT_THAT(folder.Load().FailedPackageNames, ElementsAre(fileName));
+    EXPECT_THAT(folder.Names(), ElementsAre("Sound"));
+}
+
+TEST(EncryptedRar, FailsClearlyWithAnotherPassword) {
+    for (const bool encryptHeaders : {false, true}) {
+        PackagesFolder folder;
+        WriteFile(folder / "Locked.ae", ToRar(Content(), {.Password = "another", .EncryptHeaders = encryptHeaders}));
+
+        EXPECT_THAT(folder.Load().FailedPackageNames, ElementsAre("Locked.ae"));
+        EXPECT_THAT(folder.Log.Text(), HasSubstr("Wrong password"));
+        EXPECT_THAT(folder.Log.Text(), Not(HasSubstr(folder.Options.Secrets.RarPassword)));
+    }
+}
+
+TEST(SolidRar, IsUnpackedInOnePassAndBlamesOnlyTheDamagedFile) {
+    PackagesFolder folder;
+    const auto program = folder.Options.BaseDir / "bin/7zz";
+    const auto calls = folder.Temp / "calls";
+    std::filesystem::remove(program);
+    WriteFile(program,
+              "#!/bin/sh\necho $1 >>'" + calls.string() + "'\nexec '" + SevenZipProgram().string() + "' \"$@\"\n");
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+
+    PackageBuilder package("");
+    package.File("a", "first").File("b", Sky).File("c", "third").File("d", "fourth");
+    WriteFile(folder / "Solid.a4", ReplaceAll(AsText(ToRar(package, {.Solid = true})), "fourth", "FOURTH"));
+    const PackageArchive archive = OpenArchive(folder, PackageLoadData::OfFile(folder / "Solid.a4"));
+
+    EXPECT_EQ(AsText(Read(archive, "a")), "first");
+    EXPECT_EQ(AsText(Read(archive, "c")), "third");
+    EXPECT_THROW(Read(archive, "d"), FormatError);
+    EXPECT_EQ(ReadText(calls), "l\nx\n");
+}
+
+}  // namespace

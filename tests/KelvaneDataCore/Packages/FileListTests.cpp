@@ -1,0 +1,110 @@
+#include "KelvaneDataCore/Formats/Digest.h"
+#include "KelvaneDataCore/Foundation/Text.h"
+#include "KelvaneDataCore/Game/NameHash.h"
+#include "KelvaneDataCore/Packages/PrepackedIndex.h"
+#include "PackagesFolder.h"
+
+using namespace Builders;
+using namespace KelvaneDataCore;
+using namespace testing;
+
+namespace {
+
+const std::string Hd = "worlds/installpkg_hd.fat";
+const std::string Index =
+    Xml("Prepacked", "<File Name='Sound/A.wem' Hash='18446744073709551615' Offset='1' Length='3'/>");
+
+/// "<target> > <archives>" for each file; a prepacked one stands for what it holds.
+std::vector<std::string> Routes(const Package& package) {
+    std::vector<std::string> routes;
+    for (const PackageFile& file : package.Files) {
+        EXPECT_EQ(file.TargetHash, FileNameToHash(file.Target, GameType::VT5));
+        routes.push_back((file.Prepacked ? "[" + Join(file.Internal_PrepackedFiles, " ") + "]" : file.Target) + " > " +
+                         Join(file.ToDatFile, " "));
+    }
+    return routes;
+}
+
+PackageArchive ArchiveOf(const Package& package) {
+    return PackageArchive::LoadArchive(package.LoadData, {}, {});
+}
+
+TEST(FileList, OfPairsGoesWhereEachPairSays) {
+    PackagesFolder folder;
+    folder.Add("Pairs.a3", PackageBuilder("Pairs")
+                               .Info(R"(<Pairs>
+        <Pair><Source>Textures/Sky.DDS</Source><Target>GFX/Sky.xbt</Target><UseHD>True</UseHD><Overwrite>True</Overwrite>
+            <Option>3|Yes|1</Option></Pair>
+        <Pair><Source>sky.dds</Source><Target>hd</Target><UseHD>true</UseHD><Option>Yes</Option></Pair>
+        <Pair><Source>a</Source><Target>both</Target><UseHDAndPatch>true</UseHDAndPatch><FromDatFile>W\B.fat</FromDatFile>
+            <ToDatFiles><ToDatFile>.\Worlds\A.FAT</ToDatFile></ToDatFiles></Pair>
+        <Pair><Source>a</Source><Target>bin/a.dll</Target><External>true</External><Overwrite>true</Overwrite></Pair>
+        <Pair><Source>blob.dat</Source><Prepacked>true</Prepacked></Pair>
+        <Pair><Source>blob.dat</Source><PrepackedHD>true</PrepackedHD></Pair>
+        </Pairs>)")
+                               .File("sky.dds.old", "")
+                               .File("Textures/Sky.DDS", "sky")
+                               .File("blob.dat", "four")
+                               .File("blob.xml", Index));
+    const Package& package = folder.LoadOne();
+    const std::vector<PackageFile>& files = package.Files;
+
+    ASSERT_THAT(Routes(package),
+                ElementsAre("gfx\\sky.xbt > patch.fat", "hd > " + Hd, "both > worlds/a.fat " + Hd,
+                            "bin\\a.dll > external", "[sound\\a.wem] > patch.fat", "[sound\\a.wem] > " + Hd));
+    EXPECT_THAT(std::tie(files[0].OptionID, files[0].OptionVal, files[0].OptionValIndx, files[0].Overwrite),
+                FieldsAre("3", "Yes", 1, true));
+    EXPECT_THAT(std::tie(files[1].OptionID, files[1].OptionVal), FieldsAre("0", "Yes"));
+    EXPECT_EQ(files[2].FromDatFile, "w/b.fat");
+    EXPECT_FALSE(files[3].Overwrite);
+    EXPECT_NE(files[4].Target, files[5].Target);
+
+    const PackageArchive archive = ArchiveOf(package);
+    EXPECT_EQ(PackageFileMD5(archive, files[0]), Md5(AsBytes("sky")));
+    EXPECT_EQ(PackageFileMD5(archive, files[1]), Md5(AsBytes("sky")));
+    EXPECT_EQ(PackageFileMD5(archive, files[4]), Md5(AsBytes(Index)));
+    EXPECT_THAT(PrepackedIndex::Load(archive, files[4]).Files,
+                ElementsAre(FieldsAre("sound\\a.wem", UINT64_MAX, 1, 3)));
+}
+
+TEST(FileList, OfDirectoriesMapsEachOntoItsTarget) {
+    PackagesFolder folder;
+    folder.Add("Directories.a3", PackageBuilder("Directories")
+                                     .Info(R"(<Directories>
+        <Directory><SourcePath>tex</SourcePath><TargetPath>skipped\</TargetPath></Directory>
+        <Directory><SourcePath>Tex/</SourcePath><TargetPath>data\</TargetPath><Option ID="1">High</Option></Directory>
+        <Directory><SourcePath>dll\</SourcePath><TargetPath>bin\</TargetPath><External>true</External></Directory>
+        </Directories>)")
+                                     .File("tex/a/tex/b.png", "")
+                                     .File("texture.xbt", "")
+                                     .File("dll/a.dll", ""));
+    const Package& package = folder.LoadOne();
+
+    ASSERT_THAT(Routes(package), ElementsAre("data\\a\\tex\\b.png > patch.fat", "bin\\a.dll > external"));
+    EXPECT_EQ(package.Files[0].OptionVal, "High");
+    EXPECT_THAT(folder.Log.Text(), HasSubstr("Directories.a3 - SourcePath must ends with \\."));
+}
+
+TEST(FileList, OfAFolderStructureFollowsTheManifestsFileByFile) {
+    PackageBuilder builder("Folders");
+    builder.Info().File("info_binary.xml", Xml("Unknown", ""));
+    for (const char* path :
+         {"Mods/usehd/a.xbt", "Mods/x/mods/b.xbt", "Mods/usehdandpatch/c.xbt", "Mods/readme.txt", "Mods/LICENSE",
+          "Mods/d.prepackedhd.dat", "ui/hud.xml", "Game/a/read.txt", "Game/b/read.txt"}) {
+        builder.File(path, path);
+    }
+    builder.File("Mods/d.prepackedhd.xml", Index).File("Game/game.xml", Xml("Manifest", "<External>true</External>"));
+    builder.File("Mods/Mods.xml",
+                 Xml("Manifest", "<ToDatFiles><ToDatFile>A.fat</ToDatFile><ToDatFile>b.fat</ToDatFile></ToDatFiles>"));
+    PackagesFolder folder;
+    folder.Add("Folders.a3", builder);
+    const Package& package = folder.LoadOne();
+
+    ASSERT_THAT(Routes(package),
+                ElementsAre("a.xbt > " + Hd, "x\\mods\\b.xbt > a.fat b.fat", "c.xbt > a.fat b.fat " + Hd,
+                            "[sound\\a.wem] > " + Hd, "ui\\hud.xml > patch.fat", "a\\read.txt > external",
+                            "b\\read.txt > external"));
+    EXPECT_EQ(PackageFileMD5(ArchiveOf(package), package.Files.back()), Md5(AsBytes("Game/b/read.txt")));
+}
+
+}  // namespace

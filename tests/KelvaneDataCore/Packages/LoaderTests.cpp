@@ -1,0 +1,140 @@
+#include "Builders/Files.h"
+#include "Builders/ModPackBuilder.h"
+#include "KelvaneDataCore/Formats/Digest.h"
+#include "KelvaneDataCore/Foundation/Text.h"
+#include "KelvaneDataCore/Packages/ModPack.h"
+#include "KelvaneDataCore/Packages/PackageArchive.h"
+#include "PackagesFolder.h"
+
+using namespace Builders;
+using namespace KelvaneDataCore;
+using namespace testing;
+
+namespace {
+
+TEST(Loader, SortsNumbersAndLinksThePackagesOfTheFolder) {
+    PackagesFolder folder;
+    folder.AddInfo("Sky Extended");
+    folder.Add("b.a3", PackageBuilder("Sky").Info(QualityOption).Replace("").File("sky.xbt", "x"));
+    folder.Add("a.a3", PackageBuilder("Sky").Info());
+    WriteFile(folder / "Bare.a2", Xml("PackageInfoReplace", "<Name>apples</Name><Games/>"));
+    for (const char* ignored : {"Upper.A3", "Other.zip", "Below/Deep.a3", "VT5_Pack.bin"})
+        folder.Add(ignored, PackageBuilder("Ignored").Info());
+
+    const PackageSet set = std::move(folder.Load());
+    std::vector<std::string> files;
+    for (const Package& package : set.Packages) {
+        EXPECT_EQ(package.ID, std::ssize(files));
+        files.push_back(package.LoadData.FileName);
+    }
+    ASSERT_THAT(files, ElementsAre("b.a3", "Bare.a2", "a.a3", "b.a3", "Sky Extended.a3"));
+    const Package& child = set.Packages[0];
+    const Package& parent = set.Packages[3];
+    EXPECT_THAT(parent.Internal_ChildrenPackages, ElementsAre(&child));
+    EXPECT_EQ(child.GetSelectedOptionValue("1", 0), "Low");
+    EXPECT_EQ(parent.Files.at(0).Internal_ParentPackage, &parent);
+    EXPECT_THAT(set.FailedPackageNames, IsEmpty());
+}
+
+TEST(Loader, FindsNothingWrongWithAMissingFolder) {
+    PackagesFolder folder;
+    std::filesystem::remove(folder / "");
+    EXPECT_THAT(folder.Load().Packages, IsEmpty());
+    EXPECT_TRUE(folder.Set.PackagesVerified);
+}
+
+TEST(Loader, NamesTheDamagedAndForeignFilesAndLoadsAllOthers) {
+    PackagesFolder folder;
+    std::vector<std::string> damaged{"_VT5_Damaged.bin"};
+    for (const char* extension : {".a1", ".a2", ".a3", ".a4", ".a5", ".ae", ".bf"})
+        damaged.push_back(std::string("Damaged") + extension);
+    for (const std::string& name : damaged)
+        WriteFile(folder / name, Noise(500, 7));
+    folder.Add("Huge.a3", PackageBuilder("").File("info.xml", Bytes(PackageArchive::MaxDocumentSize + 1, ' ')));
+    folder.Add("Partly.a3", PackageBuilder("Partly").Info().File("info_replace.xml", "<broken"));
+    damaged.insert(damaged.end(), {"Huge.a3", "Partly.a3"});
+    folder.Add("Foreign.a3", PackageBuilder("For Six").Info("<Games><Game>VT6</Game></Games>"));
+    folder.AddInfo("Sound", "<Games><Game>VT6</Game><Game>VT5</Game></Games>");
+    WriteFile(folder / "Slow.a5", "");
+    std::filesystem::resize_file(folder / "Slow.a5", 50'000'001);
+
+    EXPECT_EQ(folder.Load().FailedPackageNames, damaged);
+    EXPECT_THAT(folder.Set.WrongGamePackageNames, ElementsAre("For Six"));
+    EXPECT_THAT(folder.Names(), ElementsAre("Partly", "Sound"));
+    EXPECT_THAT(folder.Log.Text(),
+                AllOf(HasSubstr("Partly.a3 - Package has not been loaded."),
+                      Not(HasSubstr("Partly.a3 - Package loaded.")), HasSubstr("info.xml in Huge.a3 is larger than"),
+                      HasSubstr("Slow.a5 - Package is in 7zip format and is bigger than 50MB.")));
+}
+
+TEST(Loader, StartsFromTheSavedSelectionOrWithoutAnyFromTheDefaults) {
+    PackagesFolder folder;
+    folder.AddInfo("Default", "<DefaultInclude>True</DefaultInclude>" + QualityOption);
+    folder.AddInfo("Saved", QualityOption);
+    folder.Add("Script.a3", PackageBuilder("Script").Script(""));
+    folder.Load();
+    EXPECT_THAT(folder.Names(PackageState::Selected), ElementsAre("Default"));
+
+    folder.Options.SavedPackageSelections = {{"Saved.a3", true}, {"Script.a3", true}};
+    folder.Options.SavedOptionSelections = {{"Saved.a3", {{"1", 1}}}, {"Default.a3", {{"1", 2}}}};
+    folder.Load();
+    EXPECT_THAT(folder.Names(PackageState::Selected), ElementsAre("Saved"));
+    EXPECT_EQ(folder["Saved"].Options().at(0).Selected, 1);
+    EXPECT_EQ(folder["Default"].Options().at(0).Selected, 0);
+}
+
+TEST(ModPack, YieldsToLooseFilesAndEarlierModPacks) {
+    PackagesFolder folder;
+    folder.AddInfo("Loose");
+    WriteFile(folder / "_VT5_A.bin",
+              ModPackBuilder(GameType::VT5, "First")
+                  .Add("Loose.a3", PackageBuilder("Hidden").Info())
+                  .Add("Both.a3", PackageBuilder("From A").Info("<ParentDir>_VT5_A.bin</ParentDir>"))
+                  .Build());
+    WriteFile(folder / "_VT5_B.bin",
+              ModPackBuilder(GameType::VT5).Add("Both.a3", PackageBuilder("From B").Info()).Build());
+    folder.Load();
+
+    EXPECT_THAT(folder.Names(), ElementsAre("From A", "Loose"));
+    EXPECT_THAT(folder.Log.Text(), Not(HasSubstr("intended to be used within modpack")));
+    EXPECT_THAT(ParseModPack(folder / "_VT5_A.bin", folder.Game.Profile), FieldsAre(2, "First", 6, 2));
+    EXPECT_THAT(ParseModPack(folder / "_VT5_A.bin", GameProfile::Of(GameType::VT6)), FieldsAre(0, std::nullopt, 0, 0));
+}
+
+TEST(ModPack, LeavesOutWhatIsDamagedUnsafeOrForAnotherGame) {
+    PackagesFolder folder;
+    const auto bare = [](const std::string& name) {
+        return ToBytes(Xml("PackageInfoReplace", "<Name>" + name + "</Name><Games/>"));
+    };
+    const Bytes pack = ModPackBuilder(GameType::VT5)
+                           .Add("../Escape.a2", bare("Escape"))
+                           .Add("Changed.a2", bare("Before"))
+                           .Add("Sound.a2", bare("Sound"))
+                           .Add("Cut.a2", bare("Cut"))
+                           .Build();
+    WriteFile(folder / "_VT5_Pack.bin", ReplaceAll(AsText(pack).substr(0, pack.size() - 1), "Before", "Behind"));
+    WriteFile(folder / "_VT5_Short.bin", std::string_view("VKTV\6\1\0\xFF\xFF\xFF\x7F", 11));
+    WriteFile(folder / "_VT5_Named.bin", ModPackBuilder(GameType::VT4, "Four").Build());
+    WriteFile(folder / "_VT5_Plain.bin", ModPackBuilder(GameType::VT4).Build());
+
+    EXPECT_THAT(folder.Load().FailedPackageNames,
+                ElementsAre("_VT5_Pack.bin > ../Escape.a2", "_VT5_Pack.bin > Changed.a2", "_VT5_Pack.bin > Cut.a2",
+                            "_VT5_Short.bin"));
+    EXPECT_THAT(folder.Set.WrongGamePackageNames, ElementsAre("Four", "_VT5_Plain.bin"));
+    EXPECT_THAT(folder.Names(), ElementsAre("Sound"));
+    EXPECT_THAT(folder.Log.Text(), HasSubstr("Bad MD5 in _VT5_Pack.bin > Changed.a2"));
+}
+
+TEST(ModPack, ChecksOnlyTheTailOfALargePackage) {
+    PackagesFolder folder;
+    Bytes pack = ModPackBuilder(GameType::VT5).Add("Large.a3", Bytes(DigestTailLength + 1)).Build();
+    for (const std::size_t expected : {1, 0}) {
+        pack[pack.size() - DigestTailLength - expected] ^= 1;
+        WriteFile(folder / "_VT5_Pack.bin", pack);
+        PackageSources sources;
+        ParseModPack(folder / "_VT5_Pack.bin", folder.Game.Profile, &sources);
+        EXPECT_THAT(sources.Files, SizeIs(expected));
+    }
+}
+
+}  // namespace
