@@ -1,7 +1,7 @@
 // Makes the seven sample games and prepares a base folder for them.
 #include <iostream>
 
-#include "SampleGames/SampleSetup.h"
+#include "SampleGames/SamplePackages.h"
 
 using namespace KelvaneDataCore;
 namespace fs = std::filesystem;
@@ -18,6 +18,7 @@ int main(int argc, char** argv) try {
 
     for (const GameProfile& profile : GameProfile::All()) {
         const auto setup = SampleGames::SampleSetup::Make(profile.Type, baseDir, gamesFolder);
+        SampleGames::WriteSamplePackages(setup);
         setup.WriteSettings("detect");
         std::cout << profile.EditionTag << ": " << setup.Game.Root().string() << '\n';
     }

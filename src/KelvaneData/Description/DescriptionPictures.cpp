@@ -1,9 +1,8 @@
 #include "KelvaneData/Description/DescriptionPictures.h"
 
-#include <algorithm>
-
 #include <QFile>
 #include <QHash>
+#include <algorithm>
 
 #include "KelvaneData/Description/HtmlFormatters.h"
 #include "KelvaneData/QtText.h"

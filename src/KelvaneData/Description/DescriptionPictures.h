@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QString>
 #include <filesystem>
 #include <mutex>
 #include <optional>
 #include <set>
-
-#include <QString>
 
 #include "KelvaneDataCore/Packages/PackageArchive.h"
 

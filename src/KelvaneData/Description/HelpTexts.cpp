@@ -52,10 +52,12 @@ QString HelpTexts::TextFor(const QString& key) const {
     if (key == "fat_path")
         return Languages::GetString(TextId::ChooseGameExe, {{"type", profile.GameLabel}, {"exefile", profile.ExeName}});
     if (key == "button_patch")
-        return Languages::GetString(TextId::HelpGameLocation, {CurrentPath(m_game.IsLocated() ? m_game.ExePath() : "")});
+        return Languages::GetString(TextId::HelpGameLocation,
+                                    {CurrentPath(m_game.IsLocated() ? m_game.ExePath() : "")});
     if (key == "profile_path") {
-        return Languages::GetString(profile.Type == GameType::VT2 ? TextId::HelpSavesFolderVT2 : TextId::HelpSavesFolder,
-                                    {CurrentPath(m_settings.ProfileLocationLinux)});
+        return Languages::GetString(
+            profile.Type == GameType::VT2 ? TextId::HelpSavesFolderVT2 : TextId::HelpSavesFolder,
+            {CurrentPath(m_settings.ProfileLocationLinux)});
     }
     if (key == "button_updates")
         return Languages::GetString(TextId::HelpUpdates) + m_updates.UpdateNote();

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include <QRegularExpression>
 #include <QString>
+#include <vector>
 
 namespace KelvaneData {
 

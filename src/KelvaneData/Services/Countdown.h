@@ -1,8 +1,7 @@
 #pragma once
 
-#include <optional>
-
 #include <QTimer>
+#include <optional>
 
 #include "KelvaneData/Workflow/Tasks.h"
 

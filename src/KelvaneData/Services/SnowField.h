@@ -1,10 +1,9 @@
 #pragma once
 
+#include <QRandomGenerator>
 #include <cstdint>
 #include <span>
 #include <vector>
-
-#include <QRandomGenerator>
 
 namespace KelvaneData {
 

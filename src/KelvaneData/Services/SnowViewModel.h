@@ -1,9 +1,8 @@
 #pragma once
 
-#include <optional>
-
 #include <QDate>
 #include <QTimer>
+#include <optional>
 
 #include "KelvaneData/Services/SnowField.h"
 #include "KelvaneDataCore/Game/GameProfile.h"

@@ -55,9 +55,10 @@ ThreadCounts LoadMultithreadSettings(const DataFile& dataFile, int processorCoun
 
 PackageSecrets LoadPackageSecrets(const DataFile& dataFile) {
     const KVXElement section = dataFile.RequiredConfig("PackageSecrets");
-    PackageSecrets secrets{.RarPassword = section.RequiredElement("RarPassword").Value(),
-                           .ReplaceInfoKeyBytes = StringToByteArray(section.RequiredElement("ReplaceInfoKey").Value()),
-                           .ReplaceInfoSaltBytes = StringToByteArray(section.RequiredElement("ReplaceInfoSalt").Value())};
+    PackageSecrets secrets{
+        .RarPassword = section.RequiredElement("RarPassword").Value(),
+        .ReplaceInfoKeyBytes = StringToByteArray(section.RequiredElement("ReplaceInfoKey").Value()),
+        .ReplaceInfoSaltBytes = StringToByteArray(section.RequiredElement("ReplaceInfoSalt").Value())};
     for (const KVXElement& suffix : section.Elements("RootNameSuffix"))
         secrets.RootNameSuffixes.push_back(suffix.Value());
     return secrets;

@@ -1,0 +1,2 @@
+Camera.Detach()
+Camera.SetSpeed(**KelvaneOption**1**)

@@ -1,0 +1,2 @@
+World.SetTime(19, 30)
+World.SetTimeScale(0)

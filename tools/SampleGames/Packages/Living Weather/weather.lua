@@ -1,0 +1,3 @@
+rain = **KelvaneOption**1**
+storm = **KelvaneOption**2**
+mist = **KelvaneOption**3**

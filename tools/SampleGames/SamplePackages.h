@@ -1,0 +1,11 @@
+#pragma once
+
+#include "SampleGames/SampleSetup.h"
+
+namespace SampleGames {
+
+/// Fills the setup's packages folder from the folders in Packages/, which are the same for every edition.
+/// A folder without a descriptor is a mod pack of the folders in it.
+void WriteSamplePackages(const SampleSetup& setup);
+
+}  // namespace SampleGames
