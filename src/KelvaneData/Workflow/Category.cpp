@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "KelvaneData/Localisation/ConfiguredText.h"
 #include "KelvaneData/Localisation/Languages.h"
 #include "KelvaneData/Settings/DataFile.h"
 #include "KelvaneDataCore/Foundation/Logging.h"
-#include "KelvaneDataCore/Foundation/Text.h"
 #include "KelvaneDataCore/Packages/PackageSet.h"
 
 using namespace KelvaneDataCore;
@@ -16,12 +16,6 @@ namespace {
 constexpr std::size_t FirstOwnCategoryID = 100000;
 constexpr std::string_view AlwaysCollapsedID = "99";
 constexpr const char* CatchAllID = "0";
-
-std::string ConfiguredName(const KVXElement& category) {
-    if (!category.Value().empty())
-        return category.Value();
-    return Languages::GetString(TextId{ParseNumber<int>(category.RequiredAttribute("stringID"))}).toStdString();
-}
 
 }  // namespace
 
@@ -43,7 +37,7 @@ std::vector<Category> LoadCategories(const PackageSet& packages, const DataFile&
 
     const KVXElement configured = dataFile.GetConfig("Categories").value_or(KVXElement("Categories"));
     for (const KVXElement& category : configured.Elements("category")) {
-        const std::string name = ConfiguredName(category);
+        const std::string name = ConfiguredText(category).toStdString();
         if (const auto same = find(name); same != categories.end()) {
             same->ID = category.RequiredAttribute("id");
             Logging::Write("Category " + name + " was joined with OwnCategory.");

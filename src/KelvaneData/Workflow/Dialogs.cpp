@@ -1,5 +1,7 @@
 #include "KelvaneData/Workflow/Dialogs.h"
 
+#include "KelvaneData/Workflow/Activity.h"
+
 namespace KelvaneData {
 
 using Languages::GetString;
@@ -30,6 +32,20 @@ QCoro::Task<bool> Dialogs::Confirm(const QString& header, const QString& body) {
 
 QCoro::Task<> Dialogs::Loading(TextId header, TextId body) {
     return ShowDialogLoading({GetString(header), GetString(body)});
+}
+
+QCoro::Task<> Dialogs::WhileLoading(TextId header, TextId body, Activity& activity, std::function<void()> work) {
+    co_await Loading(header, body);
+    std::exception_ptr error;
+    try {
+        auto done = activity.OnWorker(std::move(work));
+        co_await done;
+    } catch (const std::exception&) {
+        error = std::current_exception();
+    }
+    co_await DialogClose();
+    if (error)
+        std::rethrow_exception(error);
 }
 
 void Dialogs::EndProgram() {

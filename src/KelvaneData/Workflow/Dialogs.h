@@ -2,12 +2,15 @@
 
 #include <QString>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "KelvaneData/Localisation/Languages.h"
 #include "KelvaneData/Workflow/Tasks.h"
 
 namespace KelvaneData {
+
+class Activity;
 
 struct DialogTexts {
     QString Header;
@@ -68,6 +71,9 @@ public:
 
     /// A loading dialog that cannot be cancelled.
     QCoro::Task<> Loading(TextId header, TextId body);
+
+    /// Runs `work` on a worker behind a loading dialog, which is closed again whether or not it throws.
+    QCoro::Task<> WhileLoading(TextId header, TextId body, Activity& activity, std::function<void()> work);
 
     /// Requests the exit and unwinds the calling flow with ProgramEnded.
     [[noreturn]] void EndProgram();

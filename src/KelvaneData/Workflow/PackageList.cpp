@@ -57,6 +57,12 @@ void PackageList::ShowNewPackages() {
     ShowConflictingPackages();
 }
 
+void PackageList::ShowNewSelection() {
+    UpdateList();
+    ShowConflictingPackages();
+    emit selectionReplaced();
+}
+
 void PackageList::UpdateList() {
     Logging::Write("Updating list of packages...");
     if (m_conflictsOnly)

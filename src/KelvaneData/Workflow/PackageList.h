@@ -38,6 +38,8 @@ public:
 
     /// Due whenever the packages have been replaced.
     void ShowNewPackages();
+    /// Due when many packages or options have changed at once.
+    void ShowNewSelection();
     void UpdateList();
     /// Brings the rows' marks up to date and leaves the rows as they are.
     void UpdateStates();
@@ -52,6 +54,7 @@ public:
 
 signals:
     void changed();
+    void selectionReplaced();
     /// A text long enough to filter the list was entered.
     void searched(const QString& text);
 
@@ -72,7 +75,7 @@ private:
     const SettingsValues& m_settings;
     const PanelState& m_panels;
 
-    ListButtonModel m_model;
+    ListButtonModel m_model{this};
     std::vector<std::vector<int>> m_members;  ///< the package IDs of each category
     std::vector<SearchTexts> m_searchTexts;   ///< by package ID
     QString m_searchText;

@@ -1,0 +1,128 @@
+#include "KelvaneData/MainClass.h"
+
+#include <QDir>
+#include <QThread>
+
+#include "KelvaneData/Settings/Configuration.h"
+#include "KelvaneData/Settings/DataFile.h"
+#include "KelvaneData/Settings/SettingsBackup.h"
+#include "KelvaneData/Settings/TempFolder.h"
+#include "KelvaneData/Workflow/Dialogs.h"
+#include "KelvaneData/Workflow/PackageFileTypes.h"
+#include "KelvaneDataCore/Foundation/Logging.h"
+
+namespace fs = std::filesystem;
+using namespace KelvaneDataCore;
+
+namespace KelvaneData {
+namespace {
+
+fs::path TempFolderOf(const Launch& launch) {
+    return PrepareTempFolder(launch.SystemTempDir.empty() ? ToPath(QDir::tempPath()) : launch.SystemTempDir);
+}
+
+}  // namespace
+
+std::unique_ptr<MainClass> MainClass::Create(Launch launch, Dialogs& dialogs) {
+    try {
+        return std::unique_ptr<MainClass>(new MainClass(std::move(launch), dialogs));
+    } catch (const std::exception& error) {
+        Logging::Write("Serious error during launch. Can't continue.");
+        Logging::Write(error.what());
+        dialogs.RequestExit();
+        return nullptr;
+    }
+}
+
+MainClass::MainClass(Launch launch, Dialogs& dialogs)
+    : m_launch(std::move(launch)),
+      m_dialogs(dialogs),
+      Modes{.Saves = m_launch.Args["saves"] == "true", .Scripts = m_launch.Args["scripts"] == "true"},
+      Core(m_launch.Type, m_launch.BaseDir),
+      Panels(m_launch.Type),
+      Settings(Core.BaseDir, Core.Game, Core.Packages, m_categories, dialogs),
+      Description(m_launch.Type, m_launch.Colors, TempFolderOf(m_launch), Core.BaseDir, Core.Secrets),
+      FirstRun(m_launch.Args, Core.LanguageList, Settings, Description, Panels),
+      Check(Core, dialogs, Work),
+      Locator(Core.Game, Check, Settings, dialogs, Work),
+      Packing(Core, Check, Settings.Values, dialogs, Work),
+      Restoring(Core, Check, dialogs, Work),
+      List(Core.Packages, m_categories, Settings.Values, Panels),
+      Details(m_launch.Type, Core.Packages, List, Description, Panels, dialogs, Work, m_launch.HoverDelay),
+      Loader(Core, m_categories, Settings, Panels, dialogs, Work, m_launch.WatchDelay),
+      Scripts(Core, List, Description, Panels, dialogs, Work),
+      Unpacker(Core, dialogs, Work),
+      Selection(Core.Packages, Core.Game, List, Details, Scripts, Unpacker, Settings, dialogs, Work),
+      Presets(Core.Packages, Core.Game, List, Settings, dialogs, Work),
+      Drops(Core, Presets, dialogs, Work),
+      Report(Core.Packages, Core.Game, List, Description, Panels, Settings, dialogs, Work) {
+    CreateBackup(Core.BaseDir, BackupStamp());
+
+    const DataFile dataFile(Core.BaseDir);
+    Core.Threads = LoadMultithreadSettings(dataFile, QThread::idealThreadCount());
+    Core.Secrets = LoadPackageSecrets(dataFile);
+    Core.LanguageList = Languages::GetAllLanguages(dataFile);
+
+    connect(&Loader, &PackageReload::packagesReplaced, this, &MainClass::ShowNewPackages);
+    connect(&Description, &DescriptionPane::dependencyLinkClicked, this,
+            [this](const QString& link) { Detach(Selection.SelectDependencyPackages(link)); });
+
+    Logging::Write("Running under Linux, some functions will not be available.");
+}
+
+MainClass::~MainClass() {
+    Core.CancelRequested = true;
+    Work.FinishNow();
+}
+
+QCoro::Task<> MainClass::InitWindow() {
+    const Activity::Scope busy(Work);
+    co_await Locator.DetectLaunchLocation(Core.BaseDir);
+    if (Modes.Saves)
+        Panels.Show(PanelState::Page::Saves);
+    if (Modes.Scripts)
+        Scripts.ScriptsToggle();
+    if (!Modes.Saves && !Modes.Scripts)
+        co_await Locator.SelectPatchFile();
+    co_await LoadWithCommandLineFiles();
+}
+
+QCoro::Task<> MainClass::LoadWithCommandLineFiles() {
+    fs::path pendingPreset;
+    for (const Arguments::Entry& argument : m_launch.Args.AsEnumerable()) {
+        const fs::path file = argument.Key;
+        if (PresetCommand::IsPreset(file))
+            pendingPreset = file;
+        else if (std::error_code unreadable; EndsWithPackageType(argument.Key) && fs::is_regular_file(file, unreadable))
+            co_await Drops.PackageInstall(file);
+    }
+    if (Modes.Saves && !Modes.Scripts)
+        co_return;
+    co_await Loader.LoadPackages(Modes.Scripts ? PackageReload::Watch::No : PackageReload::Watch::Yes);
+    co_await Presets.Import(pendingPreset);
+}
+
+QCoro::Task<> MainClass::StopWork() {
+    Core.CancelRequested = true;
+    return Work.Finish();
+}
+
+QCoro::Task<> MainClass::CloseWindow() {
+    co_await StopWork();
+    if (Panels.FirstRunOpen())
+        co_return;
+    if (Modes.Saves)
+        co_await Settings.SavesSaveSettings();
+    else if (!Modes.Scripts)
+        co_await Settings.SaveSettings();
+    Logging::Write("Proper Kelvane exit.");
+}
+
+void MainClass::ShowNewPackages() {
+    Description.HideViewer();
+    Details.Forget();
+    Scripts.MarkInstalledScript();
+    List.ShowNewPackages();
+}
+
+}  // namespace KelvaneData

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <memory>
+
+#include "KelvaneData/Description/DescriptionPane.h"
+#include "KelvaneData/Settings/FirstRunWindow.h"
+#include "KelvaneData/Settings/SettingsStore.h"
+#include "KelvaneData/Workflow/Activity.h"
+#include "KelvaneData/Workflow/GameCheck.h"
+#include "KelvaneData/Workflow/GameLocator.h"
+#include "KelvaneData/Workflow/InstalledReport.h"
+#include "KelvaneData/Workflow/PackCommand.h"
+#include "KelvaneData/Workflow/PackageDetails.h"
+#include "KelvaneData/Workflow/PackageDrops.h"
+#include "KelvaneData/Workflow/PackageList.h"
+#include "KelvaneData/Workflow/PackageReload.h"
+#include "KelvaneData/Workflow/PackageSelection.h"
+#include "KelvaneData/Workflow/PackageUnpacker.h"
+#include "KelvaneData/Workflow/PanelState.h"
+#include "KelvaneData/Workflow/PresetCommand.h"
+#include "KelvaneData/Workflow/RestoreCommand.h"
+#include "KelvaneData/Workflow/ScriptsPanel.h"
+#include "KelvaneDataCore/CoreClass.h"
+#include "KelvaneDataCore/Foundation/Arguments.h"
+
+namespace KelvaneData {
+
+/// What a controller is started with.
+struct Launch {
+    KelvaneDataCore::GameType Type;
+    std::filesystem::path BaseDir;
+    KelvaneDataCore::Arguments Args;
+    ThemeColors Colors;
+
+    /// Empty for the system's temporary folder.
+    std::filesystem::path SystemTempDir;
+    std::chrono::milliseconds HoverDelay{500};
+    std::chrono::milliseconds WatchDelay{2000};
+};
+
+/// The command line can start an edition for one of its panels alone.
+struct StartModes {
+    bool Saves = false;
+    bool Scripts = false;
+};
+
+/// The controller behind one edition window: it owns the capabilities, wires them together, starts and stops them.
+class MainClass : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(KelvaneData::PanelState* panels READ GetPanels CONSTANT)
+    Q_PROPERTY(KelvaneData::FirstRunWindow* firstRun READ GetFirstRun CONSTANT)
+    Q_PROPERTY(KelvaneData::PackageList* list READ GetList CONSTANT)
+    Q_PROPERTY(KelvaneData::PackageOptionUI* optionRows READ GetOptionRows CONSTANT)
+    Q_PROPERTY(KelvaneData::DescriptionPane* description READ GetDescription CONSTANT)
+
+    // Ahead of the capabilities, which are built on them.
+    const Launch m_launch;
+    Dialogs& m_dialogs;
+    std::vector<Category> m_categories;
+
+public:
+    /// Null when the controller cannot be started; that has then been logged, and the exit requested.
+    static std::unique_ptr<MainClass> Create(Launch launch, Dialogs& dialogs);
+    ~MainClass() override;
+
+    /// The start sequence, due once the first-run panel is done with.
+    QCoro::Task<> InitWindow();
+    /// Cancels a running install, and completes when no worker is left. Nothing is started after this.
+    QCoro::Task<> StopWork();
+    /// Stops the work and saves the settings.
+    QCoro::Task<> CloseWindow();
+
+    const StartModes Modes;
+    KelvaneDataCore::CoreClass Core;
+    Activity Work;
+    PanelState Panels;
+    SettingsStore Settings;
+    DescriptionPane Description;
+    FirstRunWindow FirstRun;
+
+    GameCheck Check;
+    GameLocator Locator;
+    PackCommand Packing;
+    RestoreCommand Restoring;
+
+    PackageList List;
+    PackageDetails Details;
+    PackageReload Loader;
+    ScriptsPanel Scripts;
+    PackageUnpacker Unpacker;
+    PackageSelection Selection;
+    PresetCommand Presets;
+    PackageDrops Drops;
+    InstalledReport Report;
+
+private:
+    MainClass(Launch launch, Dialogs& dialogs);
+
+    QCoro::Task<> LoadWithCommandLineFiles();
+    void ShowNewPackages();
+
+    PanelState* GetPanels() { return &Panels; }
+    FirstRunWindow* GetFirstRun() { return &FirstRun; }
+    PackageList* GetList() { return &List; }
+    PackageOptionUI* GetOptionRows() { return &Details.OptionRows; }
+    DescriptionPane* GetDescription() { return &Description; }
+};
+
+}  // namespace KelvaneData

@@ -1,0 +1,62 @@
+#include "KelvaneData/Workflow/PackCommand.h"
+
+#include "KelvaneData/Settings/SettingsValues.h"
+#include "KelvaneData/Workflow/Activity.h"
+#include "KelvaneData/Workflow/Dialogs.h"
+#include "KelvaneData/Workflow/GameCheck.h"
+#include "KelvaneDataCore/CoreClass.h"
+#include "KelvaneDataCore/Foundation/Text.h"
+
+using namespace KelvaneDataCore;
+
+namespace KelvaneData {
+namespace {
+
+using Languages::GetString;
+
+LoadingDialogTexts PackingTexts() {
+    return {GetString(TextId::PackingTitle), GetString(TextId::Packing), GetString(TextId::CancelPacking),
+            GetString(TextId::CancellingTitle), GetString(TextId::Cancelling)};
+}
+
+/// Nothing for a selection that did not pass its check, which the list shows already.
+std::optional<QCoro::Task<bool>> ShowOutcome(const PackOutcome& outcome, Dialogs& dialogs) {
+    switch (outcome.Result) {
+        case PackResult::Installed: return dialogs.Message(TextId::PackedTitle, TextId::Packed);
+        case PackResult::Cancelled: return dialogs.Message(TextId::PackCancelledTitle, TextId::PackCancelled);
+        case PackResult::Failed: return dialogs.Message(TextId::ErrorTitle, TextId::PackFailed);
+        case PackResult::DuplicateId:
+            return dialogs.Message(TextId::DuplicateIdsTitle, TextId::DuplicateIds,
+                                   {{"packages", Join(outcome.DuplicateIdPackages, ", ")}});
+        case PackResult::ReplaceFailed:
+            return dialogs.Message(TextId::ErrorTitle, TextId::ReplaceFailed,
+                                   {{"package", outcome.LastFailure->Package}, {"file", outcome.LastFailure->File}});
+        case PackResult::SelectionNotVerified: break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+QCoro::Task<> PackCommand::Pack() {
+    if (m_activity.IsBusy())
+        co_return;
+    const Activity::Scope busy(m_activity);
+
+    const std::vector<std::string> archives = m_core.GetDATEditList();
+    const bool verified = co_await m_check.VerifyPatchFiles(archives);
+    if (!verified)
+        co_return;
+
+    m_core.CancelRequested = false;
+    auto shown = m_dialogs.ShowDialogLoading(PackingTexts());
+    co_await shown;
+    auto packing = m_activity.OnWorker([this, credits = m_settings.PackCredits] { return m_core.Pack(credits); });
+    const PackOutcome outcome = co_await packing;
+    co_await m_dialogs.DialogClose();
+
+    if (auto message = ShowOutcome(outcome, m_dialogs))
+        co_await *message;
+}
+
+}  // namespace KelvaneData

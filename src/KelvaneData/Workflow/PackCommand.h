@@ -1,0 +1,34 @@
+#pragma once
+
+#include "KelvaneData/Workflow/Tasks.h"
+
+namespace KelvaneDataCore {
+class CoreClass;
+}
+
+namespace KelvaneData {
+
+class Activity;
+class Dialogs;
+class GameCheck;
+
+struct SettingsValues;
+
+/// Installs the selected packages into the game.
+class PackCommand {
+public:
+    PackCommand(KelvaneDataCore::CoreClass& core, GameCheck& check, const SettingsValues& settings, Dialogs& dialogs,
+                Activity& activity)
+        : m_core(core), m_check(check), m_settings(settings), m_dialogs(dialogs), m_activity(activity) {}
+
+    QCoro::Task<> Pack();
+
+private:
+    KelvaneDataCore::CoreClass& m_core;
+    GameCheck& m_check;
+    const SettingsValues& m_settings;
+    Dialogs& m_dialogs;
+    Activity& m_activity;
+};
+
+}  // namespace KelvaneData

@@ -1,0 +1,148 @@
+#include "KelvaneData/Workflow/PackageDetails.h"
+
+#include "KelvaneData/Description/DescriptionPane.h"
+#include "KelvaneData/Description/HtmlFormatters.h"
+#include "KelvaneData/Workflow/Activity.h"
+#include "KelvaneData/Workflow/Dependencies.h"
+#include "KelvaneData/Workflow/Dialogs.h"
+#include "KelvaneData/Workflow/PackageList.h"
+#include "KelvaneData/Workflow/PanelState.h"
+#include "KelvaneDataCore/Foundation/Logging.h"
+
+using namespace KelvaneDataCore;
+
+namespace KelvaneData {
+namespace {
+
+QString HeaderTexts(const Package& package, GameType type) {
+    const QString font = type == GameType::VT5 ? "font-family:'VTZ Title';" : "font-weight:bold;";
+    const QString color = type == GameType::VT4 ? "f0cf28" : "fff";
+    QString cells;
+    for (const std::string& text : {package.Header1, package.Header2, package.Header3}) {
+        if (!text.empty())
+            cells += QString(R"(<td style="text-align:center;%1font-size:18px;color:#%2">%3</td>)")
+                         .arg(font, color, ToQString(text));
+    }
+    return cells.isEmpty() ? cells : "<table width=100%><tr>" + cells + "</tr></table>";
+}
+
+QString HeaderPictures(const Package& package) {
+    QString cells;
+    for (const std::string& picture : {package.HeaderPicture1, package.HeaderPicture2, package.HeaderPicture3}) {
+        if (!picture.empty())
+            cells +=
+                QString(R"(<td><a href="%1" isHeader="1"><img src="%1" style="width:305px;height:172px;" /></a></td>)")
+                    .arg("[imgpath]" + EscapeAttribute(ToQString(picture)) + "[/imgpath]");
+    }
+    return cells.isEmpty()
+               ? cells
+               : R"(<table width=100% style="margin-bottom:10px;text-align:center"><tr>)" + cells + "</tr></table>";
+}
+
+QString Markup(const Package& package) {
+    return ToQString("[mainheader]" + package.Name + "[/mainheader]" + DependencyBox(package) + package.Description);
+}
+
+PackageOptionUI::Row OptionRow(const PackageOption& option) {
+    return {ToQString(option.Name), ToQString(option.SelectedName()), static_cast<int>(option.ValueNames.size()),
+            option.SelectedIndex()};
+}
+
+}  // namespace
+
+PackageDetails::PackageDetails(GameType type, const PackageSet& packages, const PackageList& list,
+                               DescriptionPane& description, PanelState& panels, Dialogs& dialogs, Activity& activity,
+                               std::chrono::milliseconds hoverDelay)
+    : m_type(type),
+      m_packages(packages),
+      m_list(list),
+      m_description(description),
+      m_panels(panels),
+      m_dialogs(dialogs),
+      m_activity(activity) {
+    m_hover.setSingleShot(true);
+    m_hover.setInterval(hoverDelay);
+    connect(&m_hover, &QTimer::timeout, this, [this] { Detach(Show(m_request)); });
+    connect(&list, &PackageList::selectionReplaced, this, &PackageDetails::UpdateOptionRows);
+}
+
+void PackageDetails::BuildPackageDescription(const QString& rowId) {
+    const Package* package = m_list.FindPackage(rowId);
+    if (package && m_panels.InstalledPackagesShown())
+        ShowOptions(*package);
+    else if (package)
+        Schedule({package->ID});
+}
+
+void PackageDetails::OptionChanged(int optionIndex) {
+    const Package& package = m_packages.Packages[m_optionsPackageId.value()];
+    OptionRows.SetRow(optionIndex, OptionRow(package.Options().at(optionIndex)));
+    if (package.DependencyHasOption)
+        Schedule({.PackageId = package.ID, .SkipOptions = true});
+}
+
+void PackageDetails::UpdateOptionRows() {
+    std::vector<PackageOptionUI::Row> rows;
+    if (m_optionsPackageId) {
+        for (const PackageOption& option : m_packages.Packages[*m_optionsPackageId].Options())
+            rows.push_back(OptionRow(option));
+    }
+    OptionRows.SetRows(std::move(rows));
+}
+
+void PackageDetails::Forget() {
+    m_hover.stop();
+    ++m_descriptionToken;
+    m_optionsPackageId.reset();
+    if (m_panels.CurrentLayout() == PanelState::Layout::Options)
+        m_panels.ChangeUI(PanelState::Layout::Base);
+    UpdateOptionRows();
+}
+
+void PackageDetails::Schedule(Request request) {
+    m_request = request;
+    ++m_descriptionToken;
+    m_hover.start();
+}
+
+QCoro::Task<> PackageDetails::Show(Request request) {
+    const auto isWanted = [this, token = m_descriptionToken] {
+        return token == m_descriptionToken && m_panels.MainPageOpen() && !m_panels.InstalledPackagesShown();
+    };
+    if (!isWanted())
+        co_return;
+
+    // Copies, since a reload may replace the package while its pictures are being read.
+    const Package& package = m_packages.Packages[request.PackageId];
+    const PackageLoadData source = package.LoadData;
+    const QString markup = Markup(package);
+    const QString header = HeaderTexts(package, m_type) + HeaderPictures(package);
+    try {
+        auto rendering = m_activity.OnWorker([&] { return m_description.Render(markup, &source, header); });
+        const QString html = co_await rendering;
+        if (isWanted()) {
+            m_description.DescriptionAreaStyle(html);
+            if (!request.SkipOptions)
+                ShowOptions(package);
+        }
+        co_return;
+    } catch (const std::exception& error) {
+        Logging::Write("And error occured when reading package description!" + std::string(ExceptionNote) +
+                       source.FileName);
+        Logging::Write(error.what());
+    }
+    if (isWanted() && !m_activity.IsBusy()) {
+        const Activity::Scope busy(m_activity);
+        co_await m_dialogs.Message(TextId::ErrorTitle, TextId::DescriptionFailed);
+    }
+}
+
+void PackageDetails::ShowOptions(const Package& package) {
+    if (!package.Options().empty()) {
+        m_optionsPackageId = package.ID;
+        UpdateOptionRows();
+    }
+    m_panels.ChangeUI(package.Options().empty() ? PanelState::Layout::Base : PanelState::Layout::Options);
+}
+
+}  // namespace KelvaneData

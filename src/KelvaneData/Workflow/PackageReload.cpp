@@ -1,0 +1,121 @@
+#include "KelvaneData/Workflow/PackageReload.h"
+
+#include "KelvaneData/Settings/DataFile.h"
+#include "KelvaneData/Settings/SettingsStore.h"
+#include "KelvaneData/Workflow/Activity.h"
+#include "KelvaneData/Workflow/Dependencies.h"
+#include "KelvaneData/Workflow/Dialogs.h"
+#include "KelvaneData/Workflow/PanelState.h"
+#include "KelvaneDataCore/CoreClass.h"
+#include "KelvaneDataCore/Foundation/Logging.h"
+#include "KelvaneDataCore/Foundation/Text.h"
+#include "KelvaneDataCore/Packages/PackageLoader.h"
+
+namespace fs = std::filesystem;
+using namespace KelvaneDataCore;
+
+namespace KelvaneData {
+namespace {
+
+constexpr qsizetype LongestNameList = 200;
+
+QCoro::Task<> ReportRefused(Dialogs& dialogs, TextId text, const char* placeholder,
+                            const std::vector<std::string>& fileNames) {
+    if (fileNames.empty())
+        co_return;
+    const QString list = ToQString(Join(fileNames, ", "));
+    const LangRepl names{{placeholder, list.size() > LongestNameList ? list.left(LongestNameList) + "..." : list}};
+    co_await dialogs.Message(TextId::ErrorTitle, text, names);
+}
+
+PackageLoadOptions LoadOptions(const CoreClass& core, const SavedChoices& choices) {
+    return {core.BaseDir,     core.Threads.Packages, core.Secrets,
+            choices.Packages, choices.Options,       Languages::PackageTranslations()};
+}
+
+}  // namespace
+
+PackageReload::PackageReload(CoreClass& core, std::vector<Category>& categories, SettingsStore& settings,
+                             const PanelState& panels, Dialogs& dialogs, Activity& activity,
+                             std::chrono::milliseconds watchDelay)
+    : m_core(core),
+      m_categories(categories),
+      m_settings(settings),
+      m_panels(panels),
+      m_dialogs(dialogs),
+      m_activity(activity),
+      m_watcher(watchDelay, [this] { return MainPanelActive(); }) {
+    connect(&m_watcher, &PackagesWatcher::reloadDue, this, [this] { Detach(Refresh()); });
+}
+
+QCoro::Task<> PackageReload::LoadPackages(Watch watch) {
+    m_watch = watch;
+    return Load(m_settings.Choices());
+}
+
+QCoro::Task<> PackageReload::ClearSelection() {
+    if (m_activity.IsBusy())
+        co_return;
+    const Activity::Scope busy(m_activity);
+
+    const bool wanted = co_await m_dialogs.Confirm(TextId::ClearSelectionTitle, TextId::ClearSelectionQuestion);
+    if (!wanted)
+        co_return;
+    m_settings.LoadSettings(SettingsStore::WindowSize::Keep);
+    const SavedChoices onlyCategories{.Categories = m_settings.Choices().Categories};
+    Logging::Write("Removed user selection of packages.");
+    co_await Load(onlyCategories);
+    co_await m_settings.SaveSettings();
+}
+
+bool PackageReload::MainPanelActive() const {
+    return !m_activity.IsBusy() && !m_panels.SavesOpen() && !m_panels.EditorsOpen();
+}
+
+QCoro::Task<> PackageReload::Refresh() {
+    const Activity::Scope busy(m_activity);
+    Logging::Write("Refreshing packages...");
+    m_settings.LoadSettings(SettingsStore::WindowSize::Keep);
+    co_await Load(m_settings.Choices());
+}
+
+QCoro::Task<> PackageReload::Load(const SavedChoices& choices) {
+    // Watched from the start, so that a file which is still being copied in is loaded again once it is complete.
+    if (m_watch == Watch::Yes)
+        co_await WatchModifiedFilesDir();
+
+    // The list that the window shows stays whole until the new one is.
+    Logging::Write("Loading packages...");
+    PackageSet packages;
+    std::vector<Category> categories;
+    auto loading = m_dialogs.WhileLoading(TextId::LoadingPackagesTitle, TextId::LoadingPackages, m_activity, [&] {
+        try {
+            packages = LoadPackagesC(m_core.Game, LoadOptions(m_core, choices));
+            BuildPackagesDependencies(packages);
+            categories = LoadCategories(packages, DataFile(m_core.BaseDir), choices.Categories);
+        } catch (const std::exception& error) {
+            Logging::WriteCaught("Error when loading packages!", error);
+        }
+    });
+    co_await loading;
+    m_core.Packages = std::move(packages);
+    m_categories = std::move(categories);
+    emit packagesReplaced();
+
+    co_await ReportRefused(m_dialogs, TextId::PackagesFailedToLoad, "errorPackages",
+                           m_core.Packages.FailedPackageNames);
+    co_await ReportRefused(m_dialogs, TextId::PackagesForAnotherGame, "differentGame",
+                           m_core.Packages.WrongGamePackageNames);
+    Logging::Write("Packages loaded.");
+}
+
+QCoro::Task<> PackageReload::WatchModifiedFilesDir() {
+    const fs::path folder = m_core.PackagesFolder();
+    if (std::error_code unreadable; !fs::is_directory(folder, unreadable)) {
+        co_await m_dialogs.Message(TextId::ErrorTitle, TextId::PackagesFolderMissing);
+        m_dialogs.EndProgram();
+    }
+    m_watcher.WatchModifiedFilesDir(folder);
+}
+
+}  // namespace KelvaneData
