@@ -93,7 +93,7 @@ QCoro::Task<> MainClass::LoadWithCommandLineFiles() {
         const fs::path file = argument.Key;
         if (PresetCommand::IsPreset(file))
             pendingPreset = file;
-        else if (std::error_code unreadable; EndsWithPackageType(argument.Key) && fs::is_regular_file(file, unreadable))
+        else if (std::error_code unreadable; EndsLikePackage(argument.Key) && fs::is_regular_file(file, unreadable))
             co_await Drops.PackageInstall(file);
     }
     if (Modes.Saves && !Modes.Scripts)

@@ -1,17 +1,20 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
-#include <string_view>
 
-// The endings, without a dot, of the files that a player hands to the program. Their case matters.
+#include "KelvaneDataCore/Packages/ModPack.h"
+#include "KelvaneDataCore/Packages/PackageArchive.h"
+
+// The watcher and the command line go by the last letters of a name, with or without a dot before them.
 namespace KelvaneData {
 
-inline constexpr std::string_view ModPackType = "bin";
-inline constexpr std::array<std::string_view, 7> PackageTypes = {"a3", "a1", "bf", "a4", "ae", "a5", "a2"};
+inline bool EndsLikePackage(std::string_view name) {
+    return std::ranges::any_of(KelvaneDataCore::PackageArchive::Extensions(),
+                               [&](std::string_view extension) { return name.ends_with(extension.substr(1)); });
+}
 
-inline bool EndsWithPackageType(std::string_view path) {
-    return std::ranges::any_of(PackageTypes, [&](std::string_view type) { return path.ends_with(type); });
+inline bool EndsLikeModPack(std::string_view name) {
+    return name.ends_with(KelvaneDataCore::ModPackExtension.substr(1));
 }
 
 }  // namespace KelvaneData

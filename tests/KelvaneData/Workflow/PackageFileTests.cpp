@@ -1,0 +1,123 @@
+#include "Builders/ModPackBuilder.h"
+#include "KelvaneData/Workflow/WorkflowTest.h"
+#include "KelvaneDataCore/Formats/ZipReader.h"
+
+namespace fs = std::filesystem;
+using namespace Builders;
+using namespace ControllerDriver;
+using namespace KelvaneData;
+using namespace KelvaneDataCore;
+using namespace TestSupport;
+using namespace testing;
+
+namespace {
+
+class PackageFiles : public WorkflowTest {
+protected:
+    /// With the saves panel open, the watcher's reloads keep out of the way.
+    void StartUnwatched() {
+        Start();
+        Main->Panels.Show(PanelState::Page::Saves);
+    }
+
+    fs::path Installed(const char* name) const { return Sample.PackagesFolder() / name; }
+};
+
+}  // namespace
+
+TEST_F(PackageFiles, WhatCannotBeInstalledIsRefusedAndStaysWhereItIs) {
+    FilePackage("Loud", "a").Write(Elsewhere("LOUD.A3"));
+    WriteFile(Elsewhere("broken.a3"), "no archive");
+    PackageBuilder("").File("info.xml", "<Info><Name>Old</Name></Info>").Write(Elsewhere("old.a3"));
+    FilePackage("Tied", "a", "<ParentDir/>").Write(Elsewhere("tied.a3"));
+    WriteFile(Elsewhere("_VT5_four.bin"), ModPackBuilder(GameType::VT4, "Four").Build());
+    WriteFile(Elsewhere("four.a3p"), "<KelvanePreset><GameType>4</GameType></KelvanePreset>");
+    Start();
+
+    const std::pair<const char*, TextId> refusals[] = {
+        {"LOUD.A3", TextId::NotAPackage},
+        {"broken.a3", TextId::NotAPackage},
+        {"old.a3", TextId::NotAPackage},
+        {"tied.a3", TextId::PackageHasOwnFolder},
+        {"_VT5_four.bin", TextId::ModPackForAnotherGame},
+        {"four.a3p", TextId::PresetForAnotherGame},
+    };
+    for (const auto& [file, text] : refusals) {
+        Drop({Elsewhere(file)});
+        EXPECT_THAT(User.TakeMessages(), ElementsAre(Text(text, {{"file", file}, {"modpack", "Four"}})));
+        EXPECT_TRUE(fs::exists(Elsewhere(file)));
+    }
+    EXPECT_TRUE(fs::is_empty(Sample.PackagesFolder()));
+}
+
+TEST_F(PackageFiles, AnInstalledPackageIsReplacedOnlyWhenAskedAndNeverByItself) {
+    AddPackage("rain.a3", FilePackage("Rain", "a"));
+    FilePackage("Rain 2\nsecond line", "a").Write(Elsewhere("rain.a3"));
+    const std::string before = ReadText(Installed("rain.a3"));
+    const std::string after = ReadText(Elsewhere("rain.a3"));
+    StartUnwatched();
+
+    Drop({Installed("rain.a3")});
+    User.Answers = {true, false};
+    Drop({Elsewhere("rain.a3")});
+    EXPECT_EQ(ReadText(Installed("rain.a3")), before);
+
+    User.TakeMessages();
+    Drop({Elsewhere("rain.a3")});
+    const LangRepl named{{"package", "Rain 2"}};
+    EXPECT_THAT(User.TakeMessages(),
+                ElementsAre(Text(TextId::AddPackageQuestion, named), Text(TextId::ReplacePackageQuestion, named),
+                            Text(TextId::PackageAdded, named)));
+    EXPECT_EQ(ReadText(Installed("rain.a3")), after);
+    EXPECT_FALSE(fs::exists(Elsewhere("rain.a3")));
+}
+
+TEST_F(PackageFiles, PresetsThatCannotBeReadOrWrittenGetAMessage) {
+    AddPackage("rain.a3", FilePackage("Rain", "a"));
+    WriteFile(Elsewhere("bad.a3p"),
+              "<KelvanePreset><GameType>6</GameType><Packages><Package/></Packages></KelvanePreset>");
+    Start();
+    Click("Rain");
+
+    Drop({Elsewhere("bad.a3p")});
+    EXPECT_THAT(User.TakeMessages(), ElementsAre(Text(TextId::PresetImportQuestion), HasSubstr("FileName")));
+    EXPECT_THAT(Rows(), Contains("Rain +"));
+
+    User.Picks = {Elsewhere("no folder/mine")};
+    Run(Main->Presets.Export());
+    EXPECT_THAT(User.TakeMessages(), ElementsAre(HasSubstr("No such file or directory")));
+}
+
+TEST_F(PackageFiles, APackageComesOutOfADroppedModPackUntied) {
+    const std::string descriptor =
+        "<PackageInfo><Name>Rain</Name><Games/><ParentDir>_VT5_all.bin</ParentDir></PackageInfo>";
+    WriteFile(Elsewhere("_VT5_all.bin"),
+              ModPackBuilder(GameType::VT5, "All")
+                  .Add("rain.a3", PackageBuilder("").File("info.xml", descriptor).File("rain.txt", "drip"))
+                  .Build());
+    Start();
+    Drop({Elsewhere("_VT5_all.bin")});
+    WaitForReload();
+
+    Click("Rain", true);
+    const ZipReader unpacked(Installed("rain.a3"));
+    EXPECT_EQ(AsText(unpacked.Read(*unpacked.Find("info.xml"), 1000)),
+              "\uFEFF<PackageInfo><Name>Rain</Name><Games/></PackageInfo>\n");
+    EXPECT_EQ(AsText(unpacked.Read(*unpacked.Find("rain.txt"), 1000)), "drip");
+
+    WaitForReload();
+    Click("Rain", true);
+    EXPECT_EQ(User.TakeMessages().back(), "Selected package \"Rain\" is not part of a modpack.");
+}
+
+TEST(StripParentDir, RemovesOnlyTheElementAndTheRootSuffix) {
+    const std::vector<std::string> suffixes = {"AB-12"};
+    const std::pair<std::string, std::string> cases[] = {
+        {"<I_AB-12>\r\n  <ParentDir>x</ParentDir>\r\n  <A/>\r\n</I_AB-12>", "<I>\n  <A/>\n</I>\n"},
+        {"<I><A/><ParentDir>\n x\n</ParentDir><B/></I>\n", "<I><A/><B/></I>\n"},
+        {"\uFEFF<I><ParentDir /><ParentDirs>ä</ParentDirs></I>", "<I><ParentDirs>ä</ParentDirs></I>\n"},
+        {"<I><![CDATA[<ParentDir>x</ParentDir>]]></I>", "<I><![CDATA[<ParentDir>x</ParentDir>]]></I>\n"},
+    };
+    for (const auto& [descriptor, stripped] : cases)
+        EXPECT_EQ(StripParentDir(descriptor, suffixes), "\uFEFF" + stripped);
+}

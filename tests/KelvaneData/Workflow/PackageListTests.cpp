@@ -1,0 +1,163 @@
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
+#include "KelvaneData/Workflow/WorkflowTest.h"
+
+namespace fs = std::filesystem;
+using namespace Builders;
+using namespace ControllerDriver;
+using namespace KelvaneData;
+using namespace KelvaneDataCore;
+using namespace TestSupport;
+using namespace testing;
+
+using PackageListing = WorkflowTest;
+
+TEST(ListButtonModel, ReplacesOnlyTheRowsThatDiffer) {
+    ListButtonModel model;
+    const QAbstractItemModelTester rules(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const auto show = [&](const QString& ids) {
+        std::vector<ListButton> rows;
+        for (const QChar id : ids)
+            rows.push_back({ids, id});
+        model.SetRows(rows);
+        EXPECT_EQ(model.Rows(), rows);
+    };
+    for (const char* ids : {"a", "aa", "aba", "", "xy", "abcde"})
+        show(ids);
+
+    const QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    show("abe");
+    ASSERT_EQ(removed.size(), 1);
+    EXPECT_EQ(removed[0].mid(1), (QVariantList{2, 3}));
+}
+
+TEST_F(PackageListing, OwnCategoriesComeFirstAndCollapsedOnesStaySo) {
+    AddPackage("a.a3", FilePackage("Axe", "a", "<OwnCategory>Weapons</OwnCategory>"));
+    AddPackage("b.a3", FilePackage("Bow", "b", "<Category>2</Category>"));
+    AddPackage("c.a3", FilePackage("Climb", "c", "<Category>1</Category><DefaultInclude>true</DefaultInclude>"));
+    AddPackage("d.a3", FilePackage("Data", "d", "<Category>99</Category>"));
+    AddPackage("e.a3", FilePackage("Elk", "e", "<OwnCategory>Mine</OwnCategory>"));
+    AddPackage("f.a3", FilePackage("Found by search only", "f", "<Category>4711</Category>"));
+    WriteSettings("<Debug>True</Debug><ZipPairs/>");
+    Start();
+    EXPECT_THAT(Rows(),
+                ElementsAre("Weapons", "Axe", "Bow", "Mine", "Elk", "Gameplay", "Climb - DEFAULT +", "Shared files"));
+
+    Click("Gameplay");
+    Click("Shared files");
+    EXPECT_THAT(Rows(), ElementsAre("Weapons", "Axe", "Bow", "Mine", "Elk", "Gameplay", "Shared files", "Data"));
+    Start();
+    EXPECT_THAT(Rows(), ElementsAre("Weapons", "Axe", "Bow", "Mine", "Elk", "Gameplay", "Shared files"));
+}
+
+TEST_F(PackageListing, SearchFollowsWhatIsTyped) {
+    AddPackage("a.a3", FilePackage("Große Bären", "a"));
+    AddPackage("b.a3", FilePackage("Wolves", "b", "<Description>They hunt BÄREN.</Description>"));
+    Start();
+
+    const std::vector<std::string> all = {Other(), "Große Bären", "Wolves"};
+    const std::pair<const char*, std::vector<std::string>> keys[] = {
+        {"bä", all},
+        {"BÄR", {"Große Bären"}},
+        {"bär*", {"Große Bären", "Wolves"}},
+        {"wol/", {"Wolves"}},
+        {"x", {"Wolves"}},
+        {"xy", all},
+        {"xyz", {}},
+        {"", all},
+    };
+    for (const auto& [text, rows] : keys) {
+        Main->List.SearchPackages(text);
+        EXPECT_EQ(Rows(), rows) << text;
+    }
+}
+
+TEST_F(PackageListing, NamesTheFilesThatDidNotLoad) {
+    const std::string longName = std::string(230, 'x') + ".a3";
+    WriteFile(Sample.PackagesFolder() / longName, "no archive");
+    AddPackage("old.a3", FilePackage("Old", "a", "<Games><Game>VT3</Game></Games>"));
+    Start();
+
+    EXPECT_THAT(User.TakeMessages(),
+                ElementsAre(Text(TextId::PackagesFailedToLoad, {{"errorPackages", std::string(200, 'x') + "..."}}),
+                            Text(TextId::PackagesForAnotherGame, {{"differentGame", "Old"}})));
+    EXPECT_TRUE(Main->List.HasNoPackages());
+}
+
+TEST_F(PackageListing, DecliningAQuestionChangesNothing) {
+    AddPackage("a.a3", FilePackage("Gore", "a", "<Plus18>true</Plus18>"));
+    Start();
+
+    User.Answers = {false, true, false};
+    Click("Gore");
+    EXPECT_THAT(Rows(), Contains("Gore"));
+    Click("Gore");
+    Run(Main->Loader.ClearSelection());
+    EXPECT_THAT(Rows(), Contains("Gore +"));
+
+    Click("Gore");
+    EXPECT_THAT(User.TakeMessages(), ElementsAre(Text(TextId::AdultQuestion), Text(TextId::AdultQuestion),
+                                                 Text(TextId::ClearSelectionQuestion)));
+}
+
+TEST_F(PackageListing, OnlyThePackageOnWhichThePointerRestsIsDescribed) {
+    AddPackage("a.a3", FilePackage("Axe", "a", SpeedOption));
+    AddPackage("b.a3", FilePackage("Bow", "b", "<Header2>Draw</Header2><HeaderPicture1>bow.png</HeaderPicture1>")
+                           .File("bow.png", "x"));
+    Start();
+    Hover("Axe");
+    EXPECT_EQ(Main->Panels.CurrentLayout(), PanelState::Layout::Options);
+
+    Main->Description.Clear();
+    const QSignalSpy shown(&Main->Description, &DescriptionPane::htmlChanged);
+    for (const std::string& row : {std::string("Axe"), std::string("Bow"), Other()})
+        Main->Details.BuildPackageDescription(RowId(row));
+    WaitUntil([&] { return !shown.isEmpty(); });
+
+    EXPECT_THAT(Main->Description.Html().toStdString(),
+                AllOf(HasSubstr("color:#fff\">Draw</td></tr>"),
+                      HasSubstr("<img src=\"" + Elsewhere("KelvaneTemp/tmp").string()), Not(HasSubstr("Axe"))));
+    EXPECT_EQ(Main->Panels.CurrentLayout(), PanelState::Layout::Base);
+}
+
+TEST_F(PackageListing, TheDependencyBoxFollowsTheOptionAndItsLinkSelectsOneAlternative) {
+    AddPackage("a.a3", FilePackage("Axe", "a"));
+    AddPackage("b.a3", FilePackage("Bow", "b"));
+    AddPackage("c.a3", FilePackage("Camp", "c", SpeedOption + std::string(R"(<Dependencies>
+        <Dependency Action="or" Option="speed|2"><Package>a.a3</Package><Package>b.a3</Package></Dependency></Dependencies>)")));
+    Start();
+    Hover("Camp");
+    EXPECT_FALSE(Main->Description.Html().contains("select_deps"));
+
+    Run(Main->Selection.OptionChangeSelected(PackageSelection::Step::Next, 0));
+    WaitUntil([&] { return Main->Description.Html().contains("select_deps;a.a3*b.a3,"); });
+    EXPECT_THAT(Main->Description.Html().toStdString(),
+                ContainsRegex("Axe <[^>]+>" + Text(TextId::DependencyOr) + "</[^>]+> Bow"));
+
+    Run(Main->Selection.SelectDependencyPackages("select_deps;B.A3*A.A3,"));
+    EXPECT_THAT(Rows(), ElementsAre(Other(), "Axe +", "Bow", "Camp"));
+    Click("Axe");
+    Click("Bow");
+    Run(Main->Selection.SelectDependencyPackages("select_deps;a.a3*b.a3,"));
+    EXPECT_THAT(Rows(), ElementsAre(Other(), "Axe", "Bow +", "Camp"));
+}
+
+TEST_F(PackageListing, AReloadWaitsForTheMainPanelAndForgetsTheOptionPanel) {
+    AddPackage("b.a3", FilePackage("Bow", "b", SpeedOption));
+    Start();
+    Hover("Bow");
+
+    Main->Panels.Show(PanelState::Page::Saves);
+    AddPackage("a.a3", FilePackage("Axe", "a", SpeedOption));
+    QTimer::singleShot(200, Main.get(), [&] {
+        EXPECT_THAT(Rows(), ElementsAre(Other(), "Bow"));
+        Main->Panels.Show(PanelState::Page::Main);
+    });
+    WaitForReload();
+
+    EXPECT_TRUE(Main->Panels.MainPageOpen());
+    EXPECT_THAT(Rows(), ElementsAre(Other(), "Axe", "Bow"));
+    EXPECT_EQ(Main->Details.OptionsPackageId(), std::nullopt);
+    EXPECT_EQ(Main->Panels.CurrentLayout(), PanelState::Layout::Base);
+}
