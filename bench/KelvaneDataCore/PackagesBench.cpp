@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <thread>
 
 #include "Builders/PackageBuilder.h"
@@ -68,7 +69,11 @@ double SecondsToLoad(std::size_t count) {
 double SecondsToVerify(std::size_t count) {
     const ManyPackages packages(count, 100, true);
     PackageSet set = packages.Load();
-    const double seconds = Seconds(31, [&] { packages.Verify(set); });
+    // A click finds the processor's caches cold. Left warm, they would hold the small selection but not the large.
+    Bytes otherWork(256 << 20);
+    const auto evictCaches = [&] { std::ranges::for_each(otherWork, [](std::uint8_t& byte) { ++byte; }); };
+    const double seconds = Seconds(
+        15, [&] { packages.Verify(set); }, evictCaches);
     Require(set.PackagesVerified && set.PseudoFiles.size() == count / 2, "every rule was checked");
     return seconds;
 }
@@ -84,7 +89,7 @@ const Benchmark Verifying("Packages: selection check", [] {
     const double tenth = SecondsToVerify(100);
     const double whole = SecondsToVerify(1000);
     Limit("check 1,000 packages, 100,000 files, 500 rules", whole * 1000, 50, "ms");
-    Compare("check 1,000 packages", whole, "a tenth of them", tenth, 12);
+    Compare("check 1,000 packages, caches cold", whole, "a tenth of them", tenth, 12);
 });
 
 }  // namespace

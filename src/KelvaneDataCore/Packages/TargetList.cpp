@@ -17,10 +17,6 @@ std::string PlaceOf(std::string_view target, const std::string& archive) {
 
 }  // namespace
 
-TargetList::TargetList(std::size_t capacity) : m_slots(2 * capacity + 1) {
-    m_writes.reserve(capacity);
-}
-
 std::size_t TargetList::SlotOf(std::string_view target, std::uint32_t hash) const {
     for (std::size_t index = hash * m_slots.size() >> 32;; index = (index + 1) % m_slots.size()) {
         const Slot& slot = m_slots[index];
@@ -30,13 +26,18 @@ std::size_t TargetList::SlotOf(std::string_view target, std::uint32_t hash) cons
 }
 
 void TargetList::Add(std::string_view target, const PackageFile& file) {
-    const auto write = static_cast<std::uint32_t>(m_writes.size());
-    const std::uint32_t hash = HashOf(target);
-    m_writes.push_back({target, &file});
-    if (Slot& slot = m_slots[SlotOf(target, hash)]; slot.FirstWrite == None)
-        slot = {hash, write};
-    else
-        m_contested.insert(m_contested.end(), {slot.FirstWrite, write});
+    m_writes.push_back({target, &file, HashOf(target)});
+}
+
+void TargetList::BuildIndex() {
+    m_slots.resize(2 * m_writes.size() + 1);
+    for (std::uint32_t index = 0; index < m_writes.size(); ++index) {
+        const Write& write = m_writes[index];
+        if (Slot& slot = m_slots[SlotOf(write.Target, write.Hash)]; slot.FirstWrite == None)
+            slot = {write.Hash, index};
+        else
+            m_contested.insert(m_contested.end(), {slot.FirstWrite, index});
+    }
 }
 
 std::string_view TargetList::Keep(std::string target) {
@@ -52,7 +53,7 @@ TargetList::Conflicts TargetList::FindConflicts() const {
     Conflicts conflicts;
     std::unordered_map<std::string, int> counts;
     for (const std::uint32_t index : contested) {
-        const auto& [target, file] = m_writes[index];
+        const auto& [target, file, hash] = m_writes[index];
         for (const std::string& archive : file->ToDatFile) {
             std::string entry = PlaceOf(target, archive) + (file->Overwrite && !file->Prepacked ? "$overwrite" : "");
             if (counts[entry]++ == 0)
@@ -63,7 +64,7 @@ TargetList::Conflicts TargetList::FindConflicts() const {
 
     std::set<const std::string*> reported;  // a prepacked file has many targets
     for (const std::uint32_t index : contested) {
-        const auto& [target, file] = m_writes[index];
+        const auto& [target, file, hash] = m_writes[index];
         for (const std::string& archive : file->ToDatFile) {
             if (counts[PlaceOf(target, archive)] > 1 && reported.insert(&archive).second)
                 conflicts.Files.push_back(file);

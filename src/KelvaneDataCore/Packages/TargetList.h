@@ -17,12 +17,14 @@ public:
         std::vector<const PackageFile*> Files;
     };
 
-    /// There is room for `capacity` calls of Add.
-    explicit TargetList(std::size_t capacity);
+    void Reserve(std::size_t count) { m_writes.reserve(count); }
 
     /// Both must outlive the list; Keep sees to that for a path that was only just made.
     void Add(std::string_view target, const PackageFile& file);
     std::string_view Keep(std::string target);
+
+    /// Due once, after the last Add and before the first question.
+    void BuildIndex();
 
     bool Contains(std::string_view target) const;
     Conflicts FindConflicts() const;
@@ -31,6 +33,7 @@ private:
     struct Write {
         std::string_view Target;
         const PackageFile* File;
+        std::uint32_t Hash;
     };
     struct Slot {
         std::uint32_t Hash = 0;

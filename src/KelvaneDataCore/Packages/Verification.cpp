@@ -13,12 +13,10 @@
 namespace KelvaneDataCore {
 namespace {
 
-std::size_t CountTargets(const std::vector<Package*>& packages) {
+std::size_t CountFiles(const std::vector<Package*>& packages) {
     std::size_t count = 0;
-    for (const Package* package : packages) {
-        for (const PackageFile& file : package->Files)
-            count += file.Prepacked ? file.Internal_PrepackedFiles.size() : 1;
-    }
+    for (const Package* package : packages)
+        count += package->Files.size();
     return count;
 }
 
@@ -41,18 +39,19 @@ std::vector<Package*> Reset(PackageSet& set) {
 
 class SelectionCheck {
 public:
-    SelectionCheck(PackageSet& set, const Game& game)
-        : m_set(set), m_game(game), m_selected(Reset(set)), m_targets(CountTargets(m_selected)) {}
+    SelectionCheck(PackageSet& set, const Game& game) : m_set(set), m_game(game), m_selected(Reset(set)) {}
 
     void Run() {
         MediaIdPool mediaIds(m_set.UsedMediaIds);
         for (Package* package : m_selected)
             package->ComputeData(mediaIds);  // before any is collected: children use their parent's
+        m_targets.Reserve(CountFiles(m_selected));
         for (Package* package : m_selected) {
             m_selectedByFile[package->LoadData.FileName].push_back(package);
             CollectTargets(*package);
             CollectGroups(*package);
         }
+        m_targets.BuildIndex();
 
         CheckFileConflicts();
         for (Package* package : m_selected) {

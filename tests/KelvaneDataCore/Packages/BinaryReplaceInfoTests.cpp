@@ -129,10 +129,10 @@ TEST(BinaryReplaceInfo, GivesEveryKindOfNodeAsItsXml) {
 TEST(BinaryReplaceInfo, IsRefusedWhenDamagedForeignOrBoundless) {
     const PackageSecrets secrets{.ReplaceInfoKeyBytes = {1}};
     const Bytes sound = Descriptor(EmptyRule);
-    std::string deep, repeating = "00 '" + std::string(10'000, 'x') + "' FF7F";
+    std::string deep, repeating = "00 '" + std::string(100'000, 'x') + "' 0004";
     for (int level = 0; level < 1000; ++level)
         deep += "01 01 'n'" + NoFlags + "0100 ";
-    for (int attribute = 0; attribute < 0x7FFF; ++attribute)
+    for (int attribute = 0; attribute < 0x400; ++attribute)
         repeating += " 0C000C00";
 
     const std::vector<std::pair<Bytes, std::string>> cases{

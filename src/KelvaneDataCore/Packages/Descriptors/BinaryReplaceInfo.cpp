@@ -229,6 +229,8 @@ private:
     }
 
     void ReadAttributes(KVXElement& element, const std::string& prefix, std::size_t count) {
+        if (count > MaxAttributes)
+            throw FormatError("One of its elements has too many attributes.");
         for (; count > 0; --count) {
             const std::string name = prefix + ReadRef();
             element.SetAttribute(name, ReadRef());
@@ -255,6 +257,7 @@ private:
     }
 
     static constexpr std::size_t ElementCost = 16;
+    static constexpr std::size_t MaxAttributes = 1024;
 
     ByteReader m_reader;
     std::unordered_map<std::int16_t, std::string> m_strings;
