@@ -54,7 +54,6 @@ public:
     bool Include = false;
     PackageState State = PackageState::NotSelected;
     bool ReplaceMissingFile = false;  ///< a required file or a dependency is missing
-    int ListItemIndex = 0;
 
     // How it stands to other packages.
     std::vector<PackageDependency> Dependencies;
