@@ -10,6 +10,7 @@
 #include "KelvaneData/Workflow/Dialogs.h"
 #include "KelvaneData/Workflow/PackageFileTypes.h"
 #include "KelvaneDataCore/Foundation/Logging.h"
+#include "KelvaneDataCore/Install/Credits.h"
 
 namespace fs = std::filesystem;
 using namespace KelvaneDataCore;
@@ -55,7 +56,16 @@ MainClass::MainClass(Launch launch, Dialogs& dialogs)
       Selection(Core.Packages, Core.Game, List, Details, Scripts, Unpacker, Settings, dialogs, Work),
       Presets(Core.Packages, Core.Game, List, Settings, dialogs, Work),
       Drops(Core, Presets, dialogs, Work),
-      Report(Core.Packages, Core.Game, List, Description, Panels, Settings, dialogs, Work) {
+      Report(Core.Packages, Core.Game, List, Description, Panels, Settings, dialogs, Work),
+      Sites(LoadSites(DataFile(Core.BaseDir))),
+      Saves(Core.BaseDir, m_launch.Type, Settings, Description, Panels, dialogs, Work),
+      Updates(Sites.DownloadSite),
+      Help(Description, Panels, Core.Game, Settings.Values, Updates),
+      Wiki(Description, Panels, [this] { return CreditsMarkup(); }),
+      Presence(Sites),
+      Background(m_launch.Type),
+      Snow(m_launch.Type),
+      Lost(dialogs, Work) {
     CreateBackup(Core.BaseDir, BackupStamp());
 
     const DataFile dataFile(Core.BaseDir);
@@ -66,6 +76,10 @@ MainClass::MainClass(Launch launch, Dialogs& dialogs)
     connect(&Loader, &PackageReload::packagesReplaced, this, &MainClass::ShowNewPackages);
     connect(&Description, &DescriptionPane::dependencyLinkClicked, this,
             [this](const QString& link) { Detach(Selection.SelectDependencyPackages(link)); });
+    connect(&Settings, &SettingsStore::backgroundImageRead, this,
+            [this] { Background.RandomBackground(Settings.Values.BackgroundImage); });
+    connect(&List, &PackageList::searched, this, [this](const QString& text) { Detach(Lost.EasterEggLost(text)); });
+    connect(&Lost, &Countdown::ranOut, this, [this] { Detach(EndWithoutSaving()); });
 
     Logging::Write("Running under Linux, some functions will not be available.");
 }
@@ -77,14 +91,24 @@ MainClass::~MainClass() {
 
 QCoro::Task<> MainClass::InitWindow() {
     const Activity::Scope busy(Work);
+    Snow.EasterEggSnow(Settings.Values.SnowEE, m_launch.Today);
     co_await Locator.DetectLaunchLocation(Core.BaseDir);
     if (Modes.Saves)
-        Panels.Show(PanelState::Page::Saves);
+        co_await Saves.ShowPanel();
     if (Modes.Scripts)
         Scripts.ScriptsToggle();
-    if (!Modes.Saves && !Modes.Scripts)
+    const bool wholeWindow = !Modes.Saves && !Modes.Scripts;
+    if (wholeWindow) {
         co_await Locator.SelectPatchFile();
+        Wiki.WikiLoadPages(DataFile(Core.BaseDir));
+    }
     co_await LoadWithCommandLineFiles();
+    if (wholeWindow) {
+        Hints.LoadingTextsLoad(DataFile(Core.BaseDir), Core.Game.Profile);
+        Detach(Updates.Updater());
+    }
+    if (Settings.Values.EnableDiscordPresence)
+        Presence.Connect(m_launch.Type);
 }
 
 QCoro::Task<> MainClass::LoadWithCommandLineFiles() {
@@ -115,7 +139,13 @@ QCoro::Task<> MainClass::CloseWindow() {
         co_await Settings.SavesSaveSettings();
     else if (!Modes.Scripts)
         co_await Settings.SaveSettings();
+    Presence.Disconnect();
     Logging::Write("Proper Kelvane exit.");
+}
+
+QCoro::Task<> MainClass::EndWithoutSaving() {
+    co_await StopWork();
+    m_dialogs.RequestExit();
 }
 
 void MainClass::ShowNewPackages() {
@@ -123,6 +153,10 @@ void MainClass::ShowNewPackages() {
     Details.Forget();
     Scripts.MarkInstalledScript();
     List.ShowNewPackages();
+}
+
+QString MainClass::CreditsMarkup() const {
+    return ToQString(Credits::ReturnBBCredits(m_launch.Type, {Core.LanguageList, &Core.Packages}));
 }
 
 }  // namespace KelvaneData

@@ -3,6 +3,15 @@
 #include <memory>
 
 #include "KelvaneData/Description/DescriptionPane.h"
+#include "KelvaneData/Description/HelpPages.h"
+#include "KelvaneData/Description/HelpTexts.h"
+#include "KelvaneData/Saves/SavesManager.h"
+#include "KelvaneData/Services/Backgrounds.h"
+#include "KelvaneData/Services/Countdown.h"
+#include "KelvaneData/Services/DiscordOwnRPC.h"
+#include "KelvaneData/Services/LoadingTexts.h"
+#include "KelvaneData/Services/SnowViewModel.h"
+#include "KelvaneData/Services/UpdateCheck.h"
 #include "KelvaneData/Settings/FirstRunWindow.h"
 #include "KelvaneData/Settings/SettingsStore.h"
 #include "KelvaneData/Workflow/Activity.h"
@@ -34,6 +43,7 @@ struct Launch {
 
     /// Empty for the system's temporary folder.
     std::filesystem::path SystemTempDir;
+    QDate Today = QDate::currentDate();
     std::chrono::milliseconds HoverDelay{500};
     std::chrono::milliseconds WatchDelay{2000};
 };
@@ -52,6 +62,12 @@ class MainClass : public QObject {
     Q_PROPERTY(KelvaneData::PackageList* list READ GetList CONSTANT)
     Q_PROPERTY(KelvaneData::PackageOptionUI* optionRows READ GetOptionRows CONSTANT)
     Q_PROPERTY(KelvaneData::DescriptionPane* description READ GetDescription CONSTANT)
+    Q_PROPERTY(KelvaneData::HelpPages* wiki READ GetWiki CONSTANT)
+    Q_PROPERTY(KelvaneData::SavesManager* saves READ GetSaves CONSTANT)
+    Q_PROPERTY(KelvaneData::UpdateCheck* updates READ GetUpdates CONSTANT)
+    Q_PROPERTY(KelvaneData::Backgrounds* background READ GetBackground CONSTANT)
+    Q_PROPERTY(KelvaneData::SnowViewModel* snow READ GetSnow CONSTANT)
+    Q_PROPERTY(KelvaneData::Countdown* countdown READ GetCountdown CONSTANT)
 
     // Ahead of the capabilities, which are built on them.
     const Launch m_launch;
@@ -93,17 +109,36 @@ public:
     PackageDrops Drops;
     InstalledReport Report;
 
+    const KelvaneData::Sites Sites;
+    SavesManager Saves;
+    UpdateCheck Updates;
+    HelpTexts Help;
+    HelpPages Wiki;
+    DiscordOwnRPC Presence;
+    LoadingTexts Hints;
+    Backgrounds Background;
+    SnowViewModel Snow;
+    Countdown Lost;
+
 private:
     MainClass(Launch launch, Dialogs& dialogs);
 
     QCoro::Task<> LoadWithCommandLineFiles();
+    QCoro::Task<> EndWithoutSaving();
     void ShowNewPackages();
+    QString CreditsMarkup() const;
 
     PanelState* GetPanels() { return &Panels; }
     FirstRunWindow* GetFirstRun() { return &FirstRun; }
     PackageList* GetList() { return &List; }
     PackageOptionUI* GetOptionRows() { return &Details.OptionRows; }
     DescriptionPane* GetDescription() { return &Description; }
+    HelpPages* GetWiki() { return &Wiki; }
+    SavesManager* GetSaves() { return &Saves; }
+    UpdateCheck* GetUpdates() { return &Updates; }
+    Backgrounds* GetBackground() { return &Background; }
+    SnowViewModel* GetSnow() { return &Snow; }
+    Countdown* GetCountdown() { return &Lost; }
 };
 
 }  // namespace KelvaneData

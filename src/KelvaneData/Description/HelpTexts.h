@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QObject>
+#include <QString>
 
 namespace KelvaneDataCore {
 struct Game;
@@ -14,15 +14,13 @@ class UpdateCheck;
 struct SettingsValues;
 
 /// Explains the control under the pointer in the description view.
-class HelpTexts : public QObject {
-    Q_OBJECT
-
+class HelpTexts {
 public:
     HelpTexts(DescriptionPane& description, PanelState& panels, const KelvaneDataCore::Game& game,
               const SettingsValues& settings, const UpdateCheck& updates);
 
     /// A key without a text, such as the empty one, clears the view. The installed-packages report stays where it is.
-    Q_INVOKABLE void UIHelpDescriptions(const QString& key);
+    void UIHelpDescriptions(const QString& key);
 
 private:
     QString TextFor(const QString& key) const;

@@ -1,5 +1,6 @@
 #include "KelvaneData/Services/Countdown.h"
 
+#include "KelvaneData/Workflow/Activity.h"
 #include "KelvaneData/Workflow/Dialogs.h"
 
 using namespace std::chrono_literals;
@@ -14,7 +15,7 @@ constexpr int End = -5;
 
 }  // namespace
 
-Countdown::Countdown(Dialogs& dialogs) : m_dialogs(dialogs) {
+Countdown::Countdown(Dialogs& dialogs, Activity& activity) : m_dialogs(dialogs), m_activity(activity) {
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.callOnTimeout(this, &Countdown::EasterEggLost_Tick);
 }
@@ -23,6 +24,9 @@ QCoro::Task<> Countdown::EasterEggLost(QString searchText) {
     if (searchText != "4 8 15 16 23 42")
         co_return;
     if (!m_secondsLeft) {
+        if (m_activity.IsBusy())
+            co_return;
+        const Activity::Scope busy(m_activity);
         auto found = m_dialogs.Message("Easter Egg",
                                        "You found an easter egg. So, you want to save the world? OK then, put here the "
                                        "numbers every 108 minutes.\nGood luck.");

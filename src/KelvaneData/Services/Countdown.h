@@ -7,6 +7,7 @@
 
 namespace KelvaneData {
 
+class Activity;
 class Dialogs;
 
 /// Once the right numbers have been typed into the search box, they have to be typed again every 108 minutes.
@@ -17,7 +18,7 @@ class Countdown : public QObject {
     Q_PROPERTY(bool staysOnTop READ StaysOnTop NOTIFY changed)
 
 public:
-    explicit Countdown(Dialogs& dialogs);
+    Countdown(Dialogs& dialogs, Activity& activity);
 
     /// Starts or resets the countdown when `searchText` is the numbers.
     QCoro::Task<> EasterEggLost(QString searchText);
@@ -36,6 +37,7 @@ signals:
 
 private:
     Dialogs& m_dialogs;
+    Activity& m_activity;
     std::optional<int> m_secondsLeft;
     QTimer m_timer;
 };

@@ -13,7 +13,7 @@ constexpr int EveryDay = 3000;
 constexpr int FirstSnowDay = 20;
 constexpr std::array DecemberFlakes{1000, 1000, 2000, 3000, 3000, 3000, 3000, 2000, 1000, 2000, 3000, 3000};
 
-/// They lie on the upper edges of each edition's search box and, in VTSM, of its action bar.
+/// Each edition's layout has edges of its own for the snow to lie on.
 const std::map<GameType, std::vector<SnowField::Line>> Ledges = {
     {GameType::VT2, {{0.194, 0.104, 140, 1}}}, {GameType::VT3, {{0.194, 0.1, 140, 1}}},
     {GameType::VT4, {{0.194, 0.104, 140, 1}}}, {GameType::VTOK, {{0.196, 0.108, 142, 1}}},

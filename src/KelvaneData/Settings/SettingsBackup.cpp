@@ -18,14 +18,6 @@ namespace {
 
 constexpr std::size_t BackupsKept = 20;
 
-bool IsWorthKeeping(const fs::path& file) {
-    const std::string name = file.filename();
-    return std::ranges::any_of(GameProfile::All(), [&](const GameProfile& profile) {
-        return name == profile.SavesArchiveName() ||
-               (name.starts_with(profile.SettingsSection()) && name.ends_with(".xml"));
-    });
-}
-
 /// Whether the entry is done with. One whose folder is gone stays listed.
 bool RemoveBackup(const fs::path& backups, const KVXElement& entry) {
     try {
@@ -39,6 +31,13 @@ bool RemoveBackup(const fs::path& backups, const KVXElement& entry) {
 
 }  // namespace
 
+bool IsBackedUp(const std::string& fileName) {
+    return std::ranges::any_of(GameProfile::All(), [&](const GameProfile& profile) {
+        return fileName == profile.SavesArchiveName() ||
+               (fileName.starts_with(profile.SettingsSection()) && fileName.ends_with(".xml"));
+    });
+}
+
 std::string BackupStamp() {
     return QDateTime::currentDateTime().toString("yyyyMMdd_HHmmss").toStdString();
 }
@@ -50,7 +49,7 @@ void CreateBackup(const fs::path& baseDir, const std::string& stamp) {
 
     CreateFolders(backups / stamp);
     for (const fs::path& file : Helpers::GetFilesByExtensions(baseDir, {".xml", ".bin"})) {
-        if (IsWorthKeeping(file))
+        if (IsBackedUp(file.filename()))
             CopyFile(file, backups / stamp / file.filename());
     }
 

@@ -5,6 +5,9 @@
 
 namespace KelvaneData {
 
+/// Whether that is the name of an edition's saves archive or of one of its settings files.
+bool IsBackedUp(const std::string& fileName);
+
 /// The local time as a backup's name: "yyyyMMdd_HHmmss".
 std::string BackupStamp();
 

@@ -30,6 +30,10 @@ QCoro::Task<bool> Dialogs::Confirm(const QString& header, const QString& body) {
     return ShowDialog({header, body, GetString(TextId::Yes), GetString(TextId::No)});
 }
 
+QCoro::Task<std::optional<QString>> Dialogs::Input(TextId header, const QString& body, TextId okText) {
+    return ShowInputDialog({GetString(header), body, GetString(okText), GetString(TextId::Cancel)});
+}
+
 QCoro::Task<> Dialogs::Loading(TextId header, TextId body) {
     return ShowDialogLoading({GetString(header), GetString(body)});
 }

@@ -69,6 +69,9 @@ public:
     QCoro::Task<bool> Confirm(TextId header, TextId body, const LangRepl& replacements);
     QCoro::Task<bool> Confirm(const QString& header, const QString& body);
 
+    /// Asks for a text; nothing when the user cancelled.
+    QCoro::Task<std::optional<QString>> Input(TextId header, const QString& body, TextId okText);
+
     /// A loading dialog that cannot be cancelled.
     QCoro::Task<> Loading(TextId header, TextId body);
 

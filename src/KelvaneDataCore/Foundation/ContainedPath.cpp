@@ -60,6 +60,11 @@ ContainedPath ContainedPath::Parse(std::string_view text) {
     return ContainedPath(Join(names, "/"));
 }
 
+bool ContainedPath::IsFileName(std::string_view text) {
+    const auto isForbidden = [](unsigned char c) { return c < ' ' || c == '/' || c == '\\'; };
+    return !text.empty() && text != "." && text != ".." && std::ranges::none_of(text, isForbidden);
+}
+
 ContainedPath ContainedPath::ParseFileName(std::string_view text) {
     if (text.find_first_of("/\\") != std::string_view::npos)
         Refuse(text, "is not a plain file name");

@@ -17,6 +17,9 @@ public:
     /// As Parse, for a name that must not have any folder.
     static ContainedPath ParseFileName(std::string_view text);
 
+    /// Whether `text` can stand for a file in a folder as it is: no folders, no control characters, not "." or "..".
+    static bool IsFileName(std::string_view text);
+
     /// The path with "/" between its names and without "." or "..".
     const std::string& Text() const { return m_text; }
 

@@ -1,0 +1,26 @@
+#include "KelvaneData/Saves/QuickSave.h"
+
+#include "KelvaneData/Saves/SavesArchive.h"
+#include "KelvaneDataCore/Foundation/KVXDocument.h"
+#include "KelvaneDataCore/Foundation/Logging.h"
+
+namespace fs = std::filesystem;
+using namespace KelvaneDataCore;
+
+namespace KelvaneData {
+
+bool SavesAddFast(const fs::path& baseDir, GameType type) try {
+    const KVXDocument settings = KVXDocument::Load(baseDir / (GameProfile::Of(type).SettingsSection() + ".xml"));
+    const std::string folder = settings.RequiredElement("Settings").ElementValue("ProfileLocationLinux").value_or("");
+    if (!fs::is_directory(folder)) {
+        Logging::Write("Incorrect saves path " + folder);
+        return false;
+    }
+    SavesArchive(baseDir, type).Add(folder, "");
+    return true;
+} catch (const std::exception& error) {
+    Logging::WriteCaught("Can't store the save!", error);
+    return false;
+}
+
+}  // namespace KelvaneData

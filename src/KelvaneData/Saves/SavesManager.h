@@ -1,0 +1,73 @@
+#pragma once
+
+#include <optional>
+
+#include "KelvaneData/Localisation/TextId.h"
+#include "KelvaneData/Saves/SavesArchive.h"
+#include "KelvaneData/Workflow/ListButton.h"
+#include "KelvaneData/Workflow/Tasks.h"
+
+namespace KelvaneData {
+
+class Activity;
+class DescriptionPane;
+class Dialogs;
+class PanelState;
+class SettingsStore;
+
+/// The saves panel. Its commands do nothing while the controller is busy, and tell the user of every failure.
+class SavesManager : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(KelvaneData::ListButtonModel* rows READ Rows CONSTANT)
+    /// The name of the save that was last written back.
+    Q_PROPERTY(QString lastSave READ LastSave NOTIFY lastSaveChanged)
+
+public:
+    SavesManager(const std::filesystem::path& baseDir, KelvaneDataCore::GameType type, SettingsStore& settings,
+                 DescriptionPane& description, PanelState& panels, Dialogs& dialogs, Activity& activity);
+
+    QCoro::Task<> SavesToggle(bool open);
+    /// Opens the panel even while the controller is busy, as it is during the start sequence.
+    QCoro::Task<> ShowPanel();
+
+    QCoro::Task<> SelectProfilePath();
+    QCoro::Task<> SavesAddCurrent();
+
+    // These take the ButtonID of a row, and do nothing when the list has no such row.
+    void SavesParseDescription(const QString& id);
+    QCoro::Task<> SavesDelete(QString id);
+    QCoro::Task<> SavesRename(QString id);
+    /// Writes the save back into the game's saves folder.
+    QCoro::Task<> SavesUse(QString id);
+
+    ListButtonModel* Rows() { return &m_rows; }
+    QString LastSave() const;
+
+signals:
+    void lastSaveChanged();
+
+private:
+    QCoro::Task<> SavesLoadArchive();
+    QCoro::Task<bool> SavesVerifyPath();
+    /// Runs `work` on a worker. Its error is logged behind `logContext`, and comes back as a text.
+    QCoro::Task<std::optional<QString>> Attempt(std::function<void()> work, std::string_view logContext);
+    /// Makes a change to the archive and shows its outcome: the new list, or the message `failure`.
+    QCoro::Task<> ChangeArchive(std::function<void()> change, TextId header, TextId failure);
+    void ShowSaves(std::vector<SavesEntry> saves);
+    void ClearDescription();
+    std::optional<SavesEntry> Find(const QString& id) const;
+    std::string& SavesFolder();
+
+    const KelvaneDataCore::GameProfile& m_profile;
+    const SavesArchive m_archive;
+    SettingsStore& m_settings;
+    DescriptionPane& m_description;
+    PanelState& m_panels;
+    Dialogs& m_dialogs;
+    Activity& m_activity;
+
+    std::vector<SavesEntry> m_saves;
+    ListButtonModel m_rows{this};
+};
+
+}  // namespace KelvaneData

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+
+#include "KelvaneData/Services/NetworkWorker.h"
+
+namespace KelvaneData {
+
+enum class SyncMode { Upload = 0, Download = 1 };
+
+/// The backup of all editions' settings and saves on an FTP server of the user's choice.
+/// Each operation comes back with the text to show; the log has the reason for a failure.
+class BackupSync {
+public:
+    explicit BackupSync(std::filesystem::path baseDir) : m_baseDir(std::move(baseDir)) {}
+
+    /// Whether a login is stored. One that has failed to open does not count, so that the user is asked for it again.
+    bool SyncExists() const;
+
+    /// Tries the login, and stores it when it works.
+    QCoro::Task<QString> SyncSave(std::string host, std::string user, std::string password);
+
+    /// The text is empty after a download from a server that has no backup.
+    QCoro::Task<QString> SyncSettings(SyncMode mode);
+
+private:
+    std::filesystem::path m_baseDir;
+    bool m_loginIsUnreadable = false;
+    NetworkWorker m_network;
+};
+
+}  // namespace KelvaneData

@@ -1,0 +1,123 @@
+#include "KelvaneData/Services/FtpClient.h"
+
+#include <QUrl>
+
+#include "KelvaneData/QtText.h"
+#include "KelvaneDataCore/Foundation/ContainedPath.h"
+#include "KelvaneDataCore/Foundation/Text.h"
+
+using namespace KelvaneDataCore;
+
+namespace KelvaneData {
+namespace {
+
+constexpr int ConnectAttempts = 3;
+constexpr std::size_t MaxListingSize = 1 << 20;
+constexpr long FileUnavailable = 550;
+
+bool MayPass(CURLcode failure) {
+    return failure == CURLE_COULDNT_CONNECT || failure == CURLE_OPERATION_TIMEDOUT || failure == CURLE_RECV_ERROR ||
+           failure == CURLE_SEND_ERROR || failure == CURLE_GOT_NOTHING;
+}
+
+/// False when the server answered `request` with a plain refusal. Any other failure says nothing about its files.
+bool IsGranted(const CurlSession& session, const std::function<void()>& request) {
+    try {
+        request();
+        return true;
+    } catch (const NetworkError& error) {
+        const bool refused = error.Code == CURLE_REMOTE_ACCESS_DENIED || error.Code == CURLE_REMOTE_FILE_NOT_FOUND ||
+                             error.Code == CURLE_QUOTE_ERROR;
+        if (!refused || session.Status() != FileUnavailable)
+            throw;
+        return false;
+    }
+}
+
+}  // namespace
+
+FtpClient::FtpClient(SyncLogin login, std::stop_token stop) : m_login(std::move(login)), m_session(std::move(stop)) {
+    m_login.Host = std::string(Trim(m_login.Host));
+    if (m_login.Host.empty() || m_login.Host.find_first_of("/\\@?#") != std::string::npos)
+        throw FormatError("Can't connect to FTP. The host must be a name or an address, with \":port\" at most.");
+    Connect();
+}
+
+bool FtpClient::FolderExists(const std::string& folder) {
+    return IsGranted(m_session, [&] { Visit(folder); });
+}
+
+void FtpClient::CreateFolder(const std::string& folder) {
+    Visit("", "MKD " + folder.substr(0, folder.size() - 1));
+}
+
+void FtpClient::EmptyFolder(const std::string& folder, int levelsLeft) {
+    if (levelsLeft == 0)
+        throw FormatError("The folders on the server are nested too deeply.");
+    for (const std::string& name : List(folder)) {
+        if (!DeleteFile(folder, name)) {
+            EmptyFolder(folder + name + '/', levelsLeft - 1);
+            Visit(folder, "RMD " + name);
+        }
+    }
+}
+
+bool FtpClient::Download(const std::string& path, const ByteSink& sink) {
+    NewRequest(path);
+    return IsGranted(m_session, [&] { m_session.Perform(sink); });
+}
+
+void FtpClient::Upload(const std::string& path, InputStream& content) {
+    NewRequest(path);
+    m_session.Perform([](ByteView) {}, &content);
+}
+
+bool FtpClient::DeleteFile(const std::string& folder, const std::string& name) {
+    return IsGranted(m_session, [&] { Visit(folder, "DELE " + name); });
+}
+
+void FtpClient::Connect() {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return Visit("");
+        } catch (const NetworkError& error) {
+            // A server's own words about a refused login could repeat the password.
+            if (error.Code == CURLE_LOGIN_DENIED)
+                throw NetworkError(error.Code, "Can't authenticate to FTP.");
+            if (attempt == ConnectAttempts || !MayPass(error.Code))
+                throw NetworkError(error.Code, std::string("Can't connect to FTP. ") + error.what());
+        }
+    }
+}
+
+void FtpClient::NewRequest(const std::string& path) {
+    m_session.NewRequest("ftp://" + m_login.Host + '/' + QUrl::toPercentEncoding(ToQString(path), "/").toStdString(),
+                         "ftp");
+    m_session.Set(CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+    m_session.Set(CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
+    m_session.Set(CURLOPT_HTTPPROXYTUNNEL, 1L);  // a proxy would otherwise be handed the login to use by itself
+    m_session.Set(CURLOPT_USERNAME, m_login.User.c_str());
+    m_session.Set(CURLOPT_PASSWORD, m_login.Password.c_str());
+}
+
+void FtpClient::Visit(const std::string& folder, const std::string& command) {
+    const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> commands(
+        command.empty() ? nullptr : curl_slist_append(nullptr, command.c_str()), curl_slist_free_all);
+    NewRequest(folder);
+    m_session.Set(CURLOPT_NOBODY, 1L);
+    m_session.Set(CURLOPT_POSTQUOTE, commands.get());
+    m_session.Perform([](ByteView) {});
+}
+
+std::vector<std::string> FtpClient::List(const std::string& folder) {
+    std::string listing;
+    NewRequest(folder);
+    m_session.Set(CURLOPT_DIRLISTONLY, 1L);
+    // Some servers refuse to list an empty folder.
+    IsGranted(m_session, [&] { m_session.Perform(CollectInto(listing, MaxListingSize)); });
+    std::vector<std::string> names = Split(ReplaceAll(listing, "\r", "\n"), '\n');
+    std::erase_if(names, std::not_fn(ContainedPath::IsFileName));
+    return names;
+}
+
+}  // namespace KelvaneData

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "KelvaneData/Services/CurlSession.h"
+#include "KelvaneData/Services/SyncLogin.h"
+
+namespace KelvaneData {
+
+/// A connection to an FTP server with explicit TLS, on the data channel too. Its operations block; failures are thrown.
+/// Paths are relative to the login's working folder, and a folder's ends in "/".
+class FtpClient {
+public:
+    /// Connects and logs in.
+    FtpClient(SyncLogin login, std::stop_token stop);
+
+    bool FolderExists(const std::string& folder);
+    void CreateFolder(const std::string& folder);
+    /// Deletes all that the folder holds.
+    void EmptyFolder(const std::string& folder, int levelsLeft = 16);
+
+    /// False when the server says that there is no such file.
+    [[nodiscard]] bool Download(const std::string& path, const KelvaneDataCore::ByteSink& sink);
+    void Upload(const std::string& path, KelvaneDataCore::InputStream& content);
+    /// False when the server refuses, as it does when there is no such file.
+    bool DeleteFile(const std::string& folder, const std::string& name);
+
+private:
+    void Connect();
+    void NewRequest(const std::string& path);
+    /// Changes into `folder` and sends `command` there, if one is given.
+    void Visit(const std::string& folder, const std::string& command = {});
+    std::vector<std::string> List(const std::string& folder);
+
+    SyncLogin m_login;
+    CurlSession m_session;
+};
+
+}  // namespace KelvaneData
