@@ -28,6 +28,7 @@ Bytes Credits(const GameProfile& profile) {
 
 void AddBinaries(GameBuilder& game) {
     game.LooseFile("bin/" + game.Profile().ExeName, Image("FieldOfView=075 PlayIntro=1"));
+    game.LooseFile("bin/" + game.Profile().ExeName + ".ini", ToBytes("[Window]\nBorderless=0\n"));
     game.LooseFile(Library, Image("FrameLimit=060 ShadowRange=100 FrameLimit=060",
                                   {{LibraryResource, "<Splash seconds=\"5\"/>"}}));
 }

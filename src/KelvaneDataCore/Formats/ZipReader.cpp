@@ -69,9 +69,11 @@ private:
 
 class ZipReader::EntryStream : public InputStream {
 public:
-    EntryStream(std::shared_ptr<ZipHandle> handle, const ZipEntry& entry, zip_flags_t flags)
+    /// Gives exactly `size` bytes or fails.
+    EntryStream(std::shared_ptr<ZipHandle> handle, const ZipEntry& entry, std::uint64_t size, zip_flags_t flags)
         : m_handle(std::move(handle)),
           m_name(entry.FullName),
+          m_remaining(size),
           m_file(zip_fopen_index(m_handle->Get(), entry.Index, flags), zip_fclose) {
         if (!m_file)
             Fail(zip_strerror(m_handle->Get()));
@@ -81,6 +83,10 @@ public:
         const zip_int64_t count = zip_fread(m_file.get(), buffer.data(), buffer.size());
         if (count < 0)
             Fail(zip_file_strerror(m_file.get()));
+        // libzip lets a deflated entry be longer or shorter than it claims.
+        if (static_cast<std::uint64_t>(count) > m_remaining || (count == 0 && m_remaining > 0))
+            Fail("Its size is not the one stated");
+        m_remaining -= count;
         return count;
     }
 
@@ -89,6 +95,7 @@ public:
 private:
     std::shared_ptr<ZipHandle> m_handle;
     std::string m_name;
+    std::uint64_t m_remaining;
     std::unique_ptr<zip_file_t, decltype(&zip_fclose)> m_file;
 };
 
@@ -114,8 +121,8 @@ Bytes ZipReader::Read(const ZipEntry& entry, std::uint64_t limit) const {
     const auto handle = m_handles->Borrow();
     const zip_stat_t stat = Stat(*handle, entry.Index);
     // libdeflate is several times as fast as the zlib inside libzip, but needs the entry in one piece.
-    const bool inflateHere = stat.comp_method == ZIP_CM_DEFLATE && stat.size > 0;
-    EntryStream stream(handle, entry, inflateHere ? ZIP_FL_COMPRESSED : 0);
+    const bool inflateHere = stat.comp_method == ZIP_CM_DEFLATE && stat.size > 0 && stat.comp_size > 0;
+    EntryStream stream(handle, entry, inflateHere ? stat.comp_size : stat.size, inflateHere ? ZIP_FL_COMPRESSED : 0);
     if (stat.size > limit)
         stream.Fail("It is larger than the " + std::to_string(limit) + " bytes allowed");
     if (!inflateHere)
@@ -132,7 +139,7 @@ Bytes ZipReader::Read(const ZipEntry& entry, std::uint64_t limit) const {
 }
 
 std::unique_ptr<InputStream> ZipReader::Open(const ZipEntry& entry) const {
-    return std::make_unique<EntryStream>(m_handles->Borrow(), entry, 0);
+    return std::make_unique<EntryStream>(m_handles->Borrow(), entry, entry.Size, 0);
 }
 
 }  // namespace KelvaneDataCore

@@ -27,7 +27,8 @@ std::optional<std::string> VerifyStruct(const fs::path& baseDir) {
 
 std::string RandomString() {
     constexpr std::string_view Alphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-    thread_local std::mt19937_64 generator{std::random_device{}()};
+    std::random_device device;
+    std::mt19937_64 generator(std::uniform_int_distribution<std::uint64_t>()(device));
     std::uniform_int_distribution<std::size_t> pick(0, Alphabet.size() - 1);
     std::string text(40, ' ');
     std::ranges::generate(text, [&] { return Alphabet[pick(generator)]; });

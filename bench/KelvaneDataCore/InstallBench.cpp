@@ -1,0 +1,161 @@
+#include <chrono>
+#include <fstream>
+#include <future>
+#include <thread>
+
+#include <malloc.h>
+
+#include "Builders/Files.h"
+#include "Builders/SevenZip.h"
+#include "KelvaneDataCore/Formats/ZipWriter.h"
+#include "SampleGames/SampleCore.h"
+#include "Support/Bench.h"
+
+using namespace Bench;
+using namespace Builders;
+using namespace KelvaneDataCore;
+using namespace SampleGames;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int Runs = 3;
+
+void Shell(const std::string& command) {
+    Require(std::system(command.c_str()) == 0, command + " to succeed");
+}
+
+std::string Quoted(const fs::path& path) {
+    return "'" + path.string() + "'";
+}
+
+/// A sample game into which one package is installed again and again.
+class InstallRig {
+public:
+    explicit InstallRig(std::string fileName) : m_fileName(std::move(fileName)) {
+        m_sample.Core.Threads.Packing = static_cast<int>(std::thread::hardware_concurrency());
+    }
+
+    fs::path Package() const { return m_sample.Core.PackagesFolder() / m_fileName; }
+
+    /// Due once the package is written.
+    void Load() { m_sample.Select({m_fileName}); }
+
+    double FirstInstall() {
+        return Seconds(
+            Runs, [&] { Pack(); }, [&] { m_sample.Core.Restore(); });
+    }
+
+    double RepeatedInstall() {
+        return Seconds(Runs, [&] { Pack(); });
+    }
+
+    /// The time in which `command` writes the package into a file, flushed to the disk as an install is.
+    double Yardstick(const std::string& command) const {
+        const fs::path output = m_sample.Folder / "yardstick";
+        const double seconds = Seconds(
+            Runs,
+            [&] { Shell(command + " " + Quoted(Package()) + " >" + Quoted(output) + " && sync " + Quoted(output)); },
+            [&] { fs::remove(output); });
+        fs::remove(output);
+        return seconds;
+    }
+
+    double PeakMegabytes() {
+        m_sample.Core.Restore();
+        ::malloc_trim(0);
+        std::ofstream("/proc/self/clear_refs") << "5";  // forgets the peak so far
+        Pack();
+        std::ifstream status("/proc/self/status");
+        double kilobytes = 0;
+        for (std::string word; status >> word && word != "VmHWM:";) {
+        }
+        Require(static_cast<bool>(status >> kilobytes), "the kernel to tell the peak memory");
+        return kilobytes * 1024 / 1e6;
+    }
+
+    /// From cancelling an install that has run that long until it returns.
+    double SecondsToCancel(double after) {
+        m_sample.Core.Restore();
+        auto install = std::async(std::launch::async, [&] { return m_sample.Core.Pack(false).Result; });
+        std::this_thread::sleep_for(std::chrono::duration<double>(after));
+        m_sample.Core.CancelRequested = true;
+        const double seconds =
+            Seconds(1, [&] { Require(install.get() == PackResult::Cancelled, "a cancelled install"); });
+        m_sample.Core.CancelRequested = false;
+        return seconds;
+    }
+
+private:
+    void Pack() { Require(m_sample.Core.Pack(false).Result == PackResult::Installed, "the install to succeed"); }
+
+    SampleCore m_sample;
+    std::string m_fileName;
+};
+
+Bytes Descriptor() {
+    return PackageBuilder("Large").Info().Entries().front().Content;
+}
+
+void ReportMemoryAndCancel(InstallRig& rig, double installSeconds) {
+    Limit("its peak memory", rig.PeakMegabytes(), 200, "MB");
+    Limit("cancelling it halfway", rig.SecondsToCancel(installSeconds / 2) * 1000, 500, "ms");
+}
+
+const Benchmark ManyFiles("Install: deflated files", [] {
+    InstallRig rig("Large.a3");
+    {
+        constexpr std::size_t Count = 20'000;
+        ZipWriter zip(rig.Package());
+        zip.Add("info.xml", Descriptor());
+        for (std::size_t index = 0; index < Count; ++index)
+            zip.Add("data/" + std::to_string(index) + ".vtb", CompressibleNoise((1 << 30) / Count, index));
+        zip.Commit();
+    }
+    rig.Load();
+    const double seconds = rig.FirstInstall();
+    Compare("1 GiB in 20,000 deflated files of one zip", seconds, "bsdtar -xOf", rig.Yardstick("bsdtar -xOf"), 0.5);
+    ReportMemoryAndCancel(rig, seconds);
+});
+
+const Benchmark Blob("Install: prepacked blob", [] {
+    InstallRig rig("Large.a3");
+    {
+        constexpr std::size_t FileSize = 1 << 20;
+        std::string index = "<?xml version='1.0'?><Prepacked>";
+        for (std::size_t file = 0; file < 2048; ++file) {
+            index += "<File Name='" + std::to_string(file) + "' Hash='" + std::to_string(file) + "' Offset='" +
+                     std::to_string(file * FileSize) + "' Length='" + std::to_string(FileSize) + "'/>";
+        }
+        ZipWriter zip(rig.Package());
+        zip.Add("info.xml", Descriptor());
+        zip.Add("data/large.prepacked.xml", ToBytes(index + "</Prepacked>"));
+        zip.Add("data/large.prepacked.dat", Noise(2048 * FileSize, 1), {.Compress = false});
+        zip.Commit();
+    }
+    rig.Load();
+    const double seconds = rig.FirstInstall();
+    Compare("a stored prepacked blob of 2 GiB", seconds, "cat", rig.Yardstick("cat"), 2);
+    Compare("the same with a valid skip cache", rig.RepeatedInstall(), "the first time", seconds, 0.1);
+    ReportMemoryAndCancel(rig, seconds);
+});
+
+const Benchmark Solid("Install: solid 7z", [] {
+    InstallRig rig("Large.a5");
+    const TempFolder content;
+    // Listed against the archive's order, which must not cost a pass per file.
+    std::string pairs;
+    for (std::size_t index = 2000; index-- > 0;) {
+        const std::string name = std::to_string(10'000 + index) + ".vtb";
+        WriteFile(content / name, CompressibleNoise(20'000, index));
+        pairs += "<Pair><Source>" + name + "</Source><Target>" + name + "</Target></Pair>";
+    }
+    WriteFile(content / "info.xml",
+              PackageBuilder("Solid").Info("<Pairs>" + pairs + "</Pairs>").Entries().front().Content);
+    Shell(Quoted(SevenZipProgram()) + " a -t7z -ms=on -bso0 -bsp0 " + Quoted(rig.Package()) + " " +
+          Quoted(content / "*"));
+    rig.Load();
+    Compare("2,000 files in a solid 7z", rig.FirstInstall(), "bsdtar -xOf", rig.Yardstick("bsdtar -xOf"), 2);
+});
+
+}  // namespace

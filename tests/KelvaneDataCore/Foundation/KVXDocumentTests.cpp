@@ -1,0 +1,51 @@
+#include <gmock/gmock.h>
+
+#include "KelvaneDataCore/Foundation/Errors.h"
+#include "KelvaneDataCore/Foundation/KVXDocument.h"
+#include "Support/CapturedLog.h"
+
+using namespace KelvaneDataCore;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(KVXDocument, ReadsBackWhatItWrites) {
+    KVXElement root("Root");
+    root.Add("Text", "a <b> & \"c\"\nü").SetAttribute("line", "one\ntwo");
+    root.Add("Blank", "  ");
+    root.Add("Gone").AddAfterSelf(KVXElement("Parent")).Add("Child", "1");
+    root.Element("Gone")->Remove();
+
+    const KVXElement read = KVXDocument::Parse("\uFEFF" + KVXDocument(root).ToString() + "\u200B", "").Root();
+    EXPECT_EQ(read.ElementValue("Text"), "a <b> & \"c\"\nü");
+    EXPECT_EQ(read.Element("Text")->Attribute("line"), "one\ntwo");
+    EXPECT_EQ(read.ElementValue("Blank"), "  ");
+    EXPECT_EQ(read.Element("Gone"), nullptr);
+    ASSERT_EQ(read.Descendants().size(), 4U);
+    EXPECT_EQ(read.Descendants("Child").front().get().Parent(), read.Element("Parent"));
+}
+
+TEST(KVXDocument, DropsAnnotationsOnlyWhenAsked) {
+    const TestSupport::CapturedLog log;
+    const char* text = R"(<a hash="1" name="n" value-Float32="2"><b name="kept"/></a>)";
+    EXPECT_EQ(KVXDocument::Parse(text, "rules.xml").Root().Attributes().size(), 3U);
+    EXPECT_THAT(log.Text(), HasSubstr("rules.xml has no XML declaration"));
+
+    const KVXDocument dropped = KVXDocument::Parse(text, "", KVXDocument::Annotations::Drop);
+    EXPECT_EQ(dropped.Root().Attributes().size(), 1U);
+    EXPECT_EQ(dropped.Root().Element("b")->Attribute("name"), "kept");
+}
+
+TEST(KVXDocument, RefusesMalformedAndBottomlessTextsByName) {
+    std::string bottomless;
+    for (const char* tag : {"<a>", "</a>"}) {
+        for (int level = 0; level < 100'000; ++level)
+            bottomless += tag;
+    }
+    for (const std::string& text : std::vector<std::string>{"", "text", "<a><b></a>", "<a/><b/>", bottomless})
+        EXPECT_THAT([&] { KVXDocument::Parse(text, "info.xml"); }, ThrowsMessage<FormatError>(HasSubstr("info.xml")));
+}
+
+TEST(KVXDocument, ExpandsNoEntitiesOfItsOwn) {
+    const char* text = R"(<!DOCTYPE a [<!ENTITY x "boom"><!ENTITY y SYSTEM "/etc/passwd">]><a>&x;&y;&#65;&lt;</a>)";
+    EXPECT_EQ(KVXDocument::Parse(text, "").Root().Value(), "&x;&y;A<");
+}

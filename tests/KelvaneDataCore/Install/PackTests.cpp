@@ -1,0 +1,269 @@
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include "Builders/Files.h"
+#include "Builders/ImageBuilder.h"
+#include "Builders/ObjectBuilder.h"
+#include "Builders/PrepackedBuilder.h"
+#include "Builders/RarWriter.h"
+#include "KelvaneDataCore/Foundation/Text.h"
+#include "KelvaneDataCore/Game/GameArchive.h"
+#include "KelvaneDataCore/Game/InstallState.h"
+#include "KelvaneDataCore/Packages/InstalledPackages.h"
+#include "SampleGames/SampleCore.h"
+#include "SampleGames/SampleGame.h"
+#include "Support/CapturedLog.h"
+#include "Support/Editions.h"
+#include "Support/MixedPackage.h"
+#include "Support/Snapshot.h"
+
+using namespace Builders;
+using namespace KelvaneDataCore;
+using namespace SampleGames;
+using namespace TestSupport;
+using enum PackResult;
+using testing::HasSubstr;
+using testing::Not;
+using testing::Optional;
+using testing::StartsWith;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string HealthOfEntity3(const SampleCore& sample) {
+    const BinaryObjectFile file = BinaryObjectFile::Deserialize(AsBytes(sample.GameFile(TemplatesFile).value()));
+    const BinaryField id = Field("Id", FieldType::UInt32, "3");
+    const BinaryObject* entity = file.Root.GetDescendantField(id.Hash, id.Value);
+    return FieldTypeConv::Deserialize(FieldType::Float32, *entity->GetDescendantFieldValue(Name("Health").Hash));
+}
+
+PackageBuilder Plain(const std::string& name, const std::string& target, const std::string& more = {}) {
+    return PackageBuilder(name).Info("<Pairs>" + Pair("file", target, more) + "</Pairs>").File("file", name);
+}
+
+PackageBuilder WithBlob(const Prepacked& blob) {
+    return blob.AddTo(PackageBuilder("Blob").Info(), "data/blob");
+}
+
+std::string To(const std::vector<std::string>& archives) {
+    return "<ToDatFiles><ToDatFile>" + Join(archives, "</ToDatFile><ToDatFile>") + "</ToDatFile></ToDatFiles>";
+}
+
+class Install : public EditionTest {};
+
+class PackArchives : public testing::Test {
+protected:
+    PackArchives() { Sample.Core.Threads.Packing = 4; }
+
+    SampleCore Sample;
+    const CapturedLog Log;
+};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Editions, Install, EditionTest::All(), EditionTest::Tag);
+
+TEST_P(Install, PutsEveryKindOfFileInPlaceAndRestoresTheGameByteIdentical) {
+    SampleCore sample(GetParam());
+    const Game& game = sample.Core.Game;
+    sample.Add("Mixed.a3", MixedPackage(GetParam(), "111", "blob"));
+    sample.Select({"Mixed.a3"});
+    const Snapshot shipped = TakeSnapshot(sample.Root());
+    EXPECT_THAT(sample.Core.GetDATEditList(),
+                testing::ElementsAre(game.Profile.PatchArchive(), "worlds/installpkg.fat"));
+    EXPECT_FALSE(sample.Core.HasBackups());
+
+    ASSERT_EQ(sample.Core.Pack(true).Result, Installed);
+    EXPECT_EQ(sample.GameFile(StoredFile), "plain 111");
+    EXPECT_EQ(sample.GameFile("new\\111.txt"), "plain 111");
+    EXPECT_EQ(sample.GameFile("worlds\\new.txt", "worlds/installpkg.fat"), "plain 111");
+    EXPECT_EQ(sample.GameFile(LzoFile), "first blob");
+    EXPECT_EQ(sample.GameFile("blob\\second.txt"), "second blob");
+    EXPECT_THAT(sample.GameFile(Lz4File, MainArchive(game.Profile)), Optional(StartsWith("<Hud")));
+    EXPECT_EQ(HealthOfEntity3(sample), "111");
+    EXPECT_THAT(ReadText(sample.Root() / Library), HasSubstr("ShadowRange=111"));
+    EXPECT_THAT(ResourceText(ReadAllBytes(sample.Root() / Library), LibraryResource), StartsWith("splash 111"));
+    EXPECT_EQ(ReadText(sample.Root() / "mods/111/readme.txt"), "plain 111");
+    EXPECT_EQ(ReadText(game.ExePath() += ".ini"), "plain 111");
+    const std::string credits = sample.GameFile("credits.xml").value_or("");
+    EXPECT_EQ(credits.find("Packed with Kelvane") < credits.find("A sample game"), GetParam() != GameType::VT2);
+    EXPECT_FALSE(fs::exists(sample.Data("patch_chn.fat")));
+    EXPECT_EQ(ReadInstallState(sample.Root()), InstallState::Finished);
+    EXPECT_TRUE(InstalledPackages::Read(game));
+
+    const Snapshot installed = TakeSnapshot(sample.Root());
+    sample.Select({"Mixed.a3"});
+    ASSERT_EQ(sample.Core.Pack(true).Result, Installed);
+    EXPECT_EQ(TakeSnapshot(sample.Root()), installed) << "packing twice differs from packing once";
+
+    EXPECT_TRUE(sample.Core.HasBackups());
+    sample.Core.Restore();
+    EXPECT_EQ(TakeSnapshot(sample.Root()), shipped);
+}
+
+TEST_F(PackArchives, AppendsMarkerBlobsFilesAndReplacedFilesInThatOrderAndAligned) {
+    const std::string shipped = ReadText(Sample.Data("patch.dat"));
+    Sample.Add("A.a3", PackageBuilder("A").Replace(HealthRule("5")));
+    Sample.Add("B.a3", Plain("B file", "b.txt"));
+    Sample.Add("C.a3", Plain("C file", "c.txt"));
+    Sample.Add("D.a3", WithBlob(Prepacked::Of({{"d.txt", "D blob"}}, GameType::VT5)));
+    ASSERT_EQ(Sample.Install({"A.a3", "B.a3", "C.a3", "D.a3"}), Installed);
+
+    std::string expected = shipped;
+    for (const std::string& next :
+         std::vector<std::string>{"Halvenor mod starts here.", "B file", "C file", *Sample.GameFile(TemplatesFile)}) {
+        expected.resize(Align(expected.size(), 16));
+        expected += next;
+        if (next.starts_with("Halvenor"))
+            expected += std::string(7, '\0') + "D blob";
+    }
+    EXPECT_TRUE(ReadText(Sample.Data("patch.dat")) == expected);
+    EXPECT_THAT(Log.Text(), HasSubstr("THREAD 1 - SUBTHREAD 2 - Wrote file file >>> b.txt"));
+}
+
+TEST_F(PackArchives, LetsOverwritingFilesWinWhereTheyShareAnArchive) {
+    const std::string overwrite = "<Overwrite>true</Overwrite>";
+    Sample.Add("A.a3", Plain("A", "x.txt", overwrite + To({"patch.fat", "common.fat"})));
+    Sample.Add("B.a3", Plain("B", "x.txt", overwrite + To({"common.fat"})));
+    Sample.Add("C.a3", Plain("C", "x.txt", To({"patch.fat", "worlds\\installpkg.fat", "absent.fat", "patch.dat"})));
+    Sample.Add("D.a3", Plain("D", "x.txt"));
+
+    const Snapshot shipped = TakeSnapshot(Sample.Root());
+    EXPECT_EQ(Sample.Install({"C.a3", "D.a3"}), SelectionNotVerified);
+    EXPECT_EQ(TakeSnapshot(Sample.Root()), shipped);
+
+    ASSERT_EQ(Sample.Install({"A.a3", "B.a3", "C.a3"}), Installed);
+    EXPECT_EQ(Sample.GameFile("x.txt"), "A");
+    EXPECT_EQ(Sample.GameFile("x.txt", "common.fat"), "B");
+    EXPECT_EQ(Sample.GameFile("x.txt", "worlds/installpkg.fat"), "C");
+    EXPECT_THAT(Log.Text(), HasSubstr("File absent.fat doesn't exist, skipping..."));
+
+    ASSERT_EQ(Sample.Install({"D.a3"}), Installed);
+    EXPECT_EQ(TakeSnapshot(Sample.Root()).at("data_final/pc/common.dat"), shipped.at("data_final/pc/common.dat"));
+    EXPECT_FALSE(fs::exists(Sample.Data("common.fat.plevBak")));
+}
+
+TEST_F(PackArchives, CopiesFromGameArchivesAsTheyWereShipped) {
+    Sample.Add("A.a3", Plain("A", LzoFile));
+    Sample.Add("B.a3",
+               PackageBuilder("B").Info("<Pairs>" + Pair(LzoFile, "copy.lua", "<FromDatFile>patch.fat</FromDatFile>") +
+                                        Pair("absent", "absent.lua") + "</Pairs>"));
+    ASSERT_EQ(Sample.Install({"A.a3"}), Installed);
+    ASSERT_EQ(Sample.Install({"A.a3", "B.a3"}), Installed);
+    EXPECT_THAT(Sample.GameFile("copy.lua"), Optional(StartsWith("rain = ")));
+    EXPECT_EQ(Sample.GameFile("absent.lua"), std::nullopt);
+    EXPECT_THAT(Log.Text(), HasSubstr("File absent was not found in a3 package."));
+}
+
+TEST_F(PackArchives, FillsTheLongestMarkerEvenAcrossThePortionsOfALargeFile) {
+    const std::string markers =
+        "**KelvaneOption**|**KelvaneOption**1**|**KelvaneOption**7**|**KelvaneOption**8**|**KelvaneOption**DiceRollID**"
+        "d**";
+    const std::string filled =
+        "zero             |on?                 |seven               |**KelvaneOption**8**|18446744073709551615         "
+        "   ";
+    std::string large;
+    while (large.size() < 5'000'000)
+        large += markers;
+    Sample.Add("A.a3", PackageBuilder("A")
+                           .Info("<Pairs>" + Pair("small", "small.txt") + Pair("small", "sound.wem") +
+                                 Pair("large", "large.txt") + R"(</Pairs><Options>
+                                   <Option ID="0" name="n"><option name="v" value="zero" value1="oné"/></Option>
+                                   <Option ID="7" name="n"><option name="v" value="seven"/></Option>
+                                   <Option ID="8" name="n"><option name="v" value="far too long for its marker"/></Option>
+                                 </Options>
+                                 <Dice><Roll ID="d" Min="18446744073709551615" Max="18446744073709551615"/></Dice>)")
+                           .File("small", markers)
+                           .File("large", large));
+    ASSERT_EQ(Sample.Install({"A.a3"}), Installed);
+    EXPECT_EQ(Sample.GameFile("small.txt"), filled);
+    EXPECT_EQ(Sample.GameFile("sound.wem"), markers);
+    EXPECT_TRUE(Sample.GameFile("large.txt") == ReplaceAll(large, markers, filled));
+    EXPECT_THAT(Log.Text(), HasSubstr("Binary replace in file small failed - replacing value is bigger than source"));
+}
+
+TEST_F(PackArchives, KeepsTheGameFileWhenARuleFailsAndForgetsTheFailureAfterwards) {
+    const std::string duplicate = "<Replaces><Replace RequiredFile='" + std::string(TemplatesFile) + R"('>
+        <object name="Entity" addNode="1"><primaryKey name="Id" type="UInt32">3</primaryKey></object></Replace></Replaces>)";
+    Sample.Add("Bad.a3", PackageBuilder("Bad").Replace(HealthRule("plenty")));
+    Sample.Add("Twice.a3", PackageBuilder("Twice").Replace(duplicate));
+    Sample.Add("Good.a3", PackageBuilder("Good").Replace(HealthRule("5")));
+
+    Sample.Select({"Bad.a3"});
+    const PackOutcome failed = Sample.Core.Pack(false);
+    EXPECT_EQ(failed.Result, ReplaceFailed);
+    EXPECT_EQ(failed.LastFailure, (ReplaceFailure{"Bad.a3", std::string(TemplatesFile)}));
+    EXPECT_EQ(HealthOfEntity3(Sample), "100");
+    EXPECT_FALSE(InstalledPackages::Read(Sample.Core.Game));
+
+    Sample.Select({"Twice.a3"});
+    const PackOutcome duplicated = Sample.Core.Pack(false);
+    EXPECT_EQ(duplicated.Result, DuplicateId);
+    EXPECT_THAT(duplicated.DuplicateIdPackages, testing::ElementsAre("Twice.a3"));
+
+    // Credits come along although the rule brings a game file of its own.
+    Sample.Select({"Good.a3"});
+    EXPECT_EQ(Sample.Core.Pack(true).Result, Installed);
+    EXPECT_EQ(HealthOfEntity3(Sample), "5");
+    EXPECT_THAT(Sample.GameFile("credits.xml"), Optional(HasSubstr("Packed with Kelvane")));
+}
+
+TEST_F(PackArchives, LeavesACachedBlobWhereItIsUntilItsIndexChanges) {
+    const auto installBlob = [&](const std::string& content) {
+        Sample.Add("Blob.a3", WithBlob(Prepacked::Of({{"a.txt", content}}, GameType::VT5)));
+        const CapturedLog log;
+        EXPECT_EQ(Sample.Install({"Blob.a3"}), Installed);
+        EXPECT_EQ(Sample.GameFile("a.txt"), content);
+        return log.Text();
+    };
+    EXPECT_THAT(installBlob("first"), HasSubstr("Wrote prepacked file"));
+    EXPECT_THAT(installBlob("first"), Not(HasSubstr("Wrote prepacked file")));
+    EXPECT_THAT(installBlob("the second"), HasSubstr("Wrote prepacked file"));
+}
+
+TEST_F(PackArchives, DecompressesABlobFromARarPackage) {
+    const PackageBuilder package =
+        WithBlob(Prepacked::Of({{"a.txt", "unpacked"}}, GameType::VT5, Prepacked::Form::Lz4Frame));
+    WriteFile(Sample.Core.PackagesFolder() / "Blob.a4", ToRar(package));
+    ASSERT_EQ(Sample.Install({"Blob.a4"}), Installed);
+    EXPECT_EQ(Sample.GameFile("a.txt"), "unpacked");
+}
+
+TEST_F(PackArchives, InstallsNothingOfADamagedBlob) {
+    const Prepacked intact = Prepacked::Of({{"a.txt", "some content"}}, GameType::VT5, Prepacked::Form::Lz4Frame);
+    Prepacked cutShort = intact, wrongChecksum = intact, entryOutside = intact;
+    cutShort.Blob.pop_back();
+    wrongChecksum.Blob.back() ^= 1;
+    entryOutside.Index = ReplaceAll(intact.Index, "Offset=\"0\"", "Offset=\"1\"");
+
+    for (const Prepacked& blob : {cutShort, wrongChecksum, entryOutside}) {
+        const CapturedLog log;
+        Sample.Add("Blob.a3", WithBlob(blob));
+        EXPECT_EQ(Sample.Install({"Blob.a3"}), Failed);
+        EXPECT_EQ(Sample.GameFile("a.txt"), std::nullopt);
+        EXPECT_THAT(log.Text(), HasSubstr("Blob.a3 > data/blob.prepacked.dat"));
+    }
+}
+
+TEST_F(PackArchives, StopsWhenCancelledAndLeavesTheGamesOwnFiles) {
+    Sample.Add("A.a3", Plain("A", StoredFile));
+    Sample.Core.CancelRequested = true;
+    EXPECT_EQ(Sample.Install({"A.a3"}), Cancelled);
+    EXPECT_THAT(Sample.GameFile(StoredFile), Optional(StartsWith("<Graphics")));
+    EXPECT_EQ(ReadInstallState(Sample.Root()), InstallState::Started);
+    EXPECT_THAT(Log.Text(), HasSubstr("THREAD 1 - User cancelled packing."));
+}
+
+TEST_F(PackArchives, InstallsMorePackagesThanItMayOpenFiles) {
+    std::vector<std::string> names;
+    for (int number = 0; number < 200; ++number)
+        Sample.Add(names.emplace_back(std::to_string(number) + ".a3"), Plain("File", std::to_string(number)));
+    rlimit usual{};
+    ::getrlimit(RLIMIT_NOFILE, &usual);
+    const rlimit tight{128, usual.rlim_max};
+    ::setrlimit(RLIMIT_NOFILE, &tight);
+    EXPECT_EQ(Sample.Install(names), Installed);
+    ::setrlimit(RLIMIT_NOFILE, &usual);
+    EXPECT_EQ(Sample.GameFile("199"), "File");
+}
