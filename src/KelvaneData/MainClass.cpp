@@ -48,6 +48,7 @@ MainClass::MainClass(Launch launch, Dialogs& dialogs)
       Locator(Core.Game, Check, Settings, dialogs, Work),
       Packing(Core, Check, Settings.Values, dialogs, Work),
       Restoring(Core, Check, dialogs, Work),
+      Editors(Core, Panels, dialogs, Work),
       List(Core.Packages, m_categories, Settings.Values, Panels),
       Details(m_launch.Type, Core.Packages, List, Description, Panels, dialogs, Work, m_launch.HoverDelay),
       Loader(Core, m_categories, Settings, Panels, dialogs, Work, m_launch.WatchDelay),

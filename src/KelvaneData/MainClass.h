@@ -5,6 +5,7 @@
 #include "KelvaneData/Description/DescriptionPane.h"
 #include "KelvaneData/Description/HelpPages.h"
 #include "KelvaneData/Description/HelpTexts.h"
+#include "KelvaneData/Editors/EditorsPage.h"
 #include "KelvaneData/Saves/SavesManager.h"
 #include "KelvaneData/Services/Backgrounds.h"
 #include "KelvaneData/Services/Countdown.h"
@@ -59,6 +60,7 @@ class MainClass : public QObject {
     Q_OBJECT
     Q_PROPERTY(KelvaneData::PanelState* panels READ GetPanels CONSTANT)
     Q_PROPERTY(KelvaneData::FirstRunWindow* firstRun READ GetFirstRun CONSTANT)
+    Q_PROPERTY(KelvaneData::EditorsPage* editors READ GetEditors CONSTANT)
     Q_PROPERTY(KelvaneData::PackageList* list READ GetList CONSTANT)
     Q_PROPERTY(KelvaneData::PackageOptionUI* optionRows READ GetOptionRows CONSTANT)
     Q_PROPERTY(KelvaneData::DescriptionPane* description READ GetDescription CONSTANT)
@@ -98,6 +100,7 @@ public:
     GameLocator Locator;
     PackCommand Packing;
     RestoreCommand Restoring;
+    EditorsPage Editors;
 
     PackageList List;
     PackageDetails Details;
@@ -130,6 +133,7 @@ private:
 
     PanelState* GetPanels() { return &Panels; }
     FirstRunWindow* GetFirstRun() { return &FirstRun; }
+    EditorsPage* GetEditors() { return &Editors; }
     PackageList* GetList() { return &List; }
     PackageOptionUI* GetOptionRows() { return &Details.OptionRows; }
     DescriptionPane* GetDescription() { return &Description; }

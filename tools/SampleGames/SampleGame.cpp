@@ -2,8 +2,8 @@
 
 #include "Builders/Files.h"
 #include "Builders/ImageBuilder.h"
-#include "Builders/ObjectBuilder.h"
 #include "KelvaneDataCore/Foundation/KVXDocument.h"
+#include "SampleGames/GameData.h"
 
 using namespace Builders;
 using namespace KelvaneDataCore;
@@ -38,7 +38,6 @@ void AddMainFiles(GameBuilder& game) {
     game.ArchiveFile(archive, StoredFile, ToBytes(R"(<Graphics fog="1" bloom="1" grain="1"/>)"));
     game.ArchiveFile(archive, LzoFile, ToBytes("rain = 0.3\nstorm = 0.1\nmist = 0.3\n"), Compression::Lzo1x);
     game.ArchiveFile(archive, Lz4File, ToBytes(R"(<Hud map="1" compass="1" ammo="1"/>)"), Compression::Lz4);
-    game.ArchiveFile(archive, std::string(TemplatesFile), ObjectFile(ManyObjects(20)), Compression::Lz4);
 }
 
 void AddScenery(GameBuilder& game) {
@@ -60,6 +59,7 @@ GameBuilder SampleGame(GameType type) {
     GameBuilder game(type);
     AddBinaries(game);
     AddMainFiles(game);
+    AddGameData(game);
     AddScenery(game);
     if (const GameProfile& profile = game.Profile(); !profile.CreditsArchive.empty())
         game.ArchiveFile(profile.CreditsArchive, "credits.xml", Credits(profile), Compression::Lzo1x);

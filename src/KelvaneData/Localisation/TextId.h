@@ -237,6 +237,7 @@ enum class TextId {
     DeleteSights = 76633,
     DeleteSightsQuestion = 88541,
     EditorPackageFailed = 10109,
+    EditorSaveRefused = 10190,
 
     // What a column of an editor means
     ColumnWeaponName = 98681,

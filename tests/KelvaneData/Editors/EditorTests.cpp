@@ -1,0 +1,319 @@
+#include <QLocale>
+#include <QScopeGuard>
+
+#include "KelvaneData/Editors/WeaponEditorNames.h"
+#include "KelvaneData/Workflow/ProfileTexts.h"
+#include "KelvaneData/Workflow/WorkflowTest.h"
+#include "KelvaneDataCore/Foundation/Text.h"
+#include "KelvaneDataCore/Game/GameArchive.h"
+#include "SampleGames/GameData.h"
+#include "SampleGames/SampleGame.h"
+
+namespace fs = std::filesystem;
+using namespace Builders;
+using namespace KelvaneData;
+using namespace KelvaneDataCore;
+using namespace TestSupport;
+using namespace testing;
+
+namespace {
+
+const std::string RocketSight = "entityarchetypeslibrary\\9015256120937874.ark.vtb";
+
+/// Every field as "<object>/<object>/<field>=<bytes>", in any order.
+void Flatten(const BinaryObject& object, std::string path, std::multiset<std::string>& lines) {
+    path += ToHex(object.NameHash) + "/";
+    lines.insert(path);
+    for (const BinaryField& field : object.Fields)
+        lines.insert(path + ToHex(field.Hash) + "=" + ToHex(field.Value));
+    for (const BinaryObject& child : object.Children)
+        Flatten(child, path, lines);
+}
+
+class Editors : public WorkflowTest {
+protected:
+    using WorkflowTest::WorkflowTest;
+
+    EditorsPage& Page() { return Main->Editors; }
+    EditorRowModel& Model() { return *Page().Rows(); }
+    fs::path WeaponsPackage() const { return Sample.PackagesFolder() / "Z My Weapons Stats.a3"; }
+
+    void Open(EditorKind kind) {
+        if (!Main)
+            Start();
+        Page().Close();
+        Run(Page().Open(kind));
+    }
+
+    /// The shown names without their leader, those from the user's package followed by " *".
+    std::vector<std::string> Names() {
+        std::vector<std::string> names;
+        for (int row = 0; row < Model().rowCount(); ++row) {
+            const QModelIndex index = Model().index(row);
+            names.push_back(index.data(EditorRowModel::Name).toString().section("  .", 0, 0).toStdString() +
+                            (index.data(EditorRowModel::Edited).toBool() ? " *" : ""));
+        }
+        return names;
+    }
+
+    int Row(const std::string& name) {
+        const std::vector<std::string> names = Names();
+        return static_cast<int>(std::ranges::find(names, name) - names.begin());
+    }
+
+    int Column(const char* key) { return static_cast<int>(Page().ColumnKeys().indexOf(key)) - 1; }
+
+    void Type(const std::string& name, const char* key, const char* text) {
+        Model().Type(Row(name), Column(key), text);
+    }
+
+    std::string Shown(const std::string& name, const char* key) {
+        Model().FinishTyping();
+        return Model().index(Row(name)).data(EditorRowModel::Values).toStringList().value(Column(key)).toStdString();
+    }
+
+    void SaveAndInstall(const std::string& packageName) {
+        Run(Page().Save());
+        Page().Close();
+        WaitForReload();
+        if (std::ranges::count(Rows(), packageName))
+            Click(packageName);
+        ASSERT_EQ(Main->Core.Pack(false).Result, PackResult::Installed);
+    }
+
+    /// What the game now reads in that file and did not as shipped ("+"), and the other way round ("-").
+    std::vector<std::string> Changes(const std::string& gamePath) {
+        const Game& game = Main->Core.Game;
+        const auto fields = [&](const std::optional<Bytes>& file) {
+            std::multiset<std::string> lines;
+            Flatten(BinaryObjectFile::Deserialize(file.value()).Root, "", lines);
+            return lines;
+        };
+        const ArchiveFiles home(game.Root() / game.FindArchiveOf(gamePath)->Archive);
+        const auto patched = GameArchive::Current(ArchiveFiles(game.PatchFatPath), game.Profile).Read(gamePath);
+        const auto before = fields(GameArchive::Shipped(home, game.Profile).Read(gamePath));
+        const auto after = fields(patched ? patched : GameArchive::Current(home, game.Profile).Read(gamePath));
+
+        std::vector<std::string> changes;
+        for (const auto& [sign, from, without] : {std::tuple{"-", &before, &after}, {"+", &after, &before}}) {
+            std::vector<std::string> lines;
+            std::ranges::set_difference(*from, *without, std::back_inserter(lines));
+            for (const std::string& line : lines)
+                changes.push_back(sign + line.substr(line.rfind('/') + 1));
+        }
+        return changes;
+    }
+};
+
+struct Edit {
+    GameType Game;
+    EditorKind Kind;
+    std::string Package, File, Row;
+    const char* Column;
+    const char* Typed;
+    std::string Before, After;
+    std::vector<std::string> Changes;
+};
+
+void PrintTo(const Edit& edit, std::ostream* out) {
+    *out << GameProfile::Of(edit.Game).EditionTag << " " << edit.Column;
+}
+
+Edit Weapon(GameType game, std::string row, const char* column, const char* typed, std::string before,
+            std::string after, std::vector<std::string> changes) {
+    return {
+        game,   EditorKind::Weapons, "My Weapons Stats", std::string(TemplatesFile), row, column, typed, before, after,
+        changes};
+}
+
+class EditorRound : public Editors, public WithParamInterface<Edit> {
+protected:
+    EditorRound() : Editors(GetParam().Game) {}
+};
+
+}  // namespace
+
+TEST_P(EditorRound, ChangesThatValueOfTheGameAndNothingElse) {
+    const Edit& edit = GetParam();
+    const auto restoreLocale = qScopeGuard([system = QLocale()] { QLocale::setDefault(system); });
+    QLocale::setDefault(QLocale::German);
+
+    Open(edit.Kind);
+    EXPECT_EQ(Shown(edit.Row, edit.Column), edit.Before);
+    Type(edit.Row, edit.Column, edit.Typed);
+    SaveAndInstall(edit.Package);
+    EXPECT_EQ(Changes(edit.File), edit.Changes);
+
+    // The row stays in the package although nothing is typed this time.
+    Open(edit.Kind);
+    EXPECT_THAT(Names(), Contains(EndsWith(" *")).Times(1));
+    EXPECT_EQ(Shown(edit.Row + " *", edit.Column), edit.After);
+    SaveAndInstall(edit.Package);
+    EXPECT_EQ(Changes(edit.File), edit.Changes);
+
+    // Without the package the editor shows the game as shipped, whatever is installed.
+    Open(edit.Kind);
+    Run(Page().Delete());
+    Open(edit.Kind);
+    EXPECT_EQ(Shown(edit.Row, edit.Column), edit.Before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editors, EditorRound,
+                         Values(Weapon(GameType::VT5, "AK-47", "firerate", "750,5", "600", "750.5",
+                                       {"-AEB7FAE1=00001644", "+AEB7FAE1=00A03B44"}),
+                                Weapon(GameType::VT5, "Shovel", "damageSpecial", "2", "82.5", "2",
+                                       {"-F26659EE=0000A542", "+F26659EE=00000040"}),
+                                Weapon(GameType::VTSM, "M9", "magsizeextended", "32.5", "20", "32",
+                                       {"-C9EE359F=14000000", "+C9EE359F=20000000"}),
+                                Weapon(GameType::VT6, "M9", "useBulletPhysic", "1", "0", "1",
+                                       {"-4DD3B0C4=00", "+4DD3B0C4=01"}),
+                                Edit{GameType::VT5,
+                                     EditorKind::Rewards,
+                                     "Rewards - My Custom",
+                                     SampleGames::RewardsFile,
+                                     "Hostage_Rescued",
+                                     "money",
+                                     "-1",
+                                     "750",
+                                     "-1",
+                                     {"-761E3CE0=EE020000", "+761E3CE0=FFFFFFFF"}},
+                                Edit{GameType::VTSM,
+                                     EditorKind::Rewards,
+                                     "Rewards - My Custom",
+                                     SampleGames::RewardsFile,
+                                     "Stash_Found",
+                                     "itemspring",
+                                     "99",
+                                     "10",
+                                     "99",
+                                     {"-E40EE98E=0A000000", "+E40EE98E=63000000"}},
+                                Edit{GameType::VT5,
+                                     EditorKind::Sights,
+                                     "My Sights",
+                                     RocketSight,
+                                     "RPG-7 - Tactical Scope",
+                                     "zoomfov",
+                                     "0.5",
+                                     "0.22",
+                                     "0.5",
+                                     {"-2C114A0D=AE47613E", "+2C114A0D=0000003F"}}));
+
+TEST_F(Editors, KeepAFieldsValueAgainstWhatItCannotHold) {
+    Open(EditorKind::Weapons);
+    for (const auto& [column, text] : {std::pair{"firerate", ""},
+                                       {"firerate", "6x"},
+                                       {"firerate", "nan"},
+                                       {"firerate", "1e39"},
+                                       {"magsize", "2147483648"},
+                                       {"useBulletPhysic", "5"},
+                                       {"useBulletPhysic", "0.5"}}) {
+        const std::string before = Shown("AK-47", column);
+        Type("AK-47", column, text);
+        EXPECT_EQ(Shown("AK-47", column), before) << text;
+    }
+
+    // Nor is it a change to type a value back, which for this one is shown with fewer digits than it has.
+    Type("M9", "nearFOV", "1");
+    EXPECT_EQ(Shown("M9", "nearFOV"), "1");
+    Type("M9", "nearFOV", "0.7853982");
+    Run(Page().Save());
+    Open(EditorKind::Weapons);
+    EXPECT_THAT(Names(), Contains("M9"));
+}
+
+TEST_F(Editors, SearchByNameAndSaveTheHiddenRowsToo) {
+    Open(EditorKind::Weapons);
+    const std::vector<std::string> all = Names();
+    EXPECT_THAT(all, AllOf(Contains("VTX.Prototypes.NailGun"), Not(Contains(HasSubstr("Pickup")))));
+    Type("M9", "magsize", "17");
+
+    for (const auto& [text, names] :
+         {std::pair{"m", std::vector<std::string>()}, {"zq", all}, {"mp5", {"MP5", "MP5k"}}}) {
+        Model().Search(text);
+        EXPECT_EQ(Names(), names) << text;
+    }
+    Run(Page().Save());
+    Open(EditorKind::Weapons);
+    EXPECT_EQ(Shown("M9 *", "magsize"), "17");
+
+    Open(EditorKind::Rewards);
+    EXPECT_THAT(Names(), AllOf(SizeIs(8), Not(Contains("ZZ_Unused"))));
+    Open(EditorKind::Sights);
+    EXPECT_THAT(Names(), SizeIs(32));
+}
+
+TEST_F(Editors, NeverSaveOverAPackageTheyCouldNotRead) {
+    const std::string rule = R"(<Replaces><Replace RequiredFile="a"><object hash="6E167DD5">)";
+    const std::vector<std::function<void()>> damages{
+        [&] { WriteFile(WeaponsPackage(), "no zip"); }, [&] { PackageBuilder("x").Info().Write(WeaponsPackage()); },
+        [&] { PackageBuilder("x").Replace(rule + "</object></Replace></Replaces>").Write(WeaponsPackage()); },
+        [&] {
+            PackageBuilder("x")
+                .Replace(rule + R"(<field hash="1" type="Float32">fast</field></object></Replace></Replaces>)")
+                .Write(WeaponsPackage());
+        }};
+    Open(EditorKind::Rewards);
+    for (const auto& damage : damages) {
+        damage();
+        const std::string before = ReadText(WeaponsPackage());
+        Open(EditorKind::Weapons);
+        Run(Page().Save());
+        EXPECT_THAT(User.TakeMessages(),
+                    ElementsAre(HasSubstr("Z My Weapons Stats.a3"), Text(TextId::EditorSaveRefused)));
+        EXPECT_EQ(ReadText(WeaponsPackage()), before);
+    }
+
+    User.Answers = {false, true};
+    Run(Page().Delete());
+    EXPECT_TRUE(fs::exists(WeaponsPackage()) && Main->Panels.EditorsOpen());
+    Run(Page().Delete());
+    EXPECT_FALSE(fs::exists(WeaponsPackage()) || Main->Panels.EditorsOpen());
+}
+
+TEST_F(Editors, SayWhatIsWrongWithTheGameAndRefuseToSave) {
+    GameBuilder game = SampleGames::SampleGame(GameType::VT5);
+    game.ArchiveFile("patch.fat", std::string(TemplatesFile), {});
+    game.ArchiveFile("patch.fat", SampleGames::RewardsFile, ObjectFile(Object("Rewards", {}, {Object(0x59F2984F)})));
+    game.ArchiveFile("worlds/installpkg.fat", RocketSight, ToBytes("nbTV, cut short"));
+    WriteGameDigests(Sample.BaseDir, game.Build(Sample.Game.Root()));
+
+    for (const auto& [kind, message, rows] : {std::tuple{EditorKind::Weapons, TextId::WeaponsNotFound, 0},
+                                              {EditorKind::Rewards, TextId::NoAccess, 0},
+                                              {EditorKind::Sights, TextId::NoAccess, 30}}) {
+        Open(kind);
+        Run(Page().Save());
+        EXPECT_THAT(User.TakeMessages(), ElementsAre(Text(message), Text(TextId::EditorSaveRefused)));
+        EXPECT_EQ(Model().rowCount(), rows);
+    }
+    EXPECT_TRUE(fs::is_empty(Sample.PackagesFolder()));
+
+    Main->Core.Game.GameFilesVerified = false;
+    Open(EditorKind::Sights);
+    EXPECT_THAT(User.TakeMessages(), ElementsAre(Text(TextId::ChooseGameExe, ProfileTexts(Sample.Game.Profile))));
+}
+
+TEST_F(Editors, SayWhenTheirPackageCannotBeWritten) {
+    Open(EditorKind::Weapons);
+    WriteFile(WeaponsPackage() / "in the way", "");
+    Run(Page().Save());
+    EXPECT_THAT(User.TakeMessages(), ElementsAre(HasSubstr("Z My Weapons Stats.a3")));
+}
+
+TEST_F(Editors, TakeOnlyTheFirstChoice) {
+    Start();
+    Page().ShowChooser();
+    Detach(Page().Choose(EditorKind::Sights));
+    Run(Page().Choose(std::nullopt));
+    EXPECT_TRUE(Page().ChooserShown() && !Page().ChooserOpened());
+    ControllerDriver::WaitUntil([&] { return Model().rowCount() > 0; });
+
+    Page().EditorSetColumnDesc("holdbreath");
+    Page().EditorSetColumnDesc("HoldBreath");
+    EXPECT_EQ(Page().ColumnDescription().toStdString(), Text(TextId::ColumnHoldBreath));
+}
+
+TEST(WeaponEditorNames, MatchWholeNamesInAnyCase) {
+    EXPECT_EQ(WeaponEditorNames::GetWeaponName("WEAPONproperties:Vtx.Rifles.AK47"), "AK-47");
+    for (const char* unknown : {"WeaponProperties:VTX.Rifles.AK47 ", "vtx.rifles.ak47", ""})
+        EXPECT_EQ(WeaponEditorNames::GetWeaponName(unknown), unknown);
+}
