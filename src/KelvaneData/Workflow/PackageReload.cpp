@@ -86,9 +86,10 @@ QCoro::Task<> PackageReload::Load(const SavedChoices& choices) {
 
     // The list that the window shows stays whole until the new one is.
     Logging::Write("Loading packages...");
+    co_await m_dialogs.Loading(TextId::LoadingPackagesTitle, TextId::LoadingPackages);
     PackageSet packages;
     std::vector<Category> categories;
-    auto loading = m_dialogs.WhileLoading(TextId::LoadingPackagesTitle, TextId::LoadingPackages, m_activity, [&] {
+    auto loading = m_activity.OnWorker([&] {
         try {
             packages = LoadPackagesC(m_core.Game, LoadOptions(m_core, choices));
             BuildPackagesDependencies(packages);
@@ -101,6 +102,7 @@ QCoro::Task<> PackageReload::Load(const SavedChoices& choices) {
     m_core.Packages = std::move(packages);
     m_categories = std::move(categories);
     emit packagesReplaced();
+    co_await m_dialogs.DialogClose();
 
     co_await ReportRefused(m_dialogs, TextId::PackagesFailedToLoad, "errorPackages",
                            m_core.Packages.FailedPackageNames);
