@@ -55,7 +55,7 @@ bool App::notify(QObject* receiver, QEvent* event) {
 
 void App::ShowLauncher(const Arguments& arguments) {
     Logging::Write("Displaying startup window...");
-    m_launcher = std::make_unique<Launcher>(arguments);
+    m_launcher = std::make_unique<Launcher>(Helpers::BaseDir(), arguments);
     // Queued, because opening an edition destroys the tile that asked for it.
     connect(m_launcher.get(), &Launcher::editionChosen, this, &App::OpenFromLauncher, Qt::QueuedConnection);
     m_launcherWindow =

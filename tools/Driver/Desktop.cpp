@@ -19,7 +19,8 @@ Desktop::Desktop() {
     const QString home = Home().c_str();
     const QString mode = QString("%1x%2x24").arg(Screen.width()).arg(Screen.height());
     m_server.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
-    m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", mode, "-fbdir", home, "-noreset", "-nolisten", "tcp"});
+    m_server.start(
+        "Xvfb", {"-displayfd", "1", "-screen", "0", mode, "-fbdir", home, "-nocursor", "-noreset", "-nolisten", "tcp"});
     while (!m_server.canReadLine()) {
         if (!m_server.waitForReadyRead())
             throw std::runtime_error("Xvfb does not start: " + m_server.readAllStandardError().toStdString());

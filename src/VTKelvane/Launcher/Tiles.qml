@@ -41,6 +41,13 @@ Grid {
             imageLogoHeight: modelData.logoHeight
             notAvailTxt: tiles.launcher.texts.NotAvailable
             onClicked: tiles.launcher.Open(tag)
+
+            AddBtn {
+                objectName: tile.modelData.quick ?? ""
+                visible: tiles.launcher.savesMode && tile.enabled
+                text: tiles.launcher.texts.QuickSave
+                onClicked: tiles.launcher.QuickSave(tile.tag)
+            }
         }
     }
 }

@@ -1,0 +1,92 @@
+#include "VTKelvane/Launcher/CrashReport.h"
+
+#include <QClipboard>
+#include <QDateTime>
+#include <QGuiApplication>
+
+#include "KelvaneData/QtText.h"
+#include "KelvaneData/Services/Https.h"
+#include "KelvaneDataCore/Foundation/File.h"
+#include "KelvaneDataCore/Foundation/Logging.h"
+
+namespace VTKelvane {
+namespace {
+
+using namespace KelvaneData;
+using namespace KelvaneDataCore;
+
+constexpr auto SendingFailed = "There was a problem with sending the log!";
+
+}  // namespace
+
+CrashReport::CrashReport(const Sites& sites, std::filesystem::path logFile, QObject* parent)
+    : QObject(parent),
+      m_site(sites.CommunitySite),
+      m_recipient(ToQString(sites.CommunityName)),
+      m_logFile(std::move(logFile)),
+      m_details(ToQString(Logging::ReadException())) {}
+
+QString CrashReport::Description() const {
+    switch (m_stage) {
+        case Stage::Offered: break;
+        case Stage::Sending: return "Sending report, please wait...";
+        case Stage::Sent:
+            return "Thank you for sending the log.\n\nPlease use this number when you write to the author:\n" +
+                   m_reportNumber;
+        case Stage::Failed: return SendingFailed;
+    }
+    return "An unhandled exception occurred\n\n"
+           "Please contact the author of Kelvane.\n"
+           "If there is a new version of Kelvane, please update, the error can be already fixed.\n\n" +
+           Offer() + "\n\nError details:";
+}
+
+QString CrashReport::Offer() const {
+    if (!m_site.empty())
+        return "Would you like to send the report file to the author?";
+    return m_logFile.empty() ? "No log was written." : "The log is in " + ToQString(m_logFile);
+}
+
+QString CrashReport::SendCaption() const {
+    if (m_site.empty())
+        return {};
+    return m_stage == Stage::Offered ? "Send report" : m_stage == Stage::Failed ? "Try again" : "";
+}
+
+QString CrashReport::LeaveCaption() const {
+    if (m_site.empty())
+        return "Close";
+    return m_stage == Stage::Sending ? "" : m_stage == Stage::Sent ? "Copy number" : "Don't report";
+}
+
+void CrashReport::Send() {
+    Detach(Upload());
+}
+
+void CrashReport::CopyNumber() const {
+    QGuiApplication::clipboard()->setText(m_reportNumber);
+}
+
+QCoro::Task<> CrashReport::Upload() {
+    Enter(Stage::Sending);
+    m_reportNumber = QString::number(QDateTime::currentMSecsSinceEpoch());
+    try {
+        auto request = m_network.Run([this](const std::stop_token& stop) {
+            const std::string log(AsText(ReadAllBytes(m_logFile)));
+            Https::PostForm(m_site + "/logs/logs.php",
+                            {{"logNum", m_reportNumber.toStdString()}, {"file", log, "file"}}, stop);
+        });
+        co_await request;
+        Enter(Stage::Sent);
+    } catch (const std::exception& error) {
+        Logging::WriteCaught(SendingFailed, error);
+        Enter(Stage::Failed);
+    }
+}
+
+void CrashReport::Enter(Stage stage) {
+    m_stage = stage;
+    emit changed();
+}
+
+}  // namespace VTKelvane

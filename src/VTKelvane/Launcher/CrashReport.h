@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+
+#include <QtQml/qqmlregistration.h>
+
+#include "KelvaneData/Services/NetworkWorker.h"
+#include "KelvaneData/Settings/Configuration.h"
+
+namespace VTKelvane {
+
+/// Shows the error that ended the last run, and sends that run's log to the community site if the user agrees.
+/// Its texts are English only, so that it depends on as little as possible of what may have failed.
+class CrashReport : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The launcher has the crash report.")
+    Q_PROPERTY(Stage stage MEMBER m_stage NOTIFY changed)
+    Q_PROPERTY(QString description READ Description NOTIFY changed)
+    /// The captions of the two buttons; empty while a button is not offered.
+    Q_PROPERTY(QString sendCaption READ SendCaption NOTIFY changed)
+    Q_PROPERTY(QString leaveCaption READ LeaveCaption NOTIFY changed)
+    Q_PROPERTY(QString details MEMBER m_details CONSTANT)
+    Q_PROPERTY(QString recipient MEMBER m_recipient CONSTANT)
+
+public:
+    enum class Stage { Offered, Sending, Sent, Failed };
+    Q_ENUM(Stage)
+
+    CrashReport(const KelvaneData::Sites& sites, std::filesystem::path logFile, QObject* parent);
+
+    QString Description() const;
+    QString SendCaption() const;
+    QString LeaveCaption() const;
+
+    Q_INVOKABLE void Send();
+    Q_INVOKABLE void CopyNumber() const;
+
+signals:
+    void changed();
+
+private:
+    QString Offer() const;
+    QCoro::Task<> Upload();
+    void Enter(Stage stage);
+
+    std::string m_site;
+    QString m_recipient;
+    std::filesystem::path m_logFile;
+    QString m_details;
+    QString m_reportNumber;
+    Stage m_stage = Stage::Offered;
+    KelvaneData::NetworkWorker m_network;
+};
+
+}  // namespace VTKelvane

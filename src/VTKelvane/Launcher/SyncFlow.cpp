@@ -1,0 +1,56 @@
+#include "VTKelvane/Launcher/SyncFlow.h"
+
+#include "KelvaneData/Localisation/Languages.h"
+#include "KelvaneData/Services/BackupSync.h"
+#include "VTKelvane/Launcher/LauncherDialog.h"
+
+namespace VTKelvane {
+namespace {
+
+using namespace KelvaneData;
+using Languages::GetString;
+
+constexpr int CancelButton = 0;
+constexpr int DownloadButton = 1;
+
+/// Keeps the spinner up until the work is done, then tells its result.
+QCoro::Task<> Watch(LauncherDialog& dialog, QString progress, QCoro::Task<QString> work) {
+    dialog.ShowLoading(GetString(TextId::SyncTitle), progress);
+    const QString result = co_await work;
+    auto hiding = dialog.Hide();
+    co_await hiding;
+    auto telling = dialog.Tell(GetString(TextId::SyncTitle), result);
+    co_await telling;
+}
+
+QCoro::Task<> StoreLogin(BackupSync& sync, LauncherDialog& dialog) {
+    auto question = dialog.AskForLogin(GetString(TextId::SyncTitle), GetString(TextId::SyncAskForLogin),
+                                       {GetString(TextId::SyncCancel), GetString(TextId::SyncSaveLogin)});
+    const int button = co_await question;
+    if (button == CancelButton)
+        co_return;
+    auto saving = Watch(
+        dialog, {}, sync.SyncSave(dialog.Host.toStdString(), dialog.User.toStdString(), dialog.Password.toStdString()));
+    co_await saving;
+}
+
+QCoro::Task<> Transfer(BackupSync& sync, LauncherDialog& dialog) {
+    auto question =
+        dialog.Ask(GetString(TextId::SyncTitle), GetString(TextId::SyncAskForDirection),
+                   {GetString(TextId::SyncCancel), GetString(TextId::SyncDownload), GetString(TextId::SyncUpload)});
+    const int button = co_await question;
+    if (button == CancelButton)
+        co_return;
+    auto transfer = button == DownloadButton
+                        ? Watch(dialog, GetString(TextId::SyncDownloading), sync.SyncSettings(SyncMode::Download))
+                        : Watch(dialog, GetString(TextId::SyncUploading), sync.SyncSettings(SyncMode::Upload));
+    co_await transfer;
+}
+
+}  // namespace
+
+QCoro::Task<> RunSyncFlow(BackupSync& sync, LauncherDialog& dialog) {
+    return sync.SyncExists() ? Transfer(sync, dialog) : StoreLogin(sync, dialog);
+}
+
+}  // namespace VTKelvane
