@@ -1,0 +1,193 @@
+#include "Builders/DataFile.h"
+#include "KelvaneData/Services/Awaited.h"
+#include "KelvaneData/Services/BackupSync.h"
+#include "KelvaneData/Services/SyncLogin.h"
+#include "KelvaneData/Workflow/WorkflowTest.h"
+#include "KelvaneDataCore/Formats/Digest.h"
+#include "KelvaneDataCore/Foundation/DurableFile.h"
+#include "Peers/LoopbackPeers.h"
+#include "Support/CapturedLog.h"
+#include "Support/Snapshot.h"
+
+namespace fs = std::filesystem;
+using namespace Builders;
+using namespace KelvaneData;
+using namespace KelvaneDataCore;
+using namespace TestSupport;
+using Peers::FtpPeer;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+namespace {
+
+class FtpBackup : public testing::Test {
+protected:
+    using Files = std::map<std::string, std::string>;
+
+    FtpBackup() {
+        WriteDataFile(m_base.Path());
+        std::string english = "en";
+        Languages::LoadLanguage(DataFile(m_base.Path()), english);
+        WriteFile(m_base / "SettingsVT5.xml", "settings");
+        WriteFile(m_base / "KelvaneSavesVT5.bin", Noise(500'000, 1));
+        WriteFile(m_base / "notes.xml", "not ours");
+    }
+
+    std::string LogIn(BackupSync& sync, const std::string& password = FtpPeer::Password) const {
+        return Awaited(sync.SyncSave(m_server.Host(), FtpPeer::User, password));
+    }
+    std::string Upload() { return Awaited(m_sync.SyncSettings(SyncMode::Upload)); }
+    std::string Download() { return Awaited(m_sync.SyncSettings(SyncMode::Download)); }
+
+    /// The server's backup, with other content in each local file.
+    void UploadAndChangeEverything() {
+        LogIn(m_sync);
+        ASSERT_EQ(Upload(), Text(TextId::SyncDone));
+        for (const char* name : {"SettingsVT5.xml", "KelvaneSavesVT5.bin", "SettingsVT2.xml"})
+            WriteFile(m_base / name, "newer");
+    }
+
+    /// The digests of the settings and saves in a folder.
+    static Files BackedUpIn(const fs::path& folder) {
+        Files files;
+        for (const fs::path& file : fs::directory_iterator(folder)) {
+            const std::string name = file.filename();
+            if (name.starts_with("Settings") || name.starts_with("KelvaneSaves"))
+                files[name] = Md5(ReadAllBytes(file));
+        }
+        return files;
+    }
+
+    std::vector<std::string> TakeCommands(const std::string& command) const {
+        std::vector<std::string> lines = m_server.TakeRequests();
+        std::erase_if(lines, [&](const std::string& line) { return !line.starts_with(command); });
+        return lines;
+    }
+
+    const CapturedLog m_log;
+    const TempFolder m_base;
+    const FtpPeer m_server;
+    const fs::path m_remote = m_server.Home() / "Vantrel Kelvane Backup";
+    BackupSync m_sync{m_base.Path()};
+};
+
+TEST_F(FtpBackup, CarriesNewChangedAndDeletedFilesToAnotherComputer) {
+    EXPECT_EQ(LogIn(m_sync), Text(TextId::SyncLoginSaved));
+    EXPECT_EQ(Download(), "");
+    EXPECT_EQ(Upload(), Text(TextId::SyncDone));
+    EXPECT_EQ(BackedUpIn(m_remote), BackedUpIn(m_base.Path()));
+    EXPECT_FALSE(fs::exists(m_remote / "notes.xml") || fs::exists(m_remote / "Backup.key"));
+
+    m_server.TakeRequests();
+    Upload();
+    EXPECT_THAT(TakeCommands("STOR"), IsEmpty());
+
+    WriteFile(m_base / "SettingsVT5_Jörg 100%;type=a.xml", "a new profile");
+    WriteFile(m_base / "SettingsVT6.xml", "");
+    fs::remove(m_base / "SettingsVT5.xml");
+    EXPECT_EQ(Upload(), Text(TextId::SyncDone));
+    EXPECT_THAT(TakeCommands("STOR"),
+                ElementsAre("STOR SettingsVT5_Jörg 100%;type=a.xml", "STOR SettingsVT6.xml", "STOR upload.xml"));
+    EXPECT_EQ(BackedUpIn(m_remote), BackedUpIn(m_base.Path()));
+
+    const TempFolder otherBase;
+    BackupSync other(otherBase.Path());
+    LogIn(other);
+    EXPECT_EQ(Awaited(other.SyncSettings(SyncMode::Download)), Text(TextId::SyncDone));
+    EXPECT_EQ(BackedUpIn(otherBase.Path()), BackedUpIn(m_base.Path()));
+}
+
+TEST_F(FtpBackup, DownloadsWhatDiffersAndDeletesOnlyUnlistedSettingsAndSaves) {
+    UploadAndChangeEverything();
+    WriteFile(m_base / "SettingsVT5.xml", "settings");
+    m_server.TakeRequests();
+    EXPECT_EQ(Download(), Text(TextId::SyncDone));
+    EXPECT_THAT(TakeCommands("RETR"), ElementsAre("RETR upload.xml", "RETR KelvaneSavesVT5.bin"));
+    EXPECT_EQ(BackedUpIn(m_base.Path()), BackedUpIn(m_remote));
+    EXPECT_EQ(ReadText(m_base / "notes.xml"), "not ours");
+}
+
+TEST_F(FtpBackup, StartsAfreshInAFolderWithoutAManifest) {
+    WriteFile(m_remote / "SettingsVT2.xml", "left over");
+    WriteFile(m_remote / "stray/deeper/file", "left over");
+    LogIn(m_sync);
+    EXPECT_EQ(Upload(), Text(TextId::SyncDone));
+    EXPECT_EQ(BackedUpIn(m_remote), BackedUpIn(m_base.Path()));
+    EXPECT_FALSE(fs::exists(m_remote / "stray"));
+}
+
+TEST_F(FtpBackup, LeavesLocalFilesAloneWhenADownloadGoesWrong) {
+    WriteFile(m_base / "SettingsVT6.xml", Noise(500'000, 2));
+    UploadAndChangeEverything();
+    WriteFile(m_base / "SettingsVT6.xml", "newer");
+    const auto listing = [&](const std::string& name) {
+        WriteFile(m_remote / name, "hostile");
+        return "<File Name='" + name + "' MD5='" + Md5(AsBytes("hostile")) + "'/>";
+    };
+    const std::pair<const char*, std::function<void()>> mishaps[] = {
+        {"cut off", [&] { m_server.CutDownloadsOf("SettingsVT6.xml"); }},
+        {"corrupt", [&] { WriteFile(m_remote / "SettingsVT5.xml", "other bytes"); }},
+        {"missing", [&] { fs::remove(m_remote / "SettingsVT5.xml"); }},
+        {"damaged manifest", [&] { WriteFile(m_remote / "upload.xml", "<KelvaneSaves><File"); }},
+        {"hostile manifest",
+         [&] {
+             WriteFile(m_remote / "upload.xml", "<KelvaneSaves>" + listing("Backup.xml") + listing("bin/Kelvane.bin") +
+                                                    listing("SettingsVT5/../notes.xml") +
+                                                    listing("SettingsVT5&#10;DELE x.xml") + "</KelvaneSaves>");
+         }},
+    };
+    const Snapshot before = TakeSnapshot(m_base.Path());
+    for (const auto& [name, mishap] : mishaps) {
+        mishap();
+        EXPECT_EQ(Download(), Text(TextId::SyncFailed)) << name;
+        EXPECT_EQ(TakeSnapshot(m_base.Path()), before) << name;
+        m_server.CutDownloadsOf("");
+    }
+}
+
+TEST_F(FtpBackup, StoresNoLoginThatFailsAndSendsNoneToAnUntrustedServer) {
+    EXPECT_EQ(LogIn(m_sync, "wrong-pass"), Text(TextId::SyncFailed));
+    EXPECT_THAT(m_log.Text(), HasSubstr("Can't authenticate to FTP."));
+
+    m_server.TakeRequests();
+    const std::string otherName = "localhost" + m_server.Host().substr(m_server.Host().find(':'));
+    EXPECT_EQ(Awaited(m_sync.SyncSave(otherName, FtpPeer::User, FtpPeer::Password)), Text(TextId::SyncFailed));
+    FtpPeer::TrustOnlyTheSystem();
+    EXPECT_EQ(LogIn(m_sync), Text(TextId::SyncFailed));
+    EXPECT_THAT(m_server.TakeRequests(), ElementsAre("AUTH TLS", "AUTH TLS"));
+
+    EXPECT_FALSE(m_sync.SyncExists());
+    EXPECT_THAT(m_log.Text(), Not(testing::AnyOf(HasSubstr("wrong-pass"), HasSubstr(FtpPeer::Password))));
+}
+
+TEST_F(FtpBackup, KeepsTheLoginPrivateAndAsksAgainForOneThatDoesNotOpen) {
+    LogIn(m_sync);
+    const std::string sealed = ReadText(m_base / "Backup.xml");
+    EXPECT_THAT(sealed, testing::ContainsRegex("<FTPUser>[0-9A-F]{96}</FTPUser>"));
+    for (const char* file : {"Backup.xml", "Backup.key"})
+        EXPECT_EQ(fs::status(m_base / file).permissions(), OwnerOnly);
+    LogIn(m_sync);
+    EXPECT_NE(ReadText(m_base / "Backup.xml"), sealed);
+
+    WriteFile(m_base / "Backup.key", "damaged");
+    EXPECT_EQ(Upload(), Text(TextId::SyncFailed));
+    EXPECT_FALSE(m_sync.SyncExists());
+    LogIn(m_sync);
+    EXPECT_TRUE(m_sync.SyncExists());
+    EXPECT_EQ(Upload(), Text(TextId::SyncDone));
+}
+
+TEST(SealedLogin, OpensWhenItWasSealedByOtherTools) {
+    // Key and IV derived with Python's hashlib, enciphered with `openssl enc`.
+    const std::string sealed =
+        "000102030405060708090A0B0C0D0E0F101112131415161718191A1B1C1D1E1F7D1A232C6A853A632785D6AAC0E4FF50";
+    const TempFolder base;
+    WriteFile(base / "Backup.key", "0123456789abcdef0123456789abcdef");
+    WriteFile(base / "Backup.xml", "<Backup><FTPHost>" + sealed + "</FTPHost><FTPUser>" + sealed +
+                                       "</FTPUser><FTPPass>" + sealed + "</FTPPass></Backup>");
+    EXPECT_EQ(SyncLogin::Load(base.Path()).Password, "Paßwort");
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+#include <set>
+
+#include "KelvaneData/Workflow/WorkflowTest.h"
+
+using namespace KelvaneData;
+using namespace KelvaneDataCore;
+using namespace TestSupport;
+using testing::SizeIs;
+
+namespace {
+
+using Decorations = WorkflowTest;
+
+TEST(Background, AdvancesWithEachStartUnlessItIsLocked) {
+    const struct {
+        int Setting, Shown, Stored;
+    } cases[] = {{1, 1, 2}, {3, 3, 4}, {4, 0, 1}, {102, 2, 102}, {150, 0, 100}, {-1, 0, 1}};
+    for (auto [setting, shown, stored] : cases) {
+        Backgrounds backgrounds(GameType::VT4);
+        backgrounds.RandomBackground(setting);
+        EXPECT_EQ(std::pair(backgrounds.Index(), setting), std::pair(shown, stored));
+    }
+}
+
+TEST(Snow, FallsInLateDecemberOrAsTheSettingSays) {
+    EXPECT_EQ(SnowViewModel::FlakesOn({2030, 12, 19}, 1), 0);
+    EXPECT_EQ(SnowViewModel::FlakesOn({2030, 12, 20}, 1), 1000);
+    EXPECT_EQ(SnowViewModel::FlakesOn({2030, 12, 31}, 1), 3000);
+    EXPECT_EQ(SnowViewModel::FlakesOn({2030, 1, 25}, 1), 0);
+    EXPECT_EQ(SnowViewModel::FlakesOn({2030, 7, 15}, 3000), 3000);
+    EXPECT_EQ(SnowViewModel::FlakesOn({2030, 12, 24}, 0), 0);
+}
+
+TEST(Snow, SettlesOnLedgesAndGroundInsideItsBitmapUntilItIsSweptAway) {
+    // The second ledge reaches beyond three edges, and its pile soon reaches the fourth.
+    SnowField field(3000, {{0.5, 0.5, 100, 1}, {0, 0, 50, 3}});
+    const auto solidInRow = [&](int row) {
+        return std::ranges::count_if(field.Bitmap().subspan(row * SnowField::Width, SnowField::Width),
+                                     [](std::uint32_t pixel) { return pixel >> 24 == 0xFF; });
+    };
+    for (int step = 0; step < 1500; ++step)
+        field.MoveFlakes();
+    EXPECT_GT(solidInRow(223), 100);
+    EXPECT_GT(solidInRow(448), 100);
+    EXPECT_EQ(solidInRow(449), 800);
+
+    field.ClearFlakes();
+    EXPECT_EQ(solidInRow(223) + solidInRow(448), 0);
+    EXPECT_EQ(solidInRow(224), 201);
+}
+
+TEST_F(Decorations, ShowEveryHintBeforeAnyComesAgain) {
+    EXPECT_EQ(LoadingTexts().LoadingTextSelect("own text"), "own text");
+    Start();
+    const std::size_t count =
+        DataFile(Sample.BaseDir).RequiredConfig("LoadingTexts").Elements("VT5", "LoadingText").size();
+    for (int round = 0; round < 2; ++round) {
+        std::set<QString> shown;
+        for (std::size_t i = 0; i < count; ++i)
+            shown.insert(Main->Hints.LoadingTextSelect({}));
+        EXPECT_THAT(shown, SizeIs(count));
+    }
+}
+
+TEST_F(Decorations, CountDownFromTheNumbersAndThenEndTheProgram) {
+    Start();
+    Countdown& countdown = Main->Lost;
+    const auto pass = [&](int seconds) {
+        while (seconds-- > 0)
+            countdown.EasterEggLost_Tick();
+        return countdown.Text().toStdString();
+    };
+    Main->List.SearchPackages("4 8 15 16 23 42");
+    ControllerDriver::WaitUntil([&] { return !countdown.Text().isEmpty(); });
+    EXPECT_EQ(pass(100), "106 00");
+    Main->List.SearchPackages("4 8 15 16 23 42");
+    EXPECT_THAT(User.TakeMessages(), SizeIs(1));
+
+    EXPECT_EQ(pass(0), "108 00");
+    EXPECT_EQ(pass(6510 - 239), "003 59");
+    EXPECT_FALSE(countdown.StaysOnTop());
+    EXPECT_EQ(pass(244), "000 00");
+    EXPECT_TRUE(countdown.StaysOnTop());
+    EXPECT_FALSE(User.ExitRequested);
+    pass(1);
+    EXPECT_TRUE(User.ExitRequested);
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#include <QDeadlineTimer>
+
+#include "Builders/DataFile.h"
+#include "KelvaneData/Services/Awaited.h"
+#include "KelvaneData/Services/Https.h"
+#include "KelvaneData/Workflow/WorkflowTest.h"
+#include "Peers/LoopbackPeers.h"
+#include "Support/CapturedLog.h"
+
+using namespace KelvaneData;
+using namespace KelvaneDataCore;
+using namespace TestSupport;
+using ControllerDriver::WaitUntil;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+class DownloadSite : public WorkflowTest {
+protected:
+    DownloadSite() { Builders::WriteDataFile(Sample.BaseDir, {{"DownloadSite", m_site.Url() + "/"}}); }
+
+    const Peers::HttpsPeer m_site;
+};
+
+TEST_F(DownloadSite, RevealsTheUpdateButtonForAnotherVersionOrAFailedCheck) {
+    const struct {
+        int Status;
+        std::string Body;
+        bool Button;
+        std::string LauncherNotice;
+    } cases[] = {{200, "20240330-1400", false, ""},
+                 {200, "20240330-1400\n", true, "New version available!"},
+                 {404, "20240330-1400", true, "Could not check for a new version."}};
+    for (const auto& [status, body, button, notice] : cases) {
+        m_site.AnswerWith(status, body);
+        const CapturedLog log;
+        Start();
+        WaitUntil([&] { return log.Text().find("Checking for new updates done.") != std::string::npos; });
+        EXPECT_THAT(m_site.TakeRequests(), testing::Each("GET /uota4/kvlast"));
+        EXPECT_EQ(Main->Updates.IsButtonShown(), button);
+        Main->Help.UIHelpDescriptions("button_updates");
+        EXPECT_EQ(Main->Description.Html().contains(ToQString(m_site.Url() + "/all/kelvane/")), status != 200);
+        EXPECT_EQ(Awaited(Main->Updates.UpdaterStaticFind()), notice);
+    }
+}
+
+TEST_F(DownloadSite, IsNotAskedWhenItIsUnsetUntrustedOrUnencrypted) {
+    UpdateCheck unset("");
+    EXPECT_EQ(Awaited(unset.UpdaterStaticFind()), "");
+    EXPECT_ANY_THROW(Https::Get("http://" + m_site.Host(), {}));
+    Peers::Peer::TrustOnlyTheSystem();
+    EXPECT_ANY_THROW(Https::Get(m_site.Url(), {}));
+    EXPECT_THAT(m_site.TakeRequests(), IsEmpty());
+}
+
+TEST_F(DownloadSite, DoesNotHoldUpTheEndWhenItIsSilent) {
+    m_site.NeverAnswer();
+    Start();
+    WaitUntil([&] { return !m_site.TakeRequests().empty(); });
+    const QDeadlineTimer longBeforeAnyTimeOut(std::chrono::seconds(10));
+    Run(Main->CloseWindow());
+    Main.reset();
+    EXPECT_FALSE(longBeforeAnyTimeOut.hasExpired());
+    WaitUntil([turns = 0]() mutable { return ++turns > 3; });  // for the abandoned check to unwind
+}
+
+TEST(Form, ArrivesAsAStandardParserReadsItAndFailsOnAnErrorStatus) {
+    const Peers::HttpsPeer site;
+    const std::string log(AsText(Builders::Noise(100'000, 1)));
+    const auto send = [&] { Https::PostForm(site.Url() + "/logs", {{"logNum", "42"}, {"file", log, "file"}}, {}); };
+    send();
+    EXPECT_THAT(site.TakeRequests(), ElementsAre("part logNum -", "part file file", "POST /logs"));
+    EXPECT_EQ(site.FormPart("logNum"), "42");
+    EXPECT_TRUE(site.FormPart("file") == log);
+
+    site.AnswerWith(500);
+    EXPECT_THAT(send, testing::ThrowsMessage<std::runtime_error>(HasSubstr("answered 500")));
+}
+
+}  // namespace

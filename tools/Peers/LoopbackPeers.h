@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QProcess>
+#include <string>
+#include <vector>
+
+#include "Builders/TempFolder.h"
+
+namespace Peers {
+
+/// A real server on loopback, with a certificate of its own. From its start this process, and each that it starts
+/// afterwards, trusts that certificate through SSL_CERT_FILE.
+class Peer {
+public:
+    Peer(const Peer&) = delete;
+    Peer& operator=(const Peer&) = delete;
+    ~Peer();
+
+    /// "127.0.0.1:<port>"
+    const std::string& Host() const { return m_host; }
+    std::filesystem::path Certificate() const { return m_folder / "certificate.pem"; }
+    static void TrustOnlyTheSystem();
+
+    /// What it was asked since the last call, a line each.
+    std::vector<std::string> TakeRequests() const;
+
+protected:
+    Peer(const QString& kind, const QStringList& arguments);
+
+    Builders::TempFolder m_folder;
+
+private:
+    QProcess m_process;
+    std::string m_host;
+};
+
+/// Its requests read "GET /path" or "POST /path"; before the latter comes a "part <name> <file name or ->" for each
+/// part.
+class HttpsPeer : public Peer {
+public:
+    HttpsPeer() : Peer("https", {}) {}
+
+    std::string Url() const { return "https://" + Host(); }
+
+    /// Until told otherwise it answers 200 with an empty body.
+    void AnswerWith(int status, const std::string& body = {}) const;
+    void NeverAnswer() const { AnswerWith(0); }
+
+    /// A part of the last form, as Python's MIME parser read it.
+    std::string FormPart(const std::string& name) const;
+};
+
+/// It insists on TLS for both channels. Its requests are the FTP commands.
+class FtpPeer : public Peer {
+public:
+    static constexpr const char* User = "player";
+    static constexpr const char* Password = "s3cret p@ss:word";
+
+    FtpPeer() : Peer("ftp", {User, Password}) {}
+
+    /// The login's working folder.
+    std::filesystem::path Home() const { return m_folder / "home"; }
+
+    /// Drops the connection once the beginning of a large file with that name has been sent.
+    void CutDownloadsOf(const std::string& fileName) const;
+};
+
+}  // namespace Peers

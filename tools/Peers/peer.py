@@ -1,0 +1,98 @@
+"""A TLS server on loopback for the tests. Usage: peer.py https FOLDER, or peer.py ftp FOLDER USER PASSWORD
+
+It prints its port and runs until its input is closed. Files in FOLDER steer it and record what it saw.
+"""
+import email.parser
+import email.policy
+import http.server
+import logging
+import pathlib
+import ssl
+import subprocess
+import sys
+import threading
+
+kind, folder = sys.argv[1], pathlib.Path(sys.argv[2])
+certificate, key = str(folder / "certificate.pem"), str(folder / "key.pem")
+
+
+def record(line):
+    with open(folder / "requests", "a") as requests:
+        print(line, file=requests)
+
+
+def setting(name, default=""):
+    return (folder / name).read_text() if (folder / name).exists() else default
+
+
+class Site(http.server.BaseHTTPRequestHandler):
+    def do_GET(self):
+        record(f"{self.command} {self.path}")
+        status, body = int(setting("status", "200")), setting("body").encode()
+        if status == 0:
+            threading.Event().wait()
+        self.send_response(status)
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def do_POST(self):
+        head = f"Content-Type: {self.headers['Content-Type']}\r\n\r\n".encode()
+        body = self.rfile.read(int(self.headers["Content-Length"]))
+        for part in email.parser.BytesParser(policy=email.policy.HTTP).parsebytes(head + body).iter_parts():
+            name = part.get_param("name", header="content-disposition")
+            (folder / f"part-{name}").write_bytes(part.get_payload(decode=True))
+            record(f"part {name} {part.get_filename() or '-'}")
+        self.do_GET()
+
+    def log_message(self, *_):
+        pass
+
+
+def https_server():
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(certificate, key)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Site)
+    server.socket = context.wrap_socket(server.socket, server_side=True)
+    return server
+
+
+def ftp_server():
+    from pyftpdlib import authorizers, handlers, servers
+
+    class DataChannel(handlers.TLS_DTPHandler):
+        def readable(self):
+            # libcurl shakes hands before it names the transfer, which pyftpdlib would not listen to.
+            return self._ssl_accepting or super().readable()
+
+        def send(self, data):
+            if self.file_obj and pathlib.Path(self.file_obj.name).name == setting("cut") and self.tot_bytes_sent:
+                self.cmd_channel.close()
+                return 0
+            return super().send(data)
+
+    class Session(handlers.TLS_FTPHandler):
+        certfile, keyfile = certificate, key
+        tls_control_required = tls_data_required = True
+        dtp_handler = DataChannel
+        auth_failed_timeout = 0
+        authorizer = authorizers.DummyAuthorizer()
+
+        def pre_process_command(self, line, command, argument):
+            record(line)
+            super().pre_process_command(line, command, argument)
+
+    (folder / "home").mkdir()
+    Session.authorizer.add_user(sys.argv[3], sys.argv[4], str(folder / "home"), perm="elradfmw")
+    logging.basicConfig(level=logging.ERROR)
+    return servers.FTPServer(("127.0.0.1", 0), Session)
+
+
+subprocess.run(["openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes",
+                "-subj", "/CN=peer", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", certificate],
+               check=True, capture_output=True)
+(folder / "requests").touch()
+server = {"https": https_server, "ftp": ftp_server}[kind]()
+threading.Thread(target=server.serve_forever, daemon=True).start()
+print(server.socket.getsockname()[1], flush=True)
+sys.stdin.read()
