@@ -52,7 +52,7 @@ void MeasureStart(const QStringList& arguments, const QString& ready) {
     RunningProgram empty(desktop, EMPTY_WINDOW, size);
     empty.WaitForWindow();
     Bench::Limit("memory beyond the empty window's", ResidentMegabytes(kelvane) - ResidentMegabytes(empty), 150, "MB");
-    Bench::Limit("frames in 3 s at rest", idleFrames, 0, "frames");
+    Bench::Limit("frames in 3 s at rest", idleFrames, 0, "");
 }
 
 const Bench::Benchmark Launcher("Windows: launcher", [] { MeasureStart({}, "btnVT5"); });

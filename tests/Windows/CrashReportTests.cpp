@@ -1,5 +1,6 @@
 #include "Builders/DataFile.h"
 #include "Builders/Files.h"
+#include "Peers/LoopbackPeers.h"
 #include "Windows/WindowTest.h"
 
 namespace {
@@ -37,6 +38,33 @@ TEST_F(CrashReport, FollowsAnUnhandledErrorAndWithoutASiteNamesTheLog) {
     EXPECT_THAT(app.Text("appDesc"), HasSubstr(DailyLog().string()));
     for (const char* element : {"buttonExcep1", "syncBtn", "btnVT5"})
         EXPECT_FALSE(app.IsShown(element)) << element;
+}
+
+TEST_F(CrashReport, SendsTheLogAgainAfterAnErrorStatusAndCopiesItsNumber) {
+    const Peers::HttpsPeer site;
+    Builders::WriteDataFile(Installed.BaseDir(), {{"CommunitySite", site.Url()}});
+    auto& app = Crash();
+
+    site.AnswerWith(500);
+    app.Click(R"("Send report")");
+    app.WaitForProperty("appDesc", "text", "There was a problem with sending the log!");
+    const std::string firstNumber = site.FormPart("logNum");
+
+    site.AnswerWith(200);
+    site.TakeRequests();
+    app.Click(R"("Try again")");
+    app.Click(R"("Copy number")");
+    const std::string number = site.FormPart("logNum");
+    EXPECT_THAT(site.TakeRequests(), testing::ElementsAre("part logNum -", "part file file", "POST /logs/logs.php"));
+    EXPECT_EQ(site.FormPart("file"), Builders::ReadText(DailyLog()));
+    EXPECT_THAT(app.Text("appDesc"), testing::EndsWith("write to the author:\n" + number));
+    EXPECT_NE(number, firstNumber);
+
+    auto& other = Start();
+    other.Click("syncBtn");
+    other.WaitFor("dialogSync");
+    other.Key("ctrl+v");
+    other.WaitForProperty("dialogSyncHost", "text", QString::fromStdString(number));
 }
 
 TEST_F(CrashReport, OpensEvenWithADamagedDataFile) {

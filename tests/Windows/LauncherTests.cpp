@@ -1,4 +1,8 @@
+#include "Builders/DataFile.h"
+#include "Builders/Files.h"
+#include "Driver/Waiting.h"
 #include "KelvaneData/Saves/SavesArchive.h"
+#include "Peers/LoopbackPeers.h"
 #include "SampleGames/SampleSetup.h"
 #include "Windows/WindowTest.h"
 
@@ -46,6 +50,64 @@ TEST_F(Launcher, InSavesModeStoresASaveOfTheGameThatIsSetUpAndSpeaksItsLanguage)
     std::vector<KelvaneData::SavesEntry> saves;
     KelvaneData::SavesArchive(Installed.BaseDir(), GameType::VT5).Read(saves);
     EXPECT_EQ(saves.size(), 1);
+}
+
+TEST_F(Launcher, TellsOfANewVersionAndNeverWaitsForTheSiteToClose) {
+    const Peers::HttpsPeer site;
+    Builders::WriteDataFile(Installed.BaseDir(), {{"DownloadSite", site.Url()}});
+    site.AnswerWith(200, "20250101-0000");
+    auto& told = Start();
+    told.WaitForProperty("verTxtUp", "text", "New version available!");
+    told.Click("closeBtn");
+    told.WaitForExit();
+
+    site.TakeRequests();
+    site.NeverAnswer();
+    auto& waiting = Start();
+    Driver::WaitUntil("the request", [&] { return !site.TakeRequests().empty(); });
+    waiting.Click("closeBtn");
+    EXPECT_EQ(waiting.WaitForExit(), 0);
+    EXPECT_THAT(waiting.Log(), Not(HasSubstr("Error occured")));
+}
+
+TEST_F(Launcher, AsksForTheFtpLoginUntilOneWorksThenUploadsAndDownloads) {
+    const Peers::FtpPeer server;
+    const auto saves = Installed.BaseDir() / "KelvaneSavesVT5.bin";
+    Builders::WriteFile(saves, std::string_view("kept on the server"));
+    auto& app = Start();
+    const auto finishWith = [&app](const QString& result) {
+        app.WaitFor("dialog > \"" + result + '"');
+        EXPECT_FALSE(app.IsShown("dialogSync"));
+        app.Click("dialogBtn1");
+        app.WaitUntilGone("dialog");
+        app.Click("syncBtn");
+    };
+
+    app.Click("syncBtn");
+    app.WaitFor("dialogSync");
+    app.Type(QString::fromStdString(server.Host()) + '\t' + Peers::FtpPeer::User + "\twrong");
+    app.Click("dialogBtn2");
+    finishWith("That did not work.");
+
+    app.Click("dialogSyncPass");
+    app.Key("ctrl+a");
+    app.Type(Peers::FtpPeer::Password);
+    app.Click("dialogBtn2");
+    finishWith("The login works");
+
+    app.Click("dialogBtn3");
+    finishWith("Done.");
+
+    Builders::WriteFile(saves, std::string_view("changed here"));
+    server.TakeRequests();
+    app.Click("dialogBtn1");
+    app.WaitUntilGone("dialog");
+    EXPECT_THAT(server.TakeRequests(), testing::IsEmpty());
+
+    app.Click("syncBtn");
+    app.Click("dialogBtn2");
+    finishWith("Done.");
+    EXPECT_EQ(Builders::ReadText(saves), "kept on the server");
 }
 
 }  // namespace

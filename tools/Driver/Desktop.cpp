@@ -26,15 +26,7 @@ Desktop::Desktop() {
             throw std::runtime_error("Xvfb does not start: " + m_server.readAllStandardError().toStdString());
     }
     std::filesystem::permissions(Home(), std::filesystem::perms::owner_all);
-
-    Environment.insert("DISPLAY", ':' + m_server.readLine().trimmed());
-    Environment.insert("QT_QPA_PLATFORM", "xcb");
-    Environment.insert("QT_FORCE_STDERR_LOGGING", "1");
-    Environment.insert("LC_ALL", "C.UTF-8");
-    // The font and shader caches stay the user's own: filling new ones takes longer than most tests.
-    Environment.insert("XDG_CACHE_HOME", qEnvironmentVariable("XDG_CACHE_HOME", QDir::homePath() + "/.cache"));
-    for (const char* folder : {"HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
-        Environment.insert(folder, home);
+    m_display = ':' + m_server.readLine().trimmed();
 }
 
 Desktop::~Desktop() {
@@ -42,8 +34,21 @@ Desktop::~Desktop() {
     m_server.waitForFinished();
 }
 
+QProcessEnvironment Desktop::Environment() const {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", m_display);
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("QT_FORCE_STDERR_LOGGING", "1");
+    environment.insert("LC_ALL", "C.UTF-8");
+    // The font and shader caches stay the user's own: filling new ones takes longer than most tests.
+    environment.insert("XDG_CACHE_HOME", qEnvironmentVariable("XDG_CACHE_HOME", QDir::homePath() + "/.cache"));
+    for (const char* folder : {"HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
+        environment.insert(folder, Home().c_str());
+    return environment;
+}
+
 void Desktop::Xdotool(const QStringList& arguments) const {
-    RunToEnd("xdotool", arguments, Environment);
+    RunToEnd("xdotool", arguments, Environment());
 }
 
 QImage Desktop::Grab(const QRect& area) const {

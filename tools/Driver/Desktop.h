@@ -14,8 +14,8 @@ public:
     Desktop();
     ~Desktop();
 
-    /// What programs on this desktop are started with.
-    QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+    /// What programs on this desktop are started with: this process's environment, pointed at the desktop.
+    QProcessEnvironment Environment() const;
 
     const std::filesystem::path& Home() const { return m_home.Path(); }
     void Xdotool(const QStringList& arguments) const;
@@ -24,6 +24,7 @@ public:
 private:
     Builders::TempFolder m_home;
     QProcess m_server;
+    QString m_display;
 };
 
 }  // namespace Driver

@@ -22,7 +22,7 @@ bool Found(const QJsonObject& answer) {
 RunningProgram::RunningProgram(const Desktop& desktop, const std::filesystem::path& program,
                                const QStringList& arguments)
     : m_desktop(desktop) {
-    QProcessEnvironment environment = desktop.Environment;
+    QProcessEnvironment environment = desktop.Environment();
     environment.insert("QT_PLUGIN_PATH", KELVANE_BUILD_DIR "/plugins");
     environment.insert("QT_QPA_GENERIC_PLUGINS", QString("KelvaneProbe:") + (m_files / "probe").c_str());
     m_process.setProcessEnvironment(environment);
