@@ -50,4 +50,8 @@ void FtpPeer::CutDownloadsOf(const std::string& fileName) const {
     WriteFile(m_folder / "cut", fileName);
 }
 
+void FtpPeer::NeverAnswer(const std::string& command) const {
+    WriteFile(m_folder / "ignored", command);
+}
+
 }  // namespace Peers

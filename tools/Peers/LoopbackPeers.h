@@ -63,6 +63,7 @@ public:
 
     /// Drops the connection once the beginning of a large file with that name has been sent.
     void CutDownloadsOf(const std::string& fileName) const;
+    void NeverAnswer(const std::string& command) const;
 };
 
 }  // namespace Peers

@@ -80,7 +80,8 @@ def ftp_server():
 
         def pre_process_command(self, line, command, argument):
             record(line)
-            super().pre_process_command(line, command, argument)
+            if command != setting("ignored"):
+                super().pre_process_command(line, command, argument)
 
     (folder / "home").mkdir()
     Session.authorizer.add_user(sys.argv[3], sys.argv[4], str(folder / "home"), perm="elradfmw")

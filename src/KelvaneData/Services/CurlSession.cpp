@@ -34,9 +34,12 @@ std::size_t OnReadyToSend(std::uint8_t* buffer, std::size_t, std::size_t count, 
     return CURL_READFUNC_ABORT;
 }
 
-/// The only way into the few places where libcurl waits by itself.
-int OnProgress(const std::stop_token* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return stop->stop_requested();
+curl_socket_t OnOpenSocket(StoppableSockets* sockets, curlsocktype, const curl_sockaddr* address) {
+    return sockets->Open(address->family, address->socktype, address->protocol);
+}
+
+int OnCloseSocket(StoppableSockets* sockets, curl_socket_t socket) {
+    return sockets->Close(socket);
 }
 
 CURLM* NewConnectionPool() {
@@ -48,6 +51,7 @@ CURLM* NewConnectionPool() {
 
 CurlSession::CurlSession(std::stop_token stop)
     : m_stop(std::move(stop)),
+      m_sockets(m_stop),
       m_connections(NewConnectionPool(), curl_multi_cleanup),
       m_request(curl_easy_init(), curl_easy_cleanup) {
     if (!m_connections || !m_request)
@@ -67,9 +71,11 @@ void CurlSession::NewRequest(const std::string& url, const char* protocol) {
     Set(CURLOPT_SERVER_RESPONSE_TIMEOUT, SilenceSeconds);
     Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
     Set(CURLOPT_LOW_SPEED_TIME, SilenceSeconds);
-    Set(CURLOPT_NOPROGRESS, 0L);
-    Set(CURLOPT_XFERINFOFUNCTION, OnProgress);
-    Set(CURLOPT_XFERINFODATA, &m_stop);
+    // In a few places, such as an FTP goodbye, libcurl waits by itself and can only be reached through its sockets.
+    Set(CURLOPT_OPENSOCKETFUNCTION, OnOpenSocket);
+    Set(CURLOPT_OPENSOCKETDATA, &m_sockets);
+    Set(CURLOPT_CLOSESOCKETFUNCTION, OnCloseSocket);
+    Set(CURLOPT_CLOSESOCKETDATA, &m_sockets);
     if (const char* roots = std::getenv("SSL_CERT_FILE"); roots && *roots)
         Set(CURLOPT_CAINFO, roots);
 }

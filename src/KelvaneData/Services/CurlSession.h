@@ -6,6 +6,7 @@
 
 #include <curl/curl.h>
 
+#include "KelvaneData/Services/StoppableSockets.h"
 #include "KelvaneDataCore/Foundation/InputStream.h"
 
 namespace KelvaneData {
@@ -43,6 +44,7 @@ private:
     void Check(CURLcode result) const;
 
     std::stop_token m_stop;
+    StoppableSockets m_sockets;
     char m_errorText[CURL_ERROR_SIZE] = {};
     std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> m_connections;
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_request;

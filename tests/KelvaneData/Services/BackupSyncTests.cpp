@@ -1,3 +1,5 @@
+#include <QDeadlineTimer>
+
 #include "Builders/DataFile.h"
 #include "KelvaneData/Services/Awaited.h"
 #include "KelvaneData/Services/BackupSync.h"
@@ -177,6 +179,22 @@ TEST_F(FtpBackup, KeepsTheLoginPrivateAndAsksAgainForOneThatDoesNotOpen) {
     LogIn(m_sync);
     EXPECT_TRUE(m_sync.SyncExists());
     EXPECT_EQ(Upload(), Text(TextId::SyncDone));
+}
+
+TEST_F(FtpBackup, DoesNotHoldUpTheEndWhenTheServerFallsSilent) {
+    LogIn(m_sync);
+    for (const char* command : {"PASS", "MKD", "STOR", "QUIT"}) {
+        m_server.NeverAnswer(command);
+        m_server.TakeRequests();
+        auto sync = std::make_unique<BackupSync>(m_base.Path());
+        QCoro::Task<QString> upload = sync->SyncSettings(SyncMode::Upload);
+        ControllerDriver::WaitUntil([&] { return !TakeCommands(command).empty(); });
+
+        const QDeadlineTimer longBeforeAnyTimeOut(std::chrono::seconds(10));
+        sync.reset();
+        EXPECT_FALSE(longBeforeAnyTimeOut.hasExpired()) << command;
+        EXPECT_EQ(Awaited(std::move(upload)), "") << "its flow just ends";
+    }
 }
 
 TEST(SealedLogin, OpensWhenItWasSealedByOtherTools) {
