@@ -3,6 +3,7 @@
 #include <QQuickWindow>
 
 #include "KelvaneDataCore/Foundation/Logging.h"
+#include "MarodaKelvane/KelvaneWindowBase.h"
 #include "VTKelvane/InstanceLock.h"
 #include "VTKelvane/Windows.h"
 
@@ -20,7 +21,17 @@ std::unique_ptr<QQuickWindow> Run(QQmlEngine& engine, GameType game) {
         return nullptr;
     }
     Logging::Write("Directly launching " + title + "...");
-    std::unique_ptr<QQuickWindow> window = LoadWindow(engine, QString::fromStdString(module + "/MainWindow"));
+    auto* base = new MarodaKelvane::KelvaneWindowBase(game);
+    std::unique_ptr<QQuickWindow> window;
+    try {
+        window =
+            LoadWindow(engine, QString::fromStdString(module + "/MainWindow"), {{"base", QVariant::fromValue(base)}});
+    } catch (...) {
+        delete base;
+        throw;
+    }
+    base->setParent(window.get());
+    base->Attach(*window);
     ShowFrameless(*window);
     return window;
 }

@@ -1,0 +1,253 @@
+#include "MarodaKelvane/DialogOverlay.h"
+
+#include <QRandomGenerator>
+
+#include <QCoro/QCoroSignal>
+
+namespace MarodaKelvane {
+namespace {
+
+using KelvaneDataCore::GameType;
+
+/// Every edition has the first loading picture; these have more.
+bool HasLoadingPicture(GameType type, int picture) {
+    switch (picture) {
+        case 1: return true;
+        case 2: return type == GameType::VT3 || type == GameType::VTOK || type == GameType::VT5;
+        case 3: return type == GameType::VT3 || type == GameType::VT5;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+/// One dialog, from its opening to the end of its fade-out.
+class DialogState : public QObject {
+    Q_OBJECT
+
+public:
+    std::optional<bool> Answer;
+    /// Within the first second, or fading out.
+    bool Busy = false;
+    bool Closing = false;
+    bool Closed = false;
+    QTimer Opening;
+    QTimer Arc;
+    QTimer Hints;
+    QTimer Fade;
+
+    void Settle() {
+        Busy = false;
+        emit settled();
+    }
+    void Close() {
+        Closed = true;
+        Busy = false;
+        Arc.stop();
+        Hints.stop();
+        emit settled();
+        emit closed();
+    }
+
+    QCoro::Task<> UntilSettled() {
+        while (Busy) {
+            auto settling = qCoro(this, &DialogState::settled);
+            co_await settling;
+        }
+    }
+    QCoro::Task<> UntilClosed() {
+        while (!Closed) {
+            auto closing = qCoro(this, &DialogState::closed);
+            co_await closing;
+        }
+    }
+
+signals:
+    void settled();
+    void closed();
+};
+
+struct DialogOverlay::Open : DialogState {};
+
+DialogOverlay::DialogOverlay(GameType type, std::function<QString(const QString&)> hint)
+    : m_type(type), m_hint(std::move(hint)) {}
+
+DialogOverlay::~DialogOverlay() {
+    if (m_open)
+        m_open->Close();
+}
+
+int DialogOverlay::ProgressRadius() const {
+    switch (m_type) {
+        case GameType::VT2:
+        case GameType::VT3:
+        case GameType::VT4:
+        case GameType::VT5: return 60;
+        default: return 50;
+    }
+}
+
+void DialogOverlay::SetInputText(const QString& text) {
+    if (text == m_inputText)
+        return;
+    m_inputText = text;
+    emit inputTextChanged();
+}
+
+QCoro::Task<bool> DialogOverlay::ShowDialog(KelvaneData::DialogTexts texts) {
+    return Ask(texts, false);
+}
+
+QCoro::Task<std::optional<QString>> DialogOverlay::ShowInputDialog(KelvaneData::DialogTexts texts) {
+    SetInputText({});
+    auto asking = Ask(texts, true);
+    const bool ok = co_await asking;
+    co_return ok ? std::optional(m_inputText) : std::nullopt;
+}
+
+QCoro::Task<bool> DialogOverlay::Ask(const KelvaneData::DialogTexts& texts, bool input) {
+    SetHeader(texts.Header);
+    m_desc = texts.Body;
+    m_okText = texts.OkText;
+    m_nokText = texts.SecondText;
+    m_okVisible = true;
+    m_nokVisible = input || !texts.SecondText.isEmpty();
+    m_inputVisible = input;
+    DialogOpen(false);
+    const std::shared_ptr<Open> open = m_open;
+    auto closing = open->UntilClosed();
+    co_await closing;
+    co_return open->Answer.value_or(false);
+}
+
+QCoro::Task<> DialogOverlay::ShowDialogLoading(KelvaneData::LoadingDialogTexts texts, std::atomic<bool>* cancel) {
+    SetHeader(texts.Header);
+    m_desc = texts.Body;
+    m_okText.clear();
+    m_nokText.clear();
+    m_okVisible = m_nokVisible = m_inputVisible = false;
+    m_loadingTexts = std::move(texts);
+    m_cancel = cancel;
+    DialogOpen(true);
+    const std::shared_ptr<Open> open = m_open;
+    auto settling = open->UntilSettled();
+    co_await settling;
+}
+
+void DialogOverlay::DialogOpen(bool loading) {
+    if (m_open)
+        m_open->Close();  // whoever waits for the dialog it replaces has no answer
+    m_open = std::make_shared<Open>();
+    Open& open = *m_open;
+
+    m_shown = true;
+    m_fadingOut = false;
+    m_loading = loading;
+    m_buttonsEnabled = true;
+    m_cancelVisible = false;
+    m_progress = 50;
+    m_progressVisible = false;
+    m_loadingPicture = 0;
+    emit focusCleared();
+
+    if (loading) {
+        open.Busy = true;
+        const int drawn = QRandomGenerator::global()->bounded(1, 4);
+        m_loadingPicture = HasLoadingPicture(m_type, drawn) ? drawn : 1;
+        open.Arc.setInterval(ArcDelay);
+        connect(&open.Arc, &QTimer::timeout, this, &DialogOverlay::ArcTick);
+        open.Arc.start();
+        open.Hints.setInterval(HintStep);
+        connect(&open.Hints, &QTimer::timeout, this, [this] {
+            m_desc = m_hint(m_desc);
+            emit changed();
+        });
+        open.Hints.start();
+        m_cancelVisible = !m_loadingTexts.CancelText.isEmpty();
+    }
+    open.Opening.setSingleShot(true);
+    open.Opening.setInterval(OpeningTime);
+    connect(&open.Opening, &QTimer::timeout, &open, [&open] {
+        if (!open.Closing)
+            open.Settle();
+    });
+    open.Opening.start();
+    emit changed();
+}
+
+void DialogOverlay::ArcTick() {
+    m_open->Arc.setInterval(ArcStep);
+    m_progressVisible = true;
+    emit changed();  // shows the value before it grows
+    m_progress += 100 / m_progress - 1;
+}
+
+QCoro::Task<> DialogOverlay::DialogClose() {
+    const std::shared_ptr<Open> open = m_open;
+    if (!open)
+        co_return;
+    m_buttonsEnabled = false;
+    emit focusCleared();
+    emit changed();
+    auto settling = open->UntilSettled();
+    co_await settling;
+
+    if (!open->Closed && !open->Closing) {
+        open->Closing = true;
+        open->Busy = true;
+        open->Arc.stop();
+        open->Hints.stop();
+        m_fadingOut = true;
+        emit changed();
+        open->Fade.setSingleShot(true);
+        open->Fade.setInterval(FadeTime);
+        connect(&open->Fade, &QTimer::timeout, this, [this, open = open.get()] {
+            if (open != m_open.get())
+                return;
+            m_shown = false;
+            m_fadingOut = false;
+            m_loading = false;
+            m_loadingPicture = 0;
+            m_progressVisible = false;
+            emit changed();
+            open->Close();
+        });
+        open->Fade.start();
+    }
+    auto closing = open->UntilClosed();
+    co_await closing;
+}
+
+void DialogOverlay::Answer(bool ok) {
+    if (!m_open || m_open->Answer || m_open->Closing || !m_buttonsEnabled)
+        return;  // the first answer stands
+    m_open->Answer = ok;
+    KelvaneData::Detach(DialogClose());
+}
+
+void DialogOverlay::button_ok_Click() {
+    Answer(true);
+}
+
+void DialogOverlay::button_nok_Click() {
+    Answer(false);
+}
+
+void DialogOverlay::button_cancel_Click() {
+    if (!m_cancelVisible)
+        return;
+    if (m_cancel)
+        *m_cancel = true;
+    m_desc = m_loadingTexts.BodyAfterCancel;
+    m_header = m_loadingTexts.HeaderAfterCancel;
+    m_cancelVisible = false;
+    emit changed();
+}
+
+void DialogOverlay::SetHeader(const QString& title) {
+    m_header = m_type == GameType::VT3 ? title.toLower() : title;
+}
+
+}  // namespace MarodaKelvane
+
+#include "DialogOverlay.moc"

@@ -1,0 +1,152 @@
+import QtQuick
+import QtQuick.Dialogs
+import UILibrary
+import MarodaKelvane
+
+// What every edition window shares: the 1600 × 900 surface scaled into the window, keys, dropped files, pickers and
+// the closing sequence. An edition puts its layout inside and binds it to `base`.
+Window {
+    id: window
+
+    required property KelvaneWindowBase base
+    readonly property MainClass main: base.mainClass
+    readonly property var texts: base.texts
+    readonly property PanelState panels: main ? main.panels : null
+    readonly property DialogOverlay dialog: base.dialog
+    // The theme's colours, which the description view takes over.
+    property var themeColors: ({})
+    // Whether single keys press the layout's buttons at all.
+    property bool shortcuts: true
+    // The OK button of the dialog shows the Enter key.
+    property bool okTakesEnter: false
+    default property alias layout: surface.data
+
+    // A caption of the layout that PostInit replaces, or the layout's own until it has.
+    function caption(element, placeholder) {
+        const text = texts[element];
+        return text === undefined ? placeholder : text;
+    }
+
+    function isTextField(item) {
+        return item && (item instanceof TextInput || item instanceof TextEdit);
+    }
+
+    function findShown(parent, name) {
+        for (const child of parent.children) {
+            if (!child.visible)
+                continue;
+            if (child.objectName === name)
+                return child;
+            const found = findShown(child, name);
+            if (found)
+                return found;
+        }
+        return null;
+    }
+
+    // Presses a button for a key, as a click would, unless it is hidden or disabled.
+    function press(name) {
+        const button = findShown(surface, name);
+        if (button && button.enabled && button.clicked)
+            button.clicked();
+    }
+
+    width: 1600
+    height: 900
+    minimumHeight: 500
+    color: "black"
+    onClosing: close => close.accepted = base.MainWindow_Closing()
+    Component.onCompleted: base.Window_Loaded(themeColors)
+
+    Connections {
+        function onCloseAllowed() {
+            window.close();
+        }
+
+        function onPickerRequested(kind, title, filterName, filterPattern, startFolder, suggestedName) {
+            const picker = kind === "folder" ? folderPicker : filePicker;
+            picker.title = title !== "" ? title : window.title;
+            if (kind === "folder") {
+                if (startFolder.toString() !== "")
+                    folderPicker.currentFolder = startFolder;
+            } else {
+                filePicker.fileMode = kind === "save" ? FileDialog.SaveFile : FileDialog.OpenFile;
+                filePicker.nameFilters = filterPattern !== "" ? [filterName + " (" + filterPattern + ")"] : [];
+                if (startFolder.toString() !== "")
+                    filePicker.currentFolder = startFolder;
+                filePicker.selectedFile = suggestedName !== "" ? filePicker.currentFolder + "/" + suggestedName : "";
+            }
+            picker.open();
+        }
+
+        target: window.base
+    }
+
+    FileDialog {
+        id: filePicker
+
+        onAccepted: window.base.PickerAnswered(selectedFile)
+        onRejected: window.base.PickerAnswered("")
+    }
+
+    FolderDialog {
+        id: folderPicker
+
+        onAccepted: window.base.PickerAnswered(selectedFolder)
+        onRejected: window.base.PickerAnswered("")
+    }
+
+    Item {
+        id: keys
+
+        anchors.fill: parent
+        focus: true
+        Keys.onPressed: event => {
+            if (!window.shortcuts)
+                return;
+            const target = window.base.Window_KeyDown(event.key, window.isTextField(window.activeFocusItem),
+                                                      window.okTakesEnter);
+            if (target !== "")
+                window.press(target);
+        }
+
+        Connections {
+            function onFocusCleared() {
+                keys.forceActiveFocus();
+            }
+
+            target: window.dialog
+        }
+
+        // A click anywhere but into the text field that has the focus takes the focus from it.
+        TapHandler {
+            gesturePolicy: TapHandler.DragThreshold
+            onTapped: point => {
+                const focused = window.activeFocusItem;
+                if (!window.isTextField(focused))
+                    return;
+                const inside = focused.mapFromItem(null, point.scenePosition);
+                if (!focused.contains(inside))
+                    keys.forceActiveFocus();
+            }
+        }
+
+        Surface {
+            id: surface
+
+            width: 1600
+            height: 900
+        }
+
+        DropArea {
+            anchors.fill: parent
+            enabled: window.base.dropsAllowed
+            onEntered: drag => window.base.Grid_DragEnter(drag.urls)
+            onExited: window.base.Grid_DragLeave()
+            onDropped: drop => {
+                window.base.main_Drop(drop.urls);
+                drop.accept(Qt.CopyAction);
+            }
+        }
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+namespace MarodaKelvane {
+
+/// What decides which button a key presses.
+struct ShortcutState {
+    bool DialogOpen = false;
+    bool DialogLoading = false;
+    bool OkShown = false;
+    bool NokShown = false;
+    bool CancelShown = false;
+    /// The edition's OK button shows the Enter key, so Enter answers as Space does.
+    bool OkTakesEnter = false;
+    /// A text field has the keyboard focus, or the picture viewer covers the window.
+    bool Typing = false;
+    bool FirstRun = false;
+    bool InstalledPackages = false;
+    bool Wiki = false;
+    bool Saves = false;
+    bool Scripts = false;
+    bool EditorChooser = false;
+    /// -1 for none, else the chooser's tag of the open editor: 0 rewards, 1 weapons, 2 sights.
+    int Editor = -1;
+    bool ConflictsShown = false;
+};
+
+/// The keys that act, by the names the window gives them.
+enum class ShortcutKey { Other, Escape, Space, Enter, Delete, A, C, F, P, R, T, W };
+
+/// The objectName of the button that the key clicks, or an empty text. The window clicks it only while it is shown and
+/// enabled.
+QString ShortcutTarget(ShortcutKey key, const ShortcutState& state);
+
+}  // namespace MarodaKelvane

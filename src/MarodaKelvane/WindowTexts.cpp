@@ -1,0 +1,83 @@
+#include "MarodaKelvane/WindowTexts.h"
+
+#include <QLocale>
+
+#include "KelvaneData/Localisation/Languages.h"
+
+namespace MarodaKelvane {
+namespace {
+
+using KelvaneData::Languages::GetString;
+using KelvaneData::Localisation::TextId;
+using KelvaneDataCore::GameType;
+
+enum class Casing { AsWritten, Upper };
+
+struct Caption {
+    const char* Element;
+    TextId Text;
+    Casing Case = Casing::AsWritten;
+};
+
+constexpr Caption Captions[] = {
+    {"search_input", TextId::SearchPlaceholder},
+    {"script_search_input", TextId::SearchPlaceholder},
+    {"packageOptionHeader", TextId::OptionsHeader, Casing::Upper},
+    {"button_editor", TextId::EditorButton},
+    {"button_run", TextId::RunButton},
+    {"button_scripts", TextId::ScriptsButton},
+    {"button_restore", TextId::RestoreButton},
+    {"button_pack", TextId::PackButton},
+    {"button_conflicting", TextId::ConflictsButton},
+    {"button_wesave", TextId::SaveWeapons},
+    {"button_wedelete", TextId::DeleteWeapons},
+    {"langEntryLastSave", TextId::LastSaveLabel, Casing::Upper},
+    {"button_run2", TextId::RunButton},
+    {"button_sadd", TextId::AddSave},
+    {"button_sdel", TextId::DeleteSave},
+    {"button_sren", TextId::RenameSave},
+    {"button_ip_apply", TextId::ReselectButton},
+    {"buttonEditor1", TextId::RewardEditor},
+    {"buttonEditor2", TextId::WeaponEditor},
+    {"buttonEditor3", TextId::SightEditor},
+    {"buttonEditorBack", TextId::EditorBack},
+    {"langEntrySelEditor", TextId::ChooseEditor},
+    {"weaponsListSearch", TextId::WeaponSearchPlaceholder},
+    {"button_resave", TextId::SaveRewards},
+    {"button_redelete", TextId::DeleteRewards},
+    {"button_sesave", TextId::SaveSights},
+    {"button_sedelete", TextId::DeleteSights},
+    {"noPkgsTextC1", TextId::NoPackagesGetSome},
+    {"noPkgsTextC2", TextId::NoPackagesHowToAdd},
+};
+
+Caption Heading(GameType type) {
+    switch (type) {
+        case GameType::VT2: return {"langEntryHeader", TextId::HeaderVT2};
+        case GameType::VT3: return {"langEntryHeader", TextId::HeaderVT3};
+        case GameType::VT4: return {"langEntryHeader", TextId::HeaderVT4, Casing::Upper};
+        case GameType::VTOK: return {"langEntryHeader", TextId::HeaderVTOK, Casing::Upper};
+        case GameType::VT5: return {"langEntryHeader", TextId::HeaderVT5};
+        case GameType::VTSM: return {"langEntryHeader", TextId::HeaderVTSM};
+        case GameType::VT6: return {"langEntryHeader", TextId::HeaderVT6, Casing::Upper};
+    }
+    return {"langEntryHeader", TextId::HeaderVT5};
+}
+
+QString Localised(const Caption& caption) {
+    const QString text = GetString(caption.Text);
+    return caption.Case == Casing::Upper ? QLocale().toUpper(text) : text;
+}
+
+}  // namespace
+
+QVariantMap WindowTexts(GameType type) {
+    QVariantMap texts;
+    const Caption heading = Heading(type);
+    texts.insert(heading.Element, Localised(heading));
+    for (const Caption& caption : Captions)
+        texts.insert(caption.Element, Localised(caption));
+    return texts;
+}
+
+}  // namespace MarodaKelvane
