@@ -165,6 +165,7 @@ void DialogOverlay::DialogOpen(bool loading) {
         open.Hints.start();
         m_cancelVisible = !m_loadingTexts.CancelText.isEmpty();
     }
+    open.Opening.setTimerType(Qt::PreciseTimer);  // a coarse timer may end the least time early
     open.Opening.setSingleShot(true);
     open.Opening.setInterval(OpeningTime);
     connect(&open.Opening, &QTimer::timeout, &open, [&open] {

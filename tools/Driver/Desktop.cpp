@@ -44,6 +44,10 @@ QProcessEnvironment Desktop::Environment() const {
     environment.insert("XDG_CACHE_HOME", qEnvironmentVariable("XDG_CACHE_HOME", QDir::homePath() + "/.cache"));
     for (const char* folder : {"HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
         environment.insert(folder, Home().c_str());
+    // The desktop's GL and D-Bus libraries keep memory until the process ends, which a sanitizer build would report as
+    // a leak of the program. Our own code is searched for leaks by the tests that run it in their own process.
+    const QString sanitizer = environment.value("ASAN_OPTIONS");
+    environment.insert("ASAN_OPTIONS", (sanitizer.isEmpty() ? "" : sanitizer + ":") + "detect_leaks=0");
     return environment;
 }
 

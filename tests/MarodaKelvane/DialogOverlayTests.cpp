@@ -1,0 +1,107 @@
+#include <QElapsedTimer>
+
+#include <gmock/gmock.h>
+
+#include "ControllerDriver/Session.h"
+#include "MarodaKelvane/DialogOverlay.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using ControllerDriver::WaitUntil;
+using KelvaneDataCore::GameType;
+using MarodaKelvane::DialogOverlay;
+
+struct Overlay : testing::Test {
+    DialogOverlay Dialog{GameType::VT5, [](const QString& current) { return current + "+"; }};
+
+    /// Runs `ask` and presses the buttons given while its dialog is open.
+    bool Answer(const std::function<QCoro::Task<bool>()>& ask, const std::function<void()>& press) {
+        bool result = false;
+        bool done = false;
+        auto flow = [&]() -> QCoro::Task<> {
+            auto asking = ask();
+            result = co_await asking;
+            done = true;
+        };
+        KelvaneData::Detach(flow());
+        WaitUntil([&] { return Dialog.Shown() && Dialog.ButtonsEnabled(); });
+        press();
+        WaitUntil([&] { return done; });
+        return result;
+    }
+
+    QCoro::Task<bool> Question() { return Dialog.ShowDialog({"Title", "Sure?", "Yes", "No"}); }
+};
+
+TEST_F(Overlay, TheFirstAnswerStandsAndTheNextDialogStartsUnanswered) {
+    EXPECT_TRUE(Answer([this] { return Question(); },
+                       [this] {
+                           Dialog.button_ok_Click();
+                           Dialog.button_nok_Click();  // while it fades out
+                       }));
+    EXPECT_FALSE(Dialog.Shown());
+
+    EXPECT_FALSE(Answer([this] { return Question(); }, [this] { Dialog.button_nok_Click(); }));
+
+    // Closed by its owner, a question has no answer, whatever the one before it had.
+    EXPECT_TRUE(Answer([this] { return Question(); }, [this] { Dialog.button_ok_Click(); }));
+    EXPECT_FALSE(Answer([this] { return Question(); }, [this] { KelvaneData::Detach(Dialog.DialogClose()); }));
+}
+
+TEST_F(Overlay, AnInputDialogStartsEmptyAndGivesWhatWasTyped) {
+    std::optional<QString> typed;
+    bool done = false;
+    auto flow = [&]() -> QCoro::Task<> {
+        auto asking = Dialog.ShowInputDialog({"Name", "A name for the save", "OK", "Cancel"});
+        typed = co_await asking;
+        done = true;
+    };
+    Dialog.SetInputText("left over");
+    KelvaneData::Detach(flow());
+    EXPECT_EQ(Dialog.InputText(), "");
+    EXPECT_TRUE(Dialog.InputVisible() && Dialog.NokVisible());
+    Dialog.SetInputText("Before the boss");
+    WaitUntil([&] { return Dialog.ButtonsEnabled(); });
+    Dialog.button_ok_Click();
+    WaitUntil([&] { return done; });
+    EXPECT_EQ(typed, "Before the boss");
+}
+
+TEST_F(Overlay, ALoadingDialogStaysASecondAndItsCancelAsksTheWorkToStop) {
+    std::atomic<bool> cancel = false;
+    QElapsedTimer clock;
+    clock.start();
+    ControllerDriver::Run(
+        Dialog.ShowDialogLoading({"Installing", "Packing files...", "Cancel", "Cancelling", "Stopping..."}, &cancel));
+    EXPECT_GE(clock.elapsed(), 1000);
+    EXPECT_TRUE(Dialog.Loading());
+    EXPECT_GE(Dialog.LoadingPicture(), 1);
+    EXPECT_FALSE(Dialog.OkVisible() || Dialog.NokVisible() || Dialog.InputVisible());
+    EXPECT_FALSE(Dialog.ScriptLoadingVisible());
+
+    ASSERT_TRUE(Dialog.CancelVisible());
+    Dialog.button_cancel_Click();
+    EXPECT_TRUE(cancel);
+    EXPECT_EQ(Dialog.Header(), "Cancelling");
+    EXPECT_EQ(Dialog.Desc(), "Stopping...");
+    EXPECT_FALSE(Dialog.CancelVisible());
+
+    ControllerDriver::Run(Dialog.DialogClose());
+    EXPECT_FALSE(Dialog.Shown());
+    EXPECT_EQ(Dialog.LoadingPicture(), 0);
+}
+
+TEST(OverlayLook, VT3WritesItsTitlesInLowerCaseAndEachEditionHasItsArc) {
+    DialogOverlay vt3(GameType::VT3, {});
+    KelvaneData::Detach([&]() -> QCoro::Task<> {
+        auto asking = vt3.ShowDialog({"Game Files Restored", "Done.", "OK"});
+        co_await asking;
+    }());
+    EXPECT_EQ(vt3.Header(), "game files restored");
+    EXPECT_FALSE(vt3.NokVisible());
+    EXPECT_EQ(vt3.ProgressRadius(), 60);
+    EXPECT_EQ(DialogOverlay(GameType::VT6, {}).ProgressRadius(), 50);
+}
+
+}  // namespace
