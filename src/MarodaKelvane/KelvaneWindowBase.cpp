@@ -149,6 +149,7 @@ void KelvaneWindowBase::Window_Loaded(const QVariantMap& themeColors) {
     if (!m_main)
         return;
     connect(&m_main->Panels, &PanelState::changed, this, &KelvaneWindowBase::panelsChanged);
+    connect(&m_main->Editors, &EditorsPage::changed, this, &KelvaneWindowBase::panelsChanged);
     connect(&m_main->Settings, &SettingsStore::loaded, this, &KelvaneWindowBase::ApplyStoredScale);
     connect(&m_main->Description, &DescriptionPane::externalLinkClicked, this,
             [](const QUrl& url) { QDesktopServices::openUrl(url); });
@@ -524,6 +525,90 @@ void KelvaneWindowBase::Button_fi_continue_Click() {
         return;
     m_main->FirstRun.PrepareFirstRunWindowContinue();
     Forward(PostInit());
+}
+
+void KelvaneWindowBase::Button_editor_Click() {
+    if (m_main)
+        m_main->Editors.ShowChooser();
+}
+
+void KelvaneWindowBase::buttonsEditor_Click(const QString& tag) {
+    const auto choice = TagNumber(tag);
+    if (!m_main || !choice)
+        return;
+    std::optional<EditorKind> kind;
+    if (*choice >= static_cast<int>(EditorKind::Rewards) && *choice <= static_cast<int>(EditorKind::Sights))
+        kind = EditorKind(*choice);
+    else if (*choice != 10)
+        return;
+    Forward(m_main->Editors.Choose(kind));
+}
+
+void KelvaneWindowBase::CloseEditor() {
+    if (!m_main)
+        return;
+    m_main->Editors.Close();
+    emit editorClosed();
+}
+
+void KelvaneWindowBase::button_weclose_Click() {
+    CloseEditor();
+}
+
+void KelvaneWindowBase::Button_reclose_Click() {
+    CloseEditor();
+}
+
+void KelvaneWindowBase::Button_seclose_Click() {
+    CloseEditor();
+}
+
+void KelvaneWindowBase::button_wesave_Click() {
+    if (m_main)
+        Forward(m_main->Editors.Save());
+}
+
+void KelvaneWindowBase::Button_resave_Click() {
+    button_wesave_Click();  // only the open editor has a save button
+}
+
+void KelvaneWindowBase::Button_sesave_Click() {
+    button_wesave_Click();
+}
+
+void KelvaneWindowBase::button_wedelete_Click() {
+    if (m_main)
+        Forward(m_main->Editors.Delete());
+}
+
+void KelvaneWindowBase::button_redelete_Click() {
+    button_wedelete_Click();
+}
+
+void KelvaneWindowBase::button_sedelete_Click() {
+    button_wedelete_Click();
+}
+
+void KelvaneWindowBase::SearchEditor(EditorKind kind, const QString& text) {
+    if (m_main && m_main->Editors.OpenEditorTag() == static_cast<int>(kind))
+        m_main->Editors.Rows()->Search(text);
+}
+
+void KelvaneWindowBase::weaponsListSearch_TextChanged(const QString& text) {
+    SearchEditor(EditorKind::Weapons, text);
+}
+
+void KelvaneWindowBase::rewardsListSearch_TextChanged(const QString& text) {
+    SearchEditor(EditorKind::Rewards, text);
+}
+
+void KelvaneWindowBase::TextBox_MouseEnter(const QString& tag) {
+    if (m_main)
+        m_main->Editors.EditorSetColumnDesc(tag);
+}
+
+void KelvaneWindowBase::TextBox_MouseLeave() {
+    TextBox_MouseEnter({});
 }
 
 bool KelvaneWindowBase::DropsAllowed() const {

@@ -131,6 +131,24 @@ public:
     Q_INVOKABLE void fric_Button_MouseEnter(const QString& tag);
     Q_INVOKABLE void Button_fi_continue_Click();
 
+    // The editor chooser and the editors. A chooser button's tag is "0" rewards, "1" weapons, "2" sights, "10" back.
+    Q_INVOKABLE void Button_editor_Click();
+    Q_INVOKABLE void buttonsEditor_Click(const QString& tag);
+    Q_INVOKABLE void button_weclose_Click();
+    Q_INVOKABLE void Button_reclose_Click();
+    Q_INVOKABLE void Button_seclose_Click();
+    Q_INVOKABLE void button_wesave_Click();
+    Q_INVOKABLE void Button_resave_Click();
+    Q_INVOKABLE void Button_sesave_Click();
+    Q_INVOKABLE void button_wedelete_Click();
+    Q_INVOKABLE void button_redelete_Click();
+    Q_INVOKABLE void button_sedelete_Click();
+    Q_INVOKABLE void weaponsListSearch_TextChanged(const QString& text);
+    Q_INVOKABLE void rewardsListSearch_TextChanged(const QString& text);
+    /// The pointer on a cell of an editor's row: `tag` is its column's key.
+    Q_INVOKABLE void TextBox_MouseEnter(const QString& tag);
+    Q_INVOKABLE void TextBox_MouseLeave();
+
     // Dragging files onto the window
     Q_INVOKABLE void Grid_DragEnter(const QList<QUrl>& files);
     Q_INVOKABLE void Grid_DragLeave();
@@ -165,6 +183,8 @@ signals:
     void pickerRequested(const QString& kind, const QString& title, const QString& filterName,
                          const QString& filterPattern, const QUrl& startFolder, const QString& suggestedName);
     void picked(const QUrl& chosen);
+    /// An editor has been closed by its button: its search box is to be emptied.
+    void editorClosed();
 
 private:
     QCoro::Task<> LoadWindow();
@@ -176,6 +196,8 @@ private:
     /// Runs an operation of the controller, which may go on after the handler has returned.
     void Forward(QCoro::Task<> operation);
     ShortcutState CurrentShortcutState() const;
+    void CloseEditor();
+    void SearchEditor(KelvaneData::EditorKind kind, const QString& text);
 
     const KelvaneDataCore::GameType m_type;
     QPointer<QQuickWindow> m_window;
