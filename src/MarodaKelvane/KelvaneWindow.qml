@@ -82,6 +82,14 @@ Window {
         target: window.base
     }
 
+    // The snow rests while nobody looks and while a loading dialog is up.
+    Binding {
+        target: window.main ? window.main.snow : null
+        property: "paused"
+        value: !window.active || window.dialog.loading
+        when: window.main !== null
+    }
+
     FileDialog {
         id: filePicker
 
