@@ -134,12 +134,13 @@ QCoro::Task<> MainClass::StopWork() {
 
 QCoro::Task<> MainClass::CloseWindow() {
     co_await StopWork();
-    if (Panels.FirstRunOpen())
-        co_return;
-    if (Modes.Saves)
-        co_await Settings.SavesSaveSettings();
-    else if (!Modes.Scripts)
-        co_await Settings.SaveSettings();
+    // Until the first-run panel has been left, no settings file has been chosen and read.
+    if (!Panels.FirstRunOpen()) {
+        if (Modes.Saves)
+            co_await Settings.SavesSaveSettings();
+        else if (!Modes.Scripts)
+            co_await Settings.SaveSettings();
+    }
     Presence.Disconnect();
     Logging::Write("Proper Kelvane exit.");
 }

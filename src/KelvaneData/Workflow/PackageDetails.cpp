@@ -14,6 +14,7 @@ using namespace KelvaneDataCore;
 namespace KelvaneData {
 namespace {
 
+/// Plain texts: a stranger's markup in them is shown as it was written.
 QString HeaderTexts(const Package& package, GameType type) {
     const QString font = type == GameType::VT5 ? "font-family:'VTZ Title';" : "font-weight:bold;";
     const QString color = type == GameType::VT4 ? "f0cf28" : "fff";
@@ -21,7 +22,7 @@ QString HeaderTexts(const Package& package, GameType type) {
     for (const std::string& text : {package.Header1, package.Header2, package.Header3}) {
         if (!text.empty())
             cells += QString(R"(<td style="text-align:center;%1font-size:18px;color:#%2">%3</td>)")
-                         .arg(font, color, ToQString(text));
+                         .arg(font, color, ToQString(text).toHtmlEscaped());
     }
     return cells.isEmpty() ? cells : "<table width=100%><tr>" + cells + "</tr></table>";
 }

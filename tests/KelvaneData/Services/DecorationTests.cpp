@@ -1,4 +1,6 @@
+#include <atomic>
 #include <set>
+#include <thread>
 
 #include "KelvaneData/Workflow/WorkflowTest.h"
 
@@ -84,6 +86,24 @@ TEST_F(Decorations, CountDownFromTheNumbersAndThenEndTheProgram) {
     EXPECT_FALSE(User.ExitRequested);
     pass(1);
     EXPECT_TRUE(User.ExitRequested);
+}
+
+TEST_F(Decorations, TheCountdownsEndCancelsTheInstallAndWaitsForItsWorker) {
+    Start();
+    std::atomic<bool> workerEnded = false;
+    const QCoro::Task<> install = Main->Work.OnWorker([&] {
+        while (!Main->Core.CancelRequested)
+            std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        workerEnded = true;
+    });
+    Main->List.SearchPackages("4 8 15 16 23 42");
+    ControllerDriver::WaitUntil([&] { return !Main->Lost.Text().isEmpty(); });
+    for (int second = 0; second <= 6510 + 5; ++second)
+        Main->Lost.EasterEggLost_Tick();
+
+    ControllerDriver::WaitUntil([&] { return User.ExitRequested; });
+    EXPECT_TRUE(workerEnded);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "KelvaneData/Settings/StartupLanguage.h"
 #include "KelvaneData/Workflow/WorkflowTest.h"
 #include "KelvaneDataCore/Foundation/KVXDocument.h"
+#include "Support/CapturedLog.h"
 
 namespace fs = std::filesystem;
 using namespace Builders;
@@ -118,8 +119,10 @@ TEST_F(Settings, TheFirstRunPanelOffersProfilesWithTheirLanguages) {
     ASSERT_TRUE(Create());
     EXPECT_FALSE(Main->FirstRun.HasProfiles());
     EXPECT_THAT(Marked(Main->FirstRun.LanguageRows()), ElementsAre("Select by system"));
+    const CapturedLog log;
     Run(Main->CloseWindow());
     EXPECT_FALSE(fs::exists(SettingsFile()));
+    EXPECT_THAT(log.Text(), HasSubstr("Proper Kelvane exit."));
 
     WriteSettings();
     WriteFile(Sample.BaseDir / "SettingsVT5_a.xml", "damaged");

@@ -103,8 +103,9 @@ TEST_F(PackageListing, DecliningAQuestionChangesNothing) {
 
 TEST_F(PackageListing, OnlyThePackageOnWhichThePointerRestsIsDescribed) {
     AddPackage("a.a3", FilePackage("Axe", "a", SpeedOption));
-    AddPackage("b.a3", FilePackage("Bow", "b", "<Header2>Draw</Header2><HeaderPicture1>bow.png</HeaderPicture1>")
-                           .File("bow.png", "x"));
+    AddPackage("b.a3",
+               FilePackage("Bow", "b", "<Header2>Draw &lt;i a=1&gt;</Header2><HeaderPicture1>bow.png</HeaderPicture1>")
+                   .File("bow.png", "x"));
     Start();
     Hover("Axe");
     EXPECT_EQ(Main->Panels.CurrentLayout(), PanelState::Layout::Options);
@@ -116,7 +117,7 @@ TEST_F(PackageListing, OnlyThePackageOnWhichThePointerRestsIsDescribed) {
     WaitUntil([&] { return !shown.isEmpty(); });
 
     EXPECT_THAT(Main->Description.Html().toStdString(),
-                AllOf(HasSubstr("color:#fff\">Draw</td></tr>"),
+                AllOf(HasSubstr("color:#fff\">Draw &lt;i a=1&gt;</td></tr>"),
                       HasSubstr("<img src=\"" + Elsewhere("KelvaneTemp/tmp").string()), Not(HasSubstr("Axe"))));
     EXPECT_EQ(Main->Panels.CurrentLayout(), PanelState::Layout::Base);
 }
