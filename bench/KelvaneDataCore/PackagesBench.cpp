@@ -16,6 +16,8 @@ using namespace KelvaneDataCore;
 namespace {
 
 const int Cores = static_cast<int>(std::thread::hardware_concurrency());
+/// The bound on loading is set for a machine of 8 cores, so a larger one lends no more to the loader.
+const int LoaderThreads = std::min(Cores, 8);
 
 std::string FileOf(std::size_t package, std::size_t file) {
     return "graphics/package" + std::to_string(package) + "/texture" + std::to_string(file) + ".xbt";
@@ -47,7 +49,9 @@ public:
             m_game.FatNameHashes[0].NameHashes.insert(FileNameToHash(GameFile(number), GameType::VT5));
     }
 
-    PackageSet Load() const { return LoadPackagesC(m_game, {.BaseDir = m_folder.Path(), .PackagesThreads = Cores}); }
+    PackageSet Load() const {
+        return LoadPackagesC(m_game, {.BaseDir = m_folder.Path(), .PackagesThreads = LoaderThreads});
+    }
     void Verify(PackageSet& set) const { VerifySelectedPackages(set, m_game); }
 
 private:

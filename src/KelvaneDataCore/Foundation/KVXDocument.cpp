@@ -78,7 +78,8 @@ void Export(const KVXElement& element, pugi::xml_node parent) {
 
 void ParseInto(pugi::xml_document& document, std::string_view text) {
     constexpr unsigned Options = pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata_single;
-    const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size(), Options, pugi::encoding_utf8);
+    // Authors' editors also write UTF-16, with its byte order mark, and Latin-1 with its declaration.
+    const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size(), Options, pugi::encoding_auto);
     if (!result) {
         const auto line = std::ranges::count(text.substr(0, result.offset), '\n') + 1;
         throw FormatError(std::string(result.description()) + " in line " + std::to_string(line));

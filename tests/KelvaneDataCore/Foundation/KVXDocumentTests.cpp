@@ -24,6 +24,26 @@ TEST(KVXDocument, ReadsBackWhatItWrites) {
     EXPECT_EQ(read.Descendants("Child").front().get().Parent(), read.Element("Parent"));
 }
 
+namespace {
+
+/// Text whose characters are all below 256, in UTF-16 after its byte order mark.
+std::string Utf16(std::string_view latin1, bool bigEndian) {
+    std::string text = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char c : latin1)
+        text += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+    return text;
+}
+
+}  // namespace
+
+TEST(KVXDocument, ReadsTheEncodingsOfOtherEditors) {
+    const std::string content = "<a>Ciel \xE9toil\xE9</a>";
+    const std::string utf16 = "<?xml version='1.0' encoding='UTF-16'?>" + content;
+    for (const std::string& text :
+         {"<?xml version='1.0' encoding='ISO-8859-1'?>" + content, Utf16(utf16, false), Utf16(utf16, true)})
+        EXPECT_EQ(KVXDocument::Parse(text, "").Root().Value(), "Ciel étoilé");
+}
+
 TEST(KVXDocument, DropsAnnotationsOnlyWhenAsked) {
     const TestSupport::CapturedLog log;
     const char* text = R"(<a hash="1" name="n" value-Float32="2"><b name="kept"/></a>)";

@@ -36,6 +36,30 @@ TEST(Loader, SortsNumbersAndLinksThePackagesOfTheFolder) {
     EXPECT_THAT(set.FailedPackageNames, IsEmpty());
 }
 
+TEST(Loader, GivesTheUnnamedPackageOfAFileToEachNamedOneAndFollowsTheLast) {
+    PackagesFolder folder;
+    folder.Add("Two.a3", PackageBuilder("Alpha")
+                             .Info()
+                             .File("info_binary.xml", Xml("PackageInfoBinary", "<Name>Zebra</Name><Games/>"))
+                             .Replace(""));
+    folder.Add("Foreign.a3", PackageBuilder("Foreign").Info("<Games><Game>VT6</Game></Games>").Replace(""));
+    folder.Load();
+
+    ASSERT_THAT(folder.Names(), ElementsAre(NoName, NoName, "Alpha", "Zebra"));
+    const auto unnamedOf = [&](std::string_view fileName) -> const Package& {
+        return *std::ranges::find_if(folder.Set.Packages, [&](const Package& package) {
+            return !package.IsNamed() && package.LoadData.FileName == fileName;
+        });
+    };
+    const Package& child = unnamedOf("Two.a3");
+    const Package& foreignChild = unnamedOf("Foreign.a3");
+    EXPECT_THAT(folder["Alpha"].Internal_ChildrenPackages, ElementsAre(&child));
+    EXPECT_THAT(folder["Zebra"].Internal_ChildrenPackages, ElementsAre(&child));
+    EXPECT_EQ(child.Internal_ParentPackage, &folder["Zebra"]);
+    EXPECT_EQ(foreignChild.Internal_ParentPackage, nullptr);
+    EXPECT_THAT(folder.Set.WrongGamePackageNames, ElementsAre("Foreign"));
+}
+
 TEST(Loader, FindsNothingWrongWithAMissingFolder) {
     PackagesFolder folder;
     std::filesystem::remove(folder / "");
@@ -99,6 +123,9 @@ TEST(ModPack, YieldsToLooseFilesAndEarlierModPacks) {
     EXPECT_THAT(folder.Log.Text(), Not(HasSubstr("intended to be used within modpack")));
     EXPECT_THAT(ParseModPack(folder / "_VT5_A.bin", folder.Game.Profile), FieldsAre(2, "First", 6, 2));
     EXPECT_THAT(ParseModPack(folder / "_VT5_A.bin", GameProfile::Of(GameType::VT6)), FieldsAre(0, std::nullopt, 0, 0));
+    // Only version 2 has a name.
+    WriteFile(folder / "_VT5_Three.bin", std::string_view("VKTV\6\3\0\0\0\0\0", 11));
+    EXPECT_THAT(ParseModPack(folder / "_VT5_Three.bin", folder.Game.Profile), FieldsAre(3, std::nullopt, 6, 0));
 }
 
 TEST(ModPack, LeavesOutWhatIsDamagedUnsafeOrForAnotherGame) {
