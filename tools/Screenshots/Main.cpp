@@ -7,7 +7,7 @@ namespace {
 
 using namespace Screenshots;
 
-const std::vector<std::string> Windows{"launcher"};
+const std::vector<std::string> Windows{"launcher", "vt5"};
 
 }  // namespace
 
@@ -19,7 +19,12 @@ int main(int argc, char** argv) try {
     std::filesystem::create_directories(argv[1]);
     for (const std::string& window : argc > 2 ? std::vector<std::string>(argv + 2, argv + argc) : Windows) {
         const Album album(argv[1], window);
-        TourLauncher(album);
+        if (window == "launcher")
+            TourLauncher(album);
+        else if (const auto edition = KelvaneDataCore::GameTypeFromString(window))
+            TourEdition(album, *edition);
+        else
+            throw std::runtime_error("No window is called " + window + ".");
     }
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
