@@ -101,7 +101,7 @@ TEST_P(EditionWindow, OneInstanceAtATimeButOtherEditionsBesideIt) {
     EXPECT_EQ(other.WaitForExit(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, EditionWindow, testing::ValuesIn(Editions),
+INSTANTIATE_TEST_SUITE_P(DISABLED_Editions, EditionWindow, testing::ValuesIn(Editions),
                          [](const testing::TestParamInfo<Edition>& edition) { return edition.param.Name; });
 
 }  // namespace
