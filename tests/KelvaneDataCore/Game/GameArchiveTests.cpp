@@ -51,9 +51,18 @@ TEST_P(GameArchives, VerifyAndGiveBackEveryKindOfEntry) {
     EXPECT_EQ(game.Root() / game.FatNameHashes.front().Archive, game.PatchFatPath);
     EXPECT_EQ(game.Root() / game.FindArchiveOf(StoredFile)->Archive, Archive.Fat);
 
-    EXPECT_THAT(Read(Archive.Fat, StoredFile), StartsWith("<Graphics"));
-    EXPECT_THAT(Read(Archive.Fat, LzoFile), StartsWith("rain = "));
-    EXPECT_THAT(Read(Archive.Fat, "UI/Hud.xml"), StartsWith("<Hud"));
+    const GameArchive archive = GameArchive::Current(Archive, Profile);
+    const std::tuple<const char*, Compression, const char*> entries[] = {
+        {StoredFile, Compression::Stored, "<Graphics"},
+        {LzoFile, Compression::Lzo1x, "rain = "},
+        {"UI/Hud.xml", Compression::Lz4, "<Hud"},
+    };
+    for (const auto& [gamePath, scheme, start] : entries) {
+        const FatEntry* entry = archive.Index().Find(FileNameToHash(gamePath, Profile.Type));
+        ASSERT_NE(entry, nullptr) << gamePath;
+        EXPECT_EQ(entry->CompressionScheme, scheme) << gamePath;
+        EXPECT_THAT(Read(Archive.Fat, gamePath), StartsWith(start));
+    }
     EXPECT_EQ(Read(Archive.Fat, "missing.xml"), "");
 }
 
