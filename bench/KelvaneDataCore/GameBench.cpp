@@ -38,7 +38,7 @@ RoundTrip MeasureFat(std::size_t count) {
 
     const TempFolder folder;
     const double write = Seconds(9, [&] { CreateNewFat(folder / "patch.fat", index, profile); });
-    return {Seconds(9, [&] { FatIndex::Parse(ReadAllBytes(folder / "patch.fat"), profile); }), write};
+    return {Seconds(9, [&] { FatIndex::Read(File::OpenRead(folder / "patch.fat"), profile); }), write};
 }
 
 RoundTrip MeasureObjectFile(std::size_t count) {
