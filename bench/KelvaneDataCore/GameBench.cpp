@@ -1,5 +1,8 @@
 #include <fstream>
+#include <optional>
 #include <random>
+
+#include <malloc.h>
 
 #include "Builders/ObjectBuilder.h"
 #include "Builders/TempFolder.h"
@@ -44,7 +47,16 @@ RoundTrip MeasureFat(std::size_t count) {
 RoundTrip MeasureObjectFile(std::size_t count) {
     const BinaryObjectFile file{ManyObjects(count)};
     const Bytes bytes = file.Serialize();
-    return {Seconds(9, [&] { BinaryObjectFile::Deserialize(bytes); }), Seconds(9, [&] { file.Serialize(); })};
+    // Freeing the last tree is no part of decoding, and costs a good part as much. The allocator would finish
+    // freeing it only on the next large request, deep inside the next decoding.
+    std::optional<BinaryObjectFile> decoded;
+    const double read = Seconds(
+        9, [&] { decoded = BinaryObjectFile::Deserialize(bytes); },
+        [&] {
+            decoded.reset();
+            ::malloc_trim(0);
+        });
+    return {read, Seconds(9, [&] { file.Serialize(); })};
 }
 
 std::uint64_t BytesReadSoFar() {
