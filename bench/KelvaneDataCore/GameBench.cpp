@@ -1,5 +1,8 @@
 #include <fstream>
+#include <optional>
 #include <random>
+
+#include <malloc.h>
 
 #include "Builders/ObjectBuilder.h"
 #include "Builders/TempFolder.h"
@@ -27,6 +30,15 @@ void CompareWithATenth(const std::string& what, RoundTrip (*measure)(std::size_t
     Compare("write " + what, whole.Write, "a tenth of them", tenth.Write, 12);
 }
 
+/// An index is read once, when its archive is opened, and finds the processor's caches full of other data. A small
+/// one read over and over would stay in them and look faster than it is.
+void EvictCaches() {
+    constexpr std::size_t LargerThanAnyCache = 256 << 20;
+    static Bytes other(LargerThanAnyCache);
+    for (std::size_t at = 0; at < other.size(); at += 64)
+        ++other[at];
+}
+
 RoundTrip MeasureFat(std::size_t count) {
     const GameProfile& profile = GameProfile::Of(GameType::VT5);
     std::mt19937_64 hashes(1);
@@ -38,13 +50,24 @@ RoundTrip MeasureFat(std::size_t count) {
 
     const TempFolder folder;
     const double write = Seconds(9, [&] { CreateNewFat(folder / "patch.fat", index, profile); });
-    return {Seconds(9, [&] { FatIndex::Parse(ReadAllBytes(folder / "patch.fat"), profile); }), write};
+    const double read = Seconds(
+        9, [&] { FatIndex::Read(File::OpenRead(folder / "patch.fat"), profile); }, EvictCaches);
+    return {read, write};
 }
 
 RoundTrip MeasureObjectFile(std::size_t count) {
     const BinaryObjectFile file{ManyObjects(count)};
     const Bytes bytes = file.Serialize();
-    return {Seconds(9, [&] { BinaryObjectFile::Deserialize(bytes); }), Seconds(9, [&] { file.Serialize(); })};
+    // Freeing the last tree is no part of decoding, and costs a good part as much. The allocator would finish
+    // freeing it only on the next large request, deep inside the next decoding.
+    std::optional<BinaryObjectFile> decoded;
+    const double read = Seconds(
+        9, [&] { decoded = BinaryObjectFile::Deserialize(bytes); },
+        [&] {
+            decoded.reset();
+            ::malloc_trim(0);
+        });
+    return {read, Seconds(9, [&] { file.Serialize(); })};
 }
 
 std::uint64_t BytesReadSoFar() {

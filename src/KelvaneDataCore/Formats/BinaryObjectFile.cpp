@@ -28,16 +28,19 @@ public:
     void Read(BinaryObject& object, int depth) {
         CheckDepth(depth);
         object.NameHash = m_reader.ReadValue<std::uint32_t>();
-        object.Fields.resize(ReadCount(FieldHeaderSize));
-        object.Children.resize(ReadCount(ObjectHeaderSize));
-        for (BinaryField& field : object.Fields) {
-            field.Hash = m_reader.ReadValue<std::uint32_t>();
+        const std::size_t fieldCount = ReadCount(FieldHeaderSize);
+        const std::size_t childCount = ReadCount(ObjectHeaderSize);
+        // Each item is made just before it is filled: a large list made up front would have left the cache by then.
+        object.Fields.reserve(fieldCount);
+        while (object.Fields.size() < fieldCount) {
+            const auto hash = m_reader.ReadValue<std::uint32_t>();
             const ByteView value = m_reader.ReadBytes(m_reader.ReadValue<std::uint32_t>());
-            field.Value.assign(value.begin(), value.end());
+            object.Fields.push_back({hash, {value.begin(), value.end()}});
         }
         RefuseRepeatedFields(object);
-        for (BinaryObject& child : object.Children)
-            Read(child, depth + 1);
+        object.Children.reserve(childCount);
+        while (object.Children.size() < childCount)
+            Read(object.Children.emplace_back(), depth + 1);
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "KelvaneDataCore/Game/FatIndex.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "KelvaneDataCore/Formats/Lz4.h"
@@ -24,13 +25,69 @@ std::size_t EntrySize(const GameProfile& profile) {
 }
 
 void SortKeepingTheLastOfEachHash(std::vector<FatEntry>& entries) {
-    if (std::ranges::adjacent_find(entries, std::greater_equal(), &FatEntry::NameHash) == entries.end())
-        return;
     std::ranges::reverse(entries);
     std::ranges::stable_sort(entries, {}, &FatEntry::NameHash);
     const auto sameHash = [](const FatEntry& a, const FatEntry& b) { return a.NameHash == b.NameHash; };
     entries.erase(std::unique(entries.begin(), entries.end(), sameHash), entries.end());
 }
+
+template <std::ranges::forward_range Entries>
+bool IsStrictlyAscending(Entries&& entries) {
+    return std::ranges::adjacent_find(entries, std::greater_equal(), &FatEntry::NameHash) == std::ranges::end(entries);
+}
+
+/// The number of entries, which must fit in the `available` bytes behind the header.
+std::size_t ReadHeader(ByteView header, std::uint64_t available, const GameProfile& profile) {
+    ByteReader reader(header);
+    if (header.size() < HeaderSize || reader.ReadValue<std::uint32_t>() != Magic)
+        throw FormatError("Invalid FAT Index file!");
+    if (reader.ReadValue<std::uint32_t>() != profile.FatVersion)
+        throw FormatError("Invalid version of FAT Index file!");
+    const std::uint32_t count = reader.ReadValue<std::uint32_t>();
+    if (count > available / EntrySize(profile))
+        throw FormatError("The index lists more entries than it holds.");
+    return count;
+}
+
+/// An index is read a portion at a time, small enough to stay in the processor's cache while it is looked at.
+constexpr std::size_t PortionEntries = 4096;
+
+/// Collects the entries of an index as they are read, and puts them in order if they are not.
+class EntryList {
+public:
+    EntryList(std::size_t count, const GameProfile& profile) : m_shortHashes(HasShortHashes(profile)) {
+        m_entries.reserve(count);
+    }
+
+    /// Takes whole entries.
+    void Add(ByteView portion) {
+        const std::size_t before = m_entries.size();
+        ByteReader reader(portion);
+        while (reader.Remaining() > 0) {
+            m_entries.push_back({
+                .NameHash = m_shortHashes ? reader.ReadValue<std::uint32_t>() : reader.ReadValue<std::uint64_t>(),
+                .Offset = reader.ReadValue<std::uint64_t>(),
+                .CompressedSize = reader.ReadValue<std::uint32_t>(),
+                .UncompressedSize = reader.ReadValue<std::uint32_t>(),
+                .CompressionScheme = static_cast<Compression>(reader.ReadValue<std::uint8_t>()),
+            });
+        }
+        // Checked while they are still in the cache: a pass of its own over a large index costs as much as reading it.
+        const auto added = std::ranges::subrange(m_entries.begin() + (before > 0 ? before - 1 : 0), m_entries.end());
+        m_ascending = m_ascending && IsStrictlyAscending(added);
+    }
+
+    std::vector<FatEntry> Take() {
+        if (!m_ascending)
+            SortKeepingTheLastOfEachHash(m_entries);
+        return std::move(m_entries);
+    }
+
+private:
+    const bool m_shortHashes;
+    bool m_ascending = true;
+    std::vector<FatEntry> m_entries;
+};
 
 }  // namespace
 
@@ -44,26 +101,31 @@ FatEntry FatEntry::Stored(std::uint64_t nameHash, std::uint64_t offset, std::uin
 }
 
 FatIndex FatIndex::Parse(ByteView bytes, const GameProfile& profile) {
-    ByteReader reader(bytes);
-    if (bytes.size() < HeaderSize || reader.ReadValue<std::uint32_t>() != Magic)
-        throw FormatError("Invalid FAT Index file!");
-    if (reader.ReadValue<std::uint32_t>() != profile.FatVersion)
-        throw FormatError("Invalid version of FAT Index file!");
-
-    FatIndex index;
-    const std::size_t count = reader.ReadCount<std::uint32_t>(EntrySize(profile));
-    index.m_entries.reserve(count);
-    while (index.m_entries.size() < count) {
-        index.m_entries.push_back({
-            .NameHash = HasShortHashes(profile) ? reader.ReadValue<std::uint32_t>() : reader.ReadValue<std::uint64_t>(),
-            .Offset = reader.ReadValue<std::uint64_t>(),
-            .CompressedSize = reader.ReadValue<std::uint32_t>(),
-            .UncompressedSize = reader.ReadValue<std::uint32_t>(),
-            .CompressionScheme = static_cast<Compression>(reader.ReadValue<std::uint8_t>()),
-        });
+    const ByteView header = bytes.first(std::min(bytes.size(), HeaderSize));
+    const std::size_t count = ReadHeader(header, bytes.size() - header.size(), profile);
+    EntryList entries(count, profile);
+    for (std::size_t done = 0; done < count; done += PortionEntries) {
+        const std::size_t taken = std::min(count - done, PortionEntries);
+        entries.Add(bytes.subspan(HeaderSize + done * EntrySize(profile), taken * EntrySize(profile)));
     }
-    SortKeepingTheLastOfEachHash(index.m_entries);
-    return index;
+    return FatIndex(entries.Take());
+}
+
+FatIndex FatIndex::Read(const File& fat, const GameProfile& profile) {
+    std::array<std::uint8_t, HeaderSize> buffer{};
+    const ByteView header = ByteView(buffer).first(fat.ReadSome(0, buffer));
+    const std::size_t count = ReadHeader(header, fat.Size() - header.size(), profile);
+    EntryList entries(count, profile);
+    Bytes portion(PortionEntries * EntrySize(profile));
+    for (std::size_t done = 0; done < count;) {
+        const std::size_t taken = std::min(count - done, PortionEntries);
+        const ByteSpan part = ByteSpan(portion).first(taken * EntrySize(profile));
+        if (fat.ReadSome(HeaderSize + done * EntrySize(profile), part) < part.size())
+            throw FormatError("The index ends before its last entry.");
+        entries.Add(part);
+        done += taken;
+    }
+    return FatIndex(entries.Take());
 }
 
 Bytes FatIndex::Serialize(const GameProfile& profile) const {
@@ -93,7 +155,8 @@ const FatEntry* FatIndex::Find(std::uint64_t nameHash) const {
 }
 
 void FatIndex::Merge(std::vector<FatEntry> entries) {
-    SortKeepingTheLastOfEachHash(entries);
+    if (!IsStrictlyAscending(entries))
+        SortKeepingTheLastOfEachHash(entries);
     std::vector<FatEntry> merged;
     merged.reserve(entries.size() + m_entries.size());
     // Of equal hashes, a union takes the entry of its first range.

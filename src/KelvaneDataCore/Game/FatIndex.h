@@ -30,8 +30,12 @@ struct FatEntry {
 /// The index of a DAT, kept in ascending hash order as it is stored; docs/formats.md has the layout.
 class FatIndex {
 public:
+    FatIndex() = default;
+
     /// Throws FormatError, also for an index of another edition's version.
     static FatIndex Parse(ByteView bytes, const GameProfile& profile);
+    /// As Parse, straight from the file.
+    static FatIndex Read(const File& fat, const GameProfile& profile);
     Bytes Serialize(const GameProfile& profile) const;
 
     const std::vector<FatEntry>& Entries() const { return m_entries; }
@@ -44,6 +48,8 @@ public:
     bool FitsIn(std::uint64_t datLength) const;
 
 private:
+    explicit FatIndex(std::vector<FatEntry> sortedEntries) : m_entries(std::move(sortedEntries)) {}
+
     std::vector<FatEntry> m_entries;
 };
 

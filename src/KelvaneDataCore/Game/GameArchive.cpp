@@ -11,8 +11,12 @@ namespace KelvaneDataCore {
 
 GameArchive::GameArchive(const ArchiveFiles& archive, bool throughBackup, const GameProfile& profile)
     : m_type(profile.Type), m_dat(File::OpenRead(archive.Dat)) {
-    const Bytes fat = throughBackup ? ArchiveBackup::Read(archive.Backup).Fat : ReadAllBytes(archive.Fat);
-    m_index = NamingFile(throughBackup ? archive.Backup : archive.Fat, [&] { return FatIndex::Parse(fat, profile); });
+    if (throughBackup) {
+        const Bytes fat = ArchiveBackup::Read(archive.Backup).Fat;
+        m_index = NamingFile(archive.Backup, [&] { return FatIndex::Parse(fat, profile); });
+    } else {
+        m_index = NamingFile(archive.Fat, [&] { return FatIndex::Read(File::OpenRead(archive.Fat), profile); });
+    }
 }
 
 GameArchive GameArchive::Current(const ArchiveFiles& archive, const GameProfile& profile) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Builders/Files.h"
+#include "Builders/TempFolder.h"
 #include "KelvaneDataCore/Foundation/Text.h"
 #include "KelvaneDataCore/Game/ArchiveBackup.h"
 #include "KelvaneDataCore/Game/GameArchive.h"
@@ -51,9 +52,18 @@ TEST_P(GameArchives, VerifyAndGiveBackEveryKindOfEntry) {
     EXPECT_EQ(game.Root() / game.FatNameHashes.front().Archive, game.PatchFatPath);
     EXPECT_EQ(game.Root() / game.FindArchiveOf(StoredFile)->Archive, Archive.Fat);
 
-    EXPECT_THAT(Read(Archive.Fat, StoredFile), StartsWith("<Graphics"));
-    EXPECT_THAT(Read(Archive.Fat, LzoFile), StartsWith("rain = "));
-    EXPECT_THAT(Read(Archive.Fat, "UI/Hud.xml"), StartsWith("<Hud"));
+    const GameArchive archive = GameArchive::Current(Archive, Profile);
+    const std::tuple<const char*, Compression, const char*> entries[] = {
+        {StoredFile, Compression::Stored, "<Graphics"},
+        {LzoFile, Compression::Lzo1x, "rain = "},
+        {"UI/Hud.xml", Compression::Lz4, "<Hud"},
+    };
+    for (const auto& [gamePath, scheme, start] : entries) {
+        const FatEntry* entry = archive.Index().Find(FileNameToHash(gamePath, Profile.Type));
+        ASSERT_NE(entry, nullptr) << gamePath;
+        EXPECT_EQ(entry->CompressionScheme, scheme) << gamePath;
+        EXPECT_THAT(Read(Archive.Fat, gamePath), StartsWith(start));
+    }
     EXPECT_EQ(Read(Archive.Fat, "missing.xml"), "");
 }
 
@@ -83,6 +93,42 @@ TEST(FatIndex, HasTheDocumentedLayout) {
     }
     EXPECT_THROW(FatIndex::Parse(StringToByteArray("32544146 0A000000 FFFFFFFF"), GameProfile::Of(GameType::VT5)),
                  FormatError);
+}
+
+TEST(FatIndex, ReadsTheFileAsItParsesTheBytesAndPutsStrayEntriesInOrder) {
+    const GameProfile& profile = GameProfile::Of(GameType::VT5);
+    std::vector<FatEntry> entries;
+    for (std::uint64_t hash = 0; hash < 10'000; ++hash)
+        entries.push_back(FatEntry::Stored(hash, hash * 16, 16, profile));
+    FatIndex sorted;
+    sorted.Merge(entries);
+    const Bytes shipped = sorted.Serialize(profile);
+
+    // Out of order, and twice the same hash, just where a reader that takes 4096 entries at a time moves on.
+    const auto entry = [&](Bytes& bytes, std::size_t index) { return bytes.begin() + 12 + index * 25; };
+    Bytes swapped = shipped;
+    std::swap_ranges(entry(swapped, 4095), entry(swapped, 4096), entry(swapped, 4096));
+    Bytes repeated = shipped;
+    std::copy_n(entry(repeated, 4095), 8, entry(repeated, 4096));
+
+    const TempFolder folder;
+    const auto read = [&](const Bytes& bytes) {
+        WriteFile(folder / "patch.fat", bytes);
+        const FatIndex index = FatIndex::Read(File::OpenRead(folder / "patch.fat"), profile);
+        EXPECT_EQ(index.Entries(), FatIndex::Parse(bytes, profile).Entries());
+        return index;
+    };
+    EXPECT_EQ(read(shipped).Entries(), sorted.Entries());
+    EXPECT_EQ(read(swapped).Entries(), sorted.Entries());
+    const FatIndex withRepeat = read(repeated);
+    EXPECT_EQ(withRepeat.Entries().size(), entries.size() - 1);
+    EXPECT_EQ(withRepeat.Find(4095)->Offset, 4096 * 16U);
+
+    for (const Bytes& damaged :
+         {Bytes(shipped.begin(), shipped.begin() + 8), Bytes(shipped.begin(), shipped.end() - 1)}) {
+        WriteFile(folder / "patch.fat", damaged);
+        EXPECT_THROW(FatIndex::Read(File::OpenRead(folder / "patch.fat"), profile), FormatError);
+    }
 }
 
 TEST(FileNameToHash, TakesTheHashOfAnUnknownFileFromItsName) {

@@ -177,6 +177,12 @@ TEST(CoreClass, MovesItsOwnModPacksIntoThePackagesFolderWithoutOverwriting) {
     const TempFolder base;
     for (const char* name : {"_VT5_a.bin", "_VT5_b.bin", "_VT4_a.bin", "_VT5_a.BIN"})
         WriteFile(base / name, "new");
+    {
+        const CapturedLog log;
+        const CoreClass beforeThePackagesFolderExists(GameType::VT5, base.Path());
+        EXPECT_TRUE(fs::exists(base / "_VT5_a.bin"));
+        EXPECT_EQ(log.Text(), "") << "there was nothing to move";
+    }
     WriteFile(base / "ModifiedFilesVT5/_VT5_b.bin", "old");
 
     const CoreClass core(GameType::VT5, base.Path());
