@@ -10,7 +10,8 @@
 namespace UILibrary {
 
 /// Shows an HTML document that scrolls vertically. It is laid out in the background, again whenever its text, its look
-/// or its width changes, and shows pictures only from its picture folder.
+/// or its width changes, and shows pictures only from its picture folder. A scroll bar beside it follows it with
+/// size: height / contentHeight and position: contentY / contentHeight.
 class HtmlView : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
