@@ -18,5 +18,6 @@ find_program(SEVEN_ZIP_PROGRAM 7zz REQUIRED NO_DEFAULT_PATH
 
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Concurrent Network Qml Quick Svg Test)
 find_package(QCoro6 REQUIRED COMPONENTS Core)
+find_package(litehtml REQUIRED)
 
 find_package(GTest REQUIRED)

@@ -1,0 +1,79 @@
+#include "UILibrary/Html/HtmlElements.h"
+
+#include <charconv>
+#include <cstring>
+#include <string>
+
+#include <litehtml/el_div.h>
+#include <litehtml/el_image.h>
+#include <litehtml/el_td.h>
+
+#include "UILibrary/Html/HtmlCanvas.h"
+
+namespace UILibrary::HtmlElements {
+namespace {
+
+// Every spanned column is a cell in memory: a stranger's colspan of a billion must not take it all.
+constexpr int MostSpanned = 32;
+
+/// A picture that names its file where it cannot be shown.
+class Picture : public litehtml::el_image {
+public:
+    using el_image::el_image;
+
+    void draw(litehtml::uint_ptr hdc, int x, int y, const litehtml::position* clip) override {
+        el_image::draw(hdc, x, y, clip);
+        litehtml::position box = m_pos;
+        box.x += x;
+        box.y += y;
+        if (const char* source = get_attr("src"); source && (!clip || box.does_intersect(clip)))
+            static_cast<HtmlCanvas*>(get_document()->container())->DrawPictureText(hdc, source, box);
+    }
+};
+
+/// A table cell that spans only so many columns and rows.
+class Cell : public litehtml::el_td {
+public:
+    using el_td::el_td;
+
+    void set_attr(const char* name, const char* value) override {
+        if (value && (!std::strcmp(name, "colspan") || !std::strcmp(name, "rowspan"))) {
+            int span = 1;
+            std::from_chars(value, value + std::strlen(value), span);
+            el_td::set_attr(name, std::to_string(std::clamp(span, 1, MostSpanned)).c_str());
+        } else {
+            el_td::set_attr(name, value);
+        }
+    }
+};
+
+/// A block in the flow fills its container's width, less its own margins, borders and padding. The engine makes
+/// "width: 100%" the whole width and adds these on, so that a framed box of full width runs over the edge.
+class Block : public litehtml::el_div {
+public:
+    using el_div::el_div;
+
+    void parse_styles(bool is_reparse) override {
+        el_div::parse_styles(is_reparse);
+        const bool inFlow = m_display == litehtml::display_block && m_float == litehtml::float_none &&
+                            (m_el_position == litehtml::element_position_static ||
+                             m_el_position == litehtml::element_position_relative);
+        if (inFlow && !m_css_width.is_predefined() && m_css_width.units() == litehtml::css_units_percentage &&
+            m_css_width.val() == 100)
+            m_css_width.predef(0);
+    }
+};
+
+}  // namespace
+
+litehtml::element::ptr Make(const char* tag, const std::shared_ptr<litehtml::document>& document) {
+    if (!std::strcmp(tag, "img"))
+        return std::make_shared<Picture>(document);
+    if (!std::strcmp(tag, "td") || !std::strcmp(tag, "th"))
+        return std::make_shared<Cell>(document);
+    if (!std::strcmp(tag, "div"))
+        return std::make_shared<Block>(document);
+    return nullptr;
+}
+
+}  // namespace UILibrary::HtmlElements
