@@ -27,12 +27,22 @@ Window {
         return text === undefined ? placeholder : text;
     }
 
+    // The hover help of a button whose tag names it: shown while the pointer is on the button.
+    function help(hovered, tag) {
+        if (hovered)
+            base.Button_editor_MouseEnter(tag);
+        else
+            base.Button_editor_MouseLeave();
+    }
+
     function isTextField(item) {
         return item && (item instanceof TextInput || item instanceof TextEdit);
     }
 
     function findShown(parent, name) {
-        for (const child of parent.children) {
+        // A list property is no iterable in every version of the engine.
+        for (let i = 0; i < parent.children.length; ++i) {
+            const child = parent.children[i];
             if (!child.visible)
                 continue;
             if (child.objectName === name)
