@@ -28,8 +28,14 @@ Window {
     }
 
     // The hover help of a button whose tag names it: shown while the pointer is on the button.
+    // It waits for the pointer to settle: a panel that a click hides takes the pointer from its buttons while the
+    // panels are changing.
     function help(hovered, tag) {
-        if (hovered)
+        Qt.callLater(showHelp, hovered ? tag : "");
+    }
+
+    function showHelp(tag) {
+        if (tag !== "")
             base.Button_editor_MouseEnter(tag);
         else
             base.Button_editor_MouseLeave();

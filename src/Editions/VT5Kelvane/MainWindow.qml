@@ -271,7 +271,7 @@ KelvaneWindow {
                             forceActiveFocus();
                             window.base.Search_input_MouseEnter();
                         } else {
-                            window.base.Button_editor_MouseLeave();
+                            window.help(false, "");
                         }
                     }
                 }
@@ -555,7 +555,7 @@ KelvaneWindow {
                         forceActiveFocus();
                         window.base.Search_input_MouseEnter();
                     } else {
-                        window.base.Button_editor_MouseLeave();
+                        window.help(false, "");
                     }
                 }
             }

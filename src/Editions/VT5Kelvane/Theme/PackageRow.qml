@@ -96,6 +96,15 @@ ListRow {
             }
         }
 
+        // The row that the next command acts on, such as the save to delete or rename.
+        Rectangle {
+            anchors.fill: parent
+            visible: row.isCurrent && !row.hovered
+            color: "transparent"
+            border.color: Theme5.mainColor
+            border.width: 1
+        }
+
         Rectangle {
             anchors.fill: parent
             visible: row.stlCompleted > 0 || row.stlDisabled > 0
