@@ -31,14 +31,8 @@ Window {
     // It waits for the pointer to settle: a panel that a click hides takes the pointer from its buttons while the
     // panels are changing.
     function help(hovered, tag) {
-        Qt.callLater(showHelp, hovered ? tag : "");
-    }
-
-    function showHelp(tag) {
-        if (tag !== "")
-            base.Button_editor_MouseEnter(tag);
-        else
-            base.Button_editor_MouseLeave();
+        helpTimer.tag = hovered ? tag : "";
+        helpTimer.restart();
     }
 
     function isTextField(item) {
@@ -96,6 +90,20 @@ Window {
         }
 
         target: window.base
+    }
+
+    Timer {
+        id: helpTimer
+
+        property string tag
+
+        interval: 0
+        onTriggered: {
+            if (tag !== "")
+                window.base.Button_editor_MouseEnter(tag);
+            else
+                window.base.Button_editor_MouseLeave();
+        }
     }
 
     FileDialog {

@@ -53,10 +53,11 @@ KelvaneWindow {
                     + ".jpg"
         }
 
-        // The seasonal snow goes here, between the background and the backdrop.
-        Item {
+        SnowLayer {
             objectName: "snow"
             anchors.fill: parent
+            visible: snow?.snowing ?? false
+            snow: window.main?.snow ?? null
         }
 
         Picture {
