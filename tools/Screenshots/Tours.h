@@ -6,5 +6,6 @@
 namespace Screenshots {
 
 void TourLauncher(const Album& album);
+void TourVT5(const Album& album);
 
 }  // namespace Screenshots
