@@ -92,6 +92,14 @@ Window {
         target: window.base
     }
 
+    // The snow rests while nobody looks and while the window is busy.
+    Binding {
+        target: window.main ? window.main.snow : null
+        property: "paused"
+        value: !window.active || window.dialog.loading
+        when: window.main !== null
+    }
+
     Timer {
         id: helpTimer
 
