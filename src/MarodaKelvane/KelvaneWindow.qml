@@ -27,12 +27,22 @@ Window {
         return text === undefined ? placeholder : text;
     }
 
+    // The hover help of a button whose tag names it: shown while the pointer is on the button.
+    // It waits for the pointer to settle: a panel that a click hides takes the pointer from its buttons while the
+    // panels are changing.
+    function help(hovered, tag) {
+        helpTimer.tag = hovered ? tag : "";
+        helpTimer.restart();
+    }
+
     function isTextField(item) {
         return item && (item instanceof TextInput || item instanceof TextEdit);
     }
 
     function findShown(parent, name) {
-        for (const child of parent.children) {
+        // A list property is no iterable in every version of the engine.
+        for (let i = 0; i < parent.children.length; ++i) {
+            const child = parent.children[i];
             if (!child.visible)
                 continue;
             if (child.objectName === name)
@@ -82,12 +92,26 @@ Window {
         target: window.base
     }
 
-    // The snow rests while nobody looks and while a loading dialog is up.
+    // The snow rests while nobody looks and while the window is busy.
     Binding {
         target: window.main ? window.main.snow : null
         property: "paused"
         value: !window.active || window.dialog.loading
         when: window.main !== null
+    }
+
+    Timer {
+        id: helpTimer
+
+        property string tag
+
+        interval: 0
+        onTriggered: {
+            if (tag !== "")
+                window.base.Button_editor_MouseEnter(tag);
+            else
+                window.base.Button_editor_MouseLeave();
+        }
     }
 
     FileDialog {

@@ -1,19 +1,21 @@
 #include "MarodaKelvane/SnowLayer.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "KelvaneData/Services/SnowField.h"
 
 namespace MarodaKelvane {
+namespace {
 
-using KelvaneData::SnowField;
+constexpr std::uint32_t Ledge = 0xFF000000;
 
-SnowLayer::SnowLayer(QQuickItem* parent) : QQuickPaintedItem(parent) {
-    setAntialiasing(false);
-}
+}  // namespace
+
+SnowLayer::SnowLayer(QQuickItem* parent) : QQuickPaintedItem(parent) {}
 
 void SnowLayer::SetSnow(KelvaneData::SnowViewModel* snow) {
-    if (snow == m_snow)
+    if (m_snow == snow)
         return;
     if (m_snow)
         disconnect(m_snow, nullptr, this, nullptr);
@@ -27,13 +29,15 @@ void SnowLayer::SetSnow(KelvaneData::SnowViewModel* snow) {
 }
 
 void SnowLayer::paint(QPainter* painter) {
-    if (!m_snow)
+    using KelvaneData::SnowField;
+    const std::span<const std::uint32_t> pixels = m_snow ? m_snow->Bitmap() : std::span<const std::uint32_t>();
+    if (pixels.size() != std::size_t{SnowField::Width} * SnowField::Height)
         return;
-    const std::span<const std::uint32_t> pixels = m_snow->Bitmap();
-    if (pixels.size() != static_cast<std::size_t>(SnowField::Width) * SnowField::Height)
-        return;
-    const QImage bitmap(reinterpret_cast<const uchar*>(pixels.data()), SnowField::Width, SnowField::Height,
-                        QImage::Format_ARGB32);
+    QImage bitmap(SnowField::Width, SnowField::Height, QImage::Format_ARGB32);
+    auto* shown = reinterpret_cast<std::uint32_t*>(bitmap.bits());
+    // The ledges that the snow settles on are opaque black in the bitmap; they are not to be seen.
+    std::ranges::replace_copy(pixels, shown, Ledge, std::uint32_t{0});
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawImage(boundingRect(), bitmap);
 }
 

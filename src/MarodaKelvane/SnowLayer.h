@@ -3,12 +3,13 @@
 #include <QPointer>
 #include <QQuickPaintedItem>
 
+#include <QtQml/qqmlregistration.h>
+
 #include "KelvaneData/Services/SnowViewModel.h"
 
 namespace MarodaKelvane {
 
-/// Draws the controller's snow, stretched over the item. It draws nothing, and asks for no frame, while it does not
-/// snow.
+/// The snow that falls over an edition window in its season, stretched over the item. Outside it the item is empty.
 class SnowLayer : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -19,7 +20,6 @@ public:
 
     KelvaneData::SnowViewModel* Snow() const { return m_snow; }
     void SetSnow(KelvaneData::SnowViewModel* snow);
-
     void paint(QPainter* painter) override;
 
 signals:

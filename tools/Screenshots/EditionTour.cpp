@@ -21,6 +21,8 @@ void TourEdition(const Album& album, GameType type) {
     app.Hover("fric_langs > \"English\"");
     album.Take(app, "first-run", "firstRunControls");
     app.Click("button_fi_continue");
+    app.WaitFor("ic");
+    app.WaitUntilGone("animGrid");  // the check of the game at the start
 
     app.Hover("ic > \"Clear Skies\"");
     album.Take(app, "list-hovered", "packageDescription");
@@ -60,8 +62,12 @@ void TourEdition(const Album& album, GameType type) {
 
     app.Click("expandButton");
     app.Click("SavesButton");
+    app.WaitForLog("Saves loaded.");
+    app.WaitUntilGone("animGrid");
     album.Take(app, "saves", "savesControls");
     app.Click("button_sadd");
+    app.Click("dialog_input");
+    app.Type("Before the storm");
     album.Take(app, "dialog-input", "dialog_input");
     app.Click("button_nok");
     app.WaitUntilGone("animGrid");

@@ -1,5 +1,6 @@
 // Takes a picture of the launcher and of each panel and dialog of each edition, on the sample games.
 #include <iostream>
+#include <map>
 
 #include "Screenshots/Tours.h"
 
@@ -7,7 +8,12 @@ namespace {
 
 using namespace Screenshots;
 
-const std::vector<std::string> Windows{"launcher", "vt5"};
+using KelvaneDataCore::GameType;
+
+const std::map<std::string, std::function<void(const Album&)>> Tours{
+    {"launcher", TourLauncher},
+    {"vt5", [](const Album& album) { TourEdition(album, GameType::VT5); }},
+};
 
 }  // namespace
 
@@ -17,14 +23,16 @@ int main(int argc, char** argv) try {
         return 2;
     }
     std::filesystem::create_directories(argv[1]);
-    for (const std::string& window : argc > 2 ? std::vector<std::string>(argv + 2, argv + argc) : Windows) {
-        const Album album(argv[1], window);
-        if (window == "launcher")
-            TourLauncher(album);
-        else if (const auto edition = KelvaneDataCore::GameTypeFromString(window))
-            TourEdition(album, *edition);
-        else
-            throw std::runtime_error("No window is called " + window + ".");
+    std::vector<std::string> windows(argv + 2, argv + argc);
+    if (windows.empty()) {
+        for (const auto& [window, tour] : Tours)
+            windows.push_back(window);
+    }
+    for (const std::string& window : windows) {
+        const auto tour = Tours.find(window);
+        if (tour == Tours.end())
+            throw std::runtime_error("There is no tour of " + window);
+        tour->second(Album(argv[1], window));
     }
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';

@@ -8,7 +8,7 @@
 namespace UILibrary {
 
 /// A picture that steps through a sequence of files, over and over, while it is shown.
-class FlipBook : public Picture {
+class FlipBook : public UILibrary::Picture {
     Q_OBJECT
     QML_ELEMENT
     /// Milliseconds per cycle.
