@@ -50,7 +50,7 @@ std::vector<std::string> WriteFile(const PackRun& run, const FileSource& source,
     markers.Finish(write);
 
     std::vector<std::string> lines{"Getting file " + file.Source + "..."};
-    if (markers.MetOversizedValue()) {
+    for (std::size_t left = markers.OversizedValues(); left > 0; --left) {
         lines.push_back("Binary replace in file " + file.Source +
                         " failed - replacing value is bigger than source, this can cause damaging of binary file.");
     }

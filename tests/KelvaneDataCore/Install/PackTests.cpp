@@ -168,19 +168,21 @@ TEST_F(PackArchives, FillsTheLongestMarkerEvenAcrossThePortionsOfALargeFile) {
         large += markers;
     Sample.Add("A.a3", PackageBuilder("A")
                            .Info("<Pairs>" + Pair("small", "small.txt") + Pair("small", "sound.wem") +
-                                 Pair("large", "large.txt") + R"(</Pairs><Options>
+                                 Pair("large", "large.txt") + Pair("none", "none.txt") + R"(</Pairs><Options>
                                    <Option ID="0" name="n"><option name="v" value="zero" value1="oné"/></Option>
                                    <Option ID="7" name="n"><option name="v" value="seven"/></Option>
                                    <Option ID="8" name="n"><option name="v" value="far too long for its marker"/></Option>
                                  </Options>
                                  <Dice><Roll ID="d" Min="18446744073709551615" Max="18446744073709551615"/></Dice>)")
                            .File("small", markers)
-                           .File("large", large));
+                           .File("large", large)
+                           .File("none", "no marker"));
     ASSERT_EQ(Sample.Install({"A.a3"}), Installed);
     EXPECT_EQ(Sample.GameFile("small.txt"), filled);
     EXPECT_EQ(Sample.GameFile("sound.wem"), markers);
     EXPECT_TRUE(Sample.GameFile("large.txt") == ReplaceAll(large, markers, filled));
     EXPECT_THAT(Log.Text(), HasSubstr("Binary replace in file small failed - replacing value is bigger than source"));
+    EXPECT_EQ(SearchAll(AsBytes(Log.Text()), AsBytes("bigger than source")).size(), 3) << "one for each file searched";
 }
 
 TEST_F(PackArchives, KeepsTheGameFileWhenARuleFailsAndForgetsTheFailureAfterwards) {
