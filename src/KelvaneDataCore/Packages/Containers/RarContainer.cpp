@@ -29,9 +29,11 @@ FileDescriptor OpenAsFile(const PackageLoadData& loadData, const fs::path& baseD
     return copy;
 }
 
-/// The first error that 7zz has reported, or an empty text.
-std::string FirstError(const ChildProcess& process) {
-    const std::string text = ReplaceAll(process.ErrorText(), std::string(ChildProcess::FilePath), "the archive");
+/// The first error that 7zz has reported, or an empty text. Until it has ended, its last line may be half written.
+std::string FirstError(const ChildProcess& process, bool hasEnded = true) {
+    std::string text = ReplaceAll(process.ErrorText(), std::string(ChildProcess::FilePath), "the archive");
+    if (!hasEnded)
+        text.erase(text.rfind('\n') + 1);
     const std::size_t start = text.find("ERROR");
     if (start == std::string::npos)
         return {};
@@ -85,8 +87,9 @@ private:
     /// 7zz has given its verdict on a file by the time it writes the next one or ends. It may have run further ahead,
     /// so an error that names a later file is left for that file.
     void RequireSoundSoFar() const {
-        const bool failed = !m_process->AwaitOutput() && !m_process->Succeeded();
-        const std::string error = FirstError(*m_process);
+        const bool hasEnded = !m_process->AwaitOutput();
+        const bool failed = hasEnded && !m_process->Succeeded();
+        const std::string error = FirstError(*m_process, hasEnded);
         if (!failed && error.empty())
             return;
         const auto isNamed = [&](const Container::Item& item) { return error.ends_with(" : " + item.FullName); };
