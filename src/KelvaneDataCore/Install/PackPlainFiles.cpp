@@ -33,6 +33,7 @@ private:
 
 /// Returns the lines to log.
 std::vector<std::string> WriteFile(const PackRun& run, const FileSource& source, std::uint64_t offset, DatWriter& dat) {
+    run.ThrowIfCancelled();  // before a file that may take long to unpack
     const PackageFile& file = source.File();
     if (source.Size() == 0)
         return {"File " + file.Source + " was not found in a3 package."};
