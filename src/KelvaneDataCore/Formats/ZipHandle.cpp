@@ -1,5 +1,6 @@
 #include "KelvaneDataCore/Formats/ZipHandle.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <utility>
@@ -51,7 +52,7 @@ private:
             case ZIP_SOURCE_SUPPORTS: return m_output ? ZIP_SOURCE_SUPPORTS_WRITABLE : ZIP_SOURCE_SUPPORTS_SEEKABLE;
             case ZIP_SOURCE_ERROR: return zip_error_to_data(&m_error, data.data(), data.size());
             case ZIP_SOURCE_STAT: return Stat(*reinterpret_cast<zip_stat_t*>(data.data()));
-            case ZIP_SOURCE_READ: return m_input ? static_cast<zip_int64_t>(m_input->Read(data)) : 0;
+            case ZIP_SOURCE_READ: return m_input ? static_cast<zip_int64_t>(Read(data)) : 0;
             case ZIP_SOURCE_TELL: return m_input ? static_cast<zip_int64_t>(m_input->Position()) : 0;
             case ZIP_SOURCE_SEEK: return m_input ? SeekInput(data) : 0;
             case ZIP_SOURCE_WRITE: return Write(data);
@@ -59,6 +60,24 @@ private:
             case ZIP_SOURCE_SEEK_WRITE: return Seek(m_writePosition, m_output->Content().Size(), data);
             default: return 0;  // opening, committing and cleaning up are the owner's business
         }
+    }
+
+    /// libzip reads the central directory a few bytes at a time, which would take a call to the system each.
+    std::size_t Read(ByteSpan data) {
+        constexpr std::size_t ReadAhead = 64 << 10;
+        if (data.size() >= ReadAhead)
+            return m_input->Read(data);
+        const std::uint64_t position = m_input->Position();
+        if (position < m_readAheadStart || position + data.size() > m_readAheadStart + m_readAhead.size()) {
+            m_readAhead.resize(ReadAhead);
+            m_readAhead.resize(m_input->Read(m_readAhead));
+            m_readAheadStart = position;
+        }
+        const ByteView held = ByteView(m_readAhead).subspan(position - m_readAheadStart);
+        const std::size_t count = std::min(data.size(), held.size());
+        std::ranges::copy(held.first(count), data.begin());
+        m_input->Seek(position + count);
+        return count;
     }
 
     zip_int64_t Stat(zip_stat_t& stat) const {
@@ -93,6 +112,8 @@ private:
     std::optional<PackageFileStream> m_input;
     FileReplacement* m_output;
     std::uint64_t m_writePosition = 0;
+    Bytes m_readAhead;
+    std::uint64_t m_readAheadStart = 0;
     zip_error_t m_error{};
     std::exception_ptr m_failure;
 };

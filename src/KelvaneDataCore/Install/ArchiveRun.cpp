@@ -35,8 +35,11 @@ void ArchiveRun::Pack() try {
     AppendFiles();
     CommitIndex();
     m_run.ThrowIfCancelled();
+} catch (const PackCancelled&) {
+    Abandon(false);
+    throw;
 } catch (...) {
-    Abandon();
+    Abandon(true);
     throw;
 }
 
@@ -143,10 +146,11 @@ void ArchiveRun::CommitIndex() {
     CreateNewFat(m_archive.Fat, m_entries, m_profile);
 }
 
-/// Gives back the space of what will never be used, which matters most when it was a full disk that stopped us.
-void ArchiveRun::Abandon() noexcept try {
+/// Gives back the space of what will never be used, which matters most when it was a full disk that stopped us. After a
+/// cancel, which has to return at once, the next install or restore cuts it instead.
+void ArchiveRun::Abandon(bool giveBackSpace) noexcept try {
     RemoveFile(m_archive.SkipPack);
-    if (m_unreferencedFrom)
+    if (giveBackSpace && m_unreferencedFrom)
         m_dat.CutTo(*m_unreferencedFrom);
 } catch (const std::exception& error) {
     Logging::WriteCaught("Error when cleaning up " + m_archiveName + "!", error);

@@ -25,7 +25,7 @@ private:
     void AppendFiles();
     void AppendCredits();
     void CommitIndex();
-    void Abandon() noexcept;
+    void Abandon(bool giveBackSpace) noexcept;
 
     FatEntry Append(std::uint64_t nameHash, ByteView content);
 

@@ -18,7 +18,8 @@ OptionMarkers::OptionMarkers(const PackageFile& file) {
     if (IsMedia(file.Target))
         return;
     const auto add = [this](const std::string& marker, const std::string& value) {
-        m_markers.push_back({ToAscii(marker), ToAscii(value)});
+        const Marker& added = m_markers.emplace_back(ToAscii(marker), ToAscii(value));
+        m_oversizedValues += added.Value.size() > added.Text.size() ? 1 : 0;
     };
     const Package& package = *file.Internal_ParentPackage;
     for (const PackageOption& option : package.Options()) {
@@ -60,10 +61,8 @@ std::size_t OptionMarkers::FillUpTo(std::size_t end) {
             continue;
         }
         next = at + marker->Text.size();
-        if (marker->Value.size() > marker->Text.size()) {
-            m_metOversizedValue = true;
+        if (marker->Value.size() > marker->Text.size())
             continue;
-        }
         const ByteSpan place = ByteSpan(m_pending).subspan(at, marker->Text.size());
         std::ranges::fill(place, ' ');
         std::ranges::copy(marker->Value, place.begin());

@@ -16,8 +16,8 @@ public:
     /// Passes on the rest.
     void Finish(const ByteSink& sink);
 
-    /// Whether a marker stayed as it was because its value is longer.
-    bool MetOversizedValue() const { return m_metOversizedValue; }
+    /// How many markers stay as they are, wherever they occur, because their values are longer.
+    std::size_t OversizedValues() const { return m_oversizedValues; }
 
 private:
     struct Marker {
@@ -30,7 +30,7 @@ private:
 
     std::vector<Marker> m_markers;  ///< the longest first, since one may be the beginning of another
     Bytes m_pending;
-    bool m_metOversizedValue = false;
+    std::size_t m_oversizedValues = 0;
 };
 
 }  // namespace KelvaneDataCore

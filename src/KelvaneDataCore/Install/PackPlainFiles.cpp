@@ -33,6 +33,7 @@ private:
 
 /// Returns the lines to log.
 std::vector<std::string> WriteFile(const PackRun& run, const FileSource& source, std::uint64_t offset, DatWriter& dat) {
+    run.ThrowIfCancelled();  // before a file that may take long to unpack
     const PackageFile& file = source.File();
     if (source.Size() == 0)
         return {"File " + file.Source + " was not found in a3 package."};
@@ -50,7 +51,7 @@ std::vector<std::string> WriteFile(const PackRun& run, const FileSource& source,
     markers.Finish(write);
 
     std::vector<std::string> lines{"Getting file " + file.Source + "..."};
-    if (markers.MetOversizedValue()) {
+    for (std::size_t left = markers.OversizedValues(); left > 0; --left) {
         lines.push_back("Binary replace in file " + file.Source +
                         " failed - replacing value is bigger than source, this can cause damaging of binary file.");
     }

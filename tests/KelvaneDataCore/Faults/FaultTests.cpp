@@ -37,7 +37,7 @@ const std::vector<Scenario> Scenarios{
     {"FirstInstall", {}, "First.a3"},
     {"SecondInstallWithSameBlob", "First.a3", "SameBlob.a3"},
     {"SecondInstallWithOtherBlob", "First.a3", "OtherBlob.a3"},
-    {"Restore", "First.a3", {}},
+    {"Restore", "First.a3", {}},  // the last
 };
 
 void CopyFolder(const fs::path& from, const fs::path& to) {
@@ -163,6 +163,22 @@ bool FillDiskAt(Step step, Stage& stage) {
     return seen > step.Number;
 }
 
+/// The user cancels as the operation comes to that step.
+bool CancelAt(Step step, Stage& stage) {
+    std::atomic<bool>& cancel = stage.Sample.Core.CancelRequested;
+    int seen = 0;
+    {
+        const FileCallWatcher watcher([&](const FileCall& call) {
+            if (step.Counts(call) && seen++ == step.Number)
+                cancel = true;
+            return Fate::Proceed;
+        });
+        stage.Operate();
+    }
+    cancel = false;
+    return seen > step.Number;
+}
+
 class Faults : public testing::TestWithParam<Scenario> {
 protected:
     void AtEveryStep(bool (*interrupt)(Step, Stage&)) {
@@ -190,6 +206,16 @@ TEST_P(Faults, AKilledProcessHarmsNothing) {
 
 TEST_P(Faults, AFullDiskIsReportedAndHarmsNothing) {
     AtEveryStep(FillDiskAt);
+}
+
+// A restore cannot be cancelled.
+class Cancels : public Faults {};
+
+INSTANTIATE_TEST_SUITE_P(Installs, Cancels, testing::ValuesIn(Scenarios.begin(), Scenarios.end() - 1),
+                         testing::PrintToStringParamName());
+
+TEST_P(Cancels, HarmNothing) {
+    AtEveryStep(CancelAt);
 }
 
 // A power cut, unlike a kill, loses whatever was not flushed.

@@ -147,11 +147,13 @@ TEST_F(PackArchives, LetsOverwritingFilesWinWhereTheyShareAnArchive) {
 TEST_F(PackArchives, CopiesFromGameArchivesAsTheyWereShipped) {
     Sample.Add("A.a3", Plain("A", LzoFile));
     Sample.Add("B.a3",
-               PackageBuilder("B").Info("<Pairs>" + Pair(LzoFile, "copy.lua", "<FromDatFile>patch.fat</FromDatFile>") +
-                                        Pair("absent", "absent.lua") + "</Pairs>"));
+               PackageBuilder("B").Info(
+                   "<Pairs>" +
+                   Pair(LzoFile, "copy.lua", "<FromDatFile>patch.fat</FromDatFile>" + To({"worlds/installpkg.fat"})) +
+                   Pair("absent", "absent.lua") + "</Pairs>"));
     ASSERT_EQ(Sample.Install({"A.a3"}), Installed);
     ASSERT_EQ(Sample.Install({"A.a3", "B.a3"}), Installed);
-    EXPECT_THAT(Sample.GameFile("copy.lua"), Optional(StartsWith("rain = ")));
+    EXPECT_THAT(Sample.GameFile("copy.lua", "worlds/installpkg.fat"), Optional(StartsWith("rain = ")));
     EXPECT_EQ(Sample.GameFile("absent.lua"), std::nullopt);
     EXPECT_THAT(Log.Text(), HasSubstr("File absent was not found in a3 package."));
 }
@@ -168,19 +170,21 @@ TEST_F(PackArchives, FillsTheLongestMarkerEvenAcrossThePortionsOfALargeFile) {
         large += markers;
     Sample.Add("A.a3", PackageBuilder("A")
                            .Info("<Pairs>" + Pair("small", "small.txt") + Pair("small", "sound.wem") +
-                                 Pair("large", "large.txt") + R"(</Pairs><Options>
+                                 Pair("large", "large.txt") + Pair("none", "none.txt") + R"(</Pairs><Options>
                                    <Option ID="0" name="n"><option name="v" value="zero" value1="oné"/></Option>
                                    <Option ID="7" name="n"><option name="v" value="seven"/></Option>
                                    <Option ID="8" name="n"><option name="v" value="far too long for its marker"/></Option>
                                  </Options>
                                  <Dice><Roll ID="d" Min="18446744073709551615" Max="18446744073709551615"/></Dice>)")
                            .File("small", markers)
-                           .File("large", large));
+                           .File("large", large)
+                           .File("none", "no marker"));
     ASSERT_EQ(Sample.Install({"A.a3"}), Installed);
     EXPECT_EQ(Sample.GameFile("small.txt"), filled);
     EXPECT_EQ(Sample.GameFile("sound.wem"), markers);
     EXPECT_TRUE(Sample.GameFile("large.txt") == ReplaceAll(large, markers, filled));
     EXPECT_THAT(Log.Text(), HasSubstr("Binary replace in file small failed - replacing value is bigger than source"));
+    EXPECT_EQ(SearchAll(AsBytes(Log.Text()), AsBytes("bigger than source")).size(), 3) << "one for each file searched";
 }
 
 TEST_F(PackArchives, KeepsTheGameFileWhenARuleFailsAndForgetsTheFailureAfterwards) {
@@ -207,6 +211,50 @@ TEST_F(PackArchives, KeepsTheGameFileWhenARuleFailsAndForgetsTheFailureAfterward
     EXPECT_EQ(Sample.Core.Pack(true).Result, Installed);
     EXPECT_EQ(HealthOfEntity3(Sample), "5");
     EXPECT_THAT(Sample.GameFile("credits.xml"), Optional(HasSubstr("Packed with Kelvane")));
+}
+
+TEST_F(PackArchives, AppliesRulesToTheGamesOwnFileWhateverWasInstalledBefore) {
+    Sample.Add("Add.a3",
+               PackageBuilder("Add").Replace("<Replaces><Replace RequiredFile='" + std::string(TemplatesFile) +
+                                             R"('><object name="Entity" addNode="1">
+        <primaryKey name="Id" type="UInt32">99</primaryKey></object></Replace></Replaces>)"));
+    const BinaryField added = Field("Id", FieldType::UInt32, "99");
+    for (const char* time : {"first", "second"}) {
+        ASSERT_EQ(Sample.Install({"Add.a3"}), Installed) << time;
+        const BinaryObjectFile file = BinaryObjectFile::Deserialize(AsBytes(Sample.GameFile(TemplatesFile).value()));
+        EXPECT_EQ(std::ranges::count_if(file.Root.GetDescendantChild(Name("Entity").Hash),
+                                        [&](const BinaryObject* entity) {
+                                            const Bytes* id = entity->GetField(added.Hash);
+                                            return id && *id == added.Value;
+                                        }),
+                  1)
+            << time;
+    }
+}
+
+TEST_F(PackArchives, LeavesOutTheFilesAndArchivesOfOptionsNotChosen) {
+    Sample.Add("A.a3", PackageBuilder("A")
+                           .Info("<Pairs>" + Pair("file", "chosen.txt") +
+                                 Pair("file", "other.txt", "<Option>1|b</Option>" + To({"common.fat"})) +
+                                 R"(</Pairs><Options><Option ID="1" name="n">
+                                     <option name="a" value="a"/><option name="b" value="b"/></Option></Options>)")
+                           .File("file", "content"));
+    Sample.Select({"A.a3"});
+    EXPECT_THAT(Sample.Core.GetDATEditList(), testing::ElementsAre("patch.fat"));
+    ASSERT_EQ(Sample.Core.Pack(false).Result, Installed);
+    EXPECT_EQ(Sample.GameFile("chosen.txt"), "content");
+    EXPECT_EQ(Sample.GameFile("other.txt"), std::nullopt);
+    EXPECT_FALSE(fs::exists(Sample.Data("common.fat.plevBak")));
+}
+
+TEST_F(PackArchives, RefusesTwoTemplatesFilesBeforeItChangesAnything) {
+    const std::string target(TemplatesFile), overwrite = "<Overwrite>true</Overwrite>";
+    Sample.Add("A.a3", Plain("A", target, overwrite));
+    Sample.Add("B.a3", Plain("B", target, overwrite + To({"common.fat"})));
+    const Snapshot shipped = TakeSnapshot(Sample.Root());
+    EXPECT_EQ(Sample.Install({"A.a3", "B.a3"}), Failed);
+    EXPECT_THAT(Log.Text(), HasSubstr("More than one selected package installs " + target));
+    EXPECT_EQ(TakeSnapshot(Sample.Root()), shipped);
 }
 
 TEST_F(PackArchives, LeavesACachedBlobWhereItIsUntilItsIndexChanges) {
