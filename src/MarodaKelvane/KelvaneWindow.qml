@@ -69,10 +69,6 @@ Window {
     Component.onCompleted: base.Window_Loaded(themeColors)
 
     Connections {
-        function onCloseAllowed() {
-            window.close();
-        }
-
         function onPickerRequested(kind, title, filterName, filterPattern, startFolder, suggestedName) {
             const picker = kind === "folder" ? folderPicker : filePicker;
             picker.title = title !== "" ? title : window.title;

@@ -208,7 +208,9 @@ QCoro::Task<> KelvaneWindowBase::Close() {
     auto closing = m_main->CloseWindow();
     co_await closing;
     m_mayClose = true;
-    emit closeAllowed();
+    // Queued, because the closing sequence may have ended within the close that it answers, which closes nothing.
+    QMetaObject::invokeMethod(
+        this, [this] { Button_exit_Click(); }, Qt::QueuedConnection);
 }
 
 void KelvaneWindowBase::MainWindow_Deactivated() {

@@ -61,7 +61,8 @@ public:
     // Life cycle and window chrome
     /// `themeColors` holds the theme's colours under "ui_mainColor", "ui_headerColor" and "ui_textColor".
     Q_INVOKABLE void Window_Loaded(const QVariantMap& themeColors);
-    /// Completes the close after the controller has saved; the window asks again once `closeAllowed` is emitted.
+    /// Whether the window may close now. The first time, it starts the closing sequence, which closes the window again
+    /// once it has ended.
     Q_INVOKABLE bool MainWindow_Closing();
     Q_INVOKABLE void MainWindow_Deactivated();
     Q_INVOKABLE void Window_MouseDown(int clickCount);
@@ -177,8 +178,6 @@ signals:
     void panelsChanged();
     void dropHintChanged();
     void currentSaveChanged();
-    /// The closing sequence has ended: the window may close now.
-    void closeAllowed();
     /// The window is to show a picker: "file", "save" or "folder". It answers through PickerAnswered.
     void pickerRequested(const QString& kind, const QString& title, const QString& filterName,
                          const QString& filterPattern, const QUrl& startFolder, const QString& suggestedName);

@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "KelvaneData/Localisation/Languages.h"
+#include "KelvaneDataCore/Foundation/Helpers.h"
 
 namespace MarodaKelvane {
 namespace {
@@ -49,6 +50,8 @@ constexpr Caption Captions[] = {
     {"button_sedelete", TextId::DeleteSights},
     {"noPkgsTextC1", TextId::NoPackagesGetSome},
     {"noPkgsTextC2", TextId::NoPackagesHowToAdd},
+    {"pictureMissing", TextId::PictureMissing},
+    {"pictureUnreadable", TextId::PictureUnreadable},
 };
 
 Caption Heading(GameType type) {
@@ -77,6 +80,7 @@ QVariantMap WindowTexts(GameType type) {
     texts.insert(heading.Element, Localised(heading));
     for (const Caption& caption : Captions)
         texts.insert(caption.Element, Localised(caption));
+    texts.insert("versionText", "v" + QString::fromUtf8(KelvaneDataCore::BuildVersion));
     return texts;
 }
 

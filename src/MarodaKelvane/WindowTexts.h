@@ -7,7 +7,7 @@
 namespace MarodaKelvane {
 
 /// The localised texts that take the place of an edition layout's fixed captions, by element name. A search box's
-/// entry is its placeholder.
+/// entry is its placeholder; the description view's picture texts are under "pictureMissing" and "pictureUnreadable".
 QVariantMap WindowTexts(KelvaneDataCore::GameType type);
 
 }  // namespace MarodaKelvane

@@ -1,7 +1,6 @@
-#include "Builders/Files.h"
-#include "KelvaneDataCore/Foundation/File.h"
 #include "KelvaneDataCore/Game/Game.h"
 #include "KelvaneDataCore/Game/GameArchive.h"
+#include "SampleGames/SamplePackages.h"
 #include "Support/Snapshot.h"
 #include "Windows/WindowTest.h"
 
@@ -54,6 +53,8 @@ TEST_P(EditionWindow, TakesAPlayerFromTheFirstRunThroughAnInstallAndBack) {
     app.Click("fric_langs > \"English\"");
     app.Click("fric_settings > \"Spare\"");
     app.Click("button_fi_continue");
+    app.WaitFor("ic");
+    app.WaitUntilGone("animGrid");  // the check of the game
 
     app.Click("ic > \"Clear Skies\"");
     app.Hover("ic > \"Clear Skies\"");
@@ -72,9 +73,9 @@ TEST_P(EditionWindow, TakesAPlayerFromTheFirstRunThroughAnInstallAndBack) {
     app.Click("button_ok");  // packed
     app.WaitUntilGone("animGrid");
     const Game game = Game::AtRoot(GetParam().Type, GameRoot());
-    EXPECT_THAT(KelvaneDataCore::AsText(KelvaneDataCore::GetFileFromDat(game.DataFolder() / "common.fat",
-                                                                        "graphics/sky/clouds.xbt", game.Profile)),
-                HasSubstr("towering"));
+    const auto installed =
+        KelvaneDataCore::GetFileFromDat(game.DataFolder() / "common.fat", "graphics/sky/clouds.xbt", game.Profile);
+    EXPECT_TRUE(installed == SampleGames::SamplePackageFile("Clear Skies", "clouds_towering.xbt"));
 
     app.Click("button_restore");
     app.Click("button_ok");  // yes, restore
@@ -95,13 +96,17 @@ TEST_P(EditionWindow, OneInstanceAtATimeButOtherEditionsBesideIt) {
     auto& second = Start({GameOption()});
     EXPECT_EQ(second.WaitForExit(), 0);
     EXPECT_THAT(second.Log(), HasSubstr("is already running. Two instances of same Kelvane can't be launched."));
-    auto& other = Start({GetParam().Type == GameType::VT6 ? "-game=vt5" : "-game=vt6"});
-    other.WaitForWindow();
-    other.Click("closeButton");
-    EXPECT_EQ(other.WaitForExit(), 0);
+    for (const Edition& edition : Editions) {
+        if (edition.Type == GetParam().Type)
+            continue;
+        auto& other = Start({"-game=" + QString(edition.Name).toLower()});
+        other.WaitFor("ic");
+        EXPECT_THAT(other.Log(), HasSubstr("Directly launching"));
+        break;
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(DISABLED_Editions, EditionWindow, testing::ValuesIn(Editions),
+INSTANTIATE_TEST_SUITE_P(Editions, EditionWindow, testing::ValuesIn(Editions),
                          [](const testing::TestParamInfo<Edition>& edition) { return edition.param.Name; });
 
 }  // namespace

@@ -33,14 +33,18 @@ void AddPictures(PackageBuilder& package, const fs::path& descriptor) {
     }
 }
 
+/// An empty file stands for a texture, a model or a sound.
+Bytes ContentOf(const fs::path& file, const std::string& path) {
+    return fs::is_empty(file) ? CompressibleNoise(8000, CRC32::Hash(path)) : ReadAllBytes(file);
+}
+
 PackageBuilder PackageOf(const fs::path& folder) {
     PackageBuilder package("");
     for (const fs::path& file : Sorted(fs::recursive_directory_iterator(folder))) {
         if (fs::is_directory(file))
             continue;
-        // An empty file stands for a texture, a model or a sound.
         const std::string path = file.lexically_relative(folder);
-        package.File(path, fs::is_empty(file) ? CompressibleNoise(8000, CRC32::Hash(path)) : ReadAllBytes(file));
+        package.File(path, ContentOf(file, path));
         if (path.starts_with("info"))
             AddPictures(package, file);
     }
@@ -66,6 +70,10 @@ void WriteSamplePackages(const SampleSetup& setup) {
         else
             PackageOf(folder).Write(setup.PackagesFolder() / (name + ".a3"));
     }
+}
+
+Bytes SamplePackageFile(const std::string& package, const std::string& path) {
+    return ContentOf(SourceFolder / "Packages" / package / path, path);
 }
 
 }  // namespace SampleGames

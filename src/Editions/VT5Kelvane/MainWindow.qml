@@ -142,8 +142,24 @@ KelvaneWindow {
             height: window.column.descHeight
             color: "#3F000000"
 
-            // The HTML view of the description goes here: html and pictureFolder from window.main.description, the
-            // font "VT Text" in white, and its links to window.base.packageDescription_LinkClick.
+            DescriptionView {
+                anchors.fill: parent
+                anchors.margins: 10
+                anchors.rightMargin: 16
+                base: window.base
+                font: Qt.font({family: "VT Text", pixelSize: 19})
+                textColor: "white"
+                scrollBar: descriptionScroll
+            }
+
+            ScrollBar5 {
+                id: descriptionScroll
+
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                orientation: Qt.Vertical
+            }
         }
 
         Item {

@@ -104,6 +104,7 @@ OptionRow {
             visible: hover.hovered
 
             Arrow {
+                objectName: "packageOptionPrevious" + row.index
                 Place.h: Place.Left
                 onClicked: row.previous()
             }
@@ -134,6 +135,7 @@ OptionRow {
             }
 
             Arrow {
+                objectName: "packageOptionNext" + row.index
                 Place.h: Place.Right
                 turned: true
                 onClicked: row.next()
