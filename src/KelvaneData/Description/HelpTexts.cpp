@@ -36,6 +36,9 @@ HelpTexts::HelpTexts(DescriptionPane& description, PanelState& panels, const Gam
     : m_description(description), m_panels(panels), m_game(game), m_settings(settings), m_updates(updates) {}
 
 void HelpTexts::UIHelpDescriptions(const QString& key) {
+    // The pointer leaves the help button as the help pages open over it; they keep their page and their room.
+    if (m_panels.WikiOpen())
+        return;
     if (!m_panels.InstalledPackagesShown()) {
         if (const QString text = TextFor(key); text.isEmpty())
             m_description.Clear();

@@ -89,6 +89,14 @@ TEST_F(Descriptions, ExplainAControlWithLiveValuesButLeaveTheReportInPlace) {
     Main->Description.DescriptionAreaStyle("the report");
     Main->Help.UIHelpDescriptions("button_pack");
     EXPECT_THAT(Shown(), HasSubstr("the report"));
+    Main->Panels.Show(PanelState::ActionRow::Main);
+
+    Main->Wiki.WikiToggle(true);
+    Main->Wiki.WikiParseDescription("1");
+    const std::string page = Shown();
+    Main->Help.UIHelpDescriptions("");
+    EXPECT_EQ(Shown(), page);
+    EXPECT_EQ(Main->Panels.CurrentLayout(), PanelState::Layout::Wiki);
 }
 
 TEST_F(Descriptions, ShowHelpPagesUnderTheirFirstLineAndFillInTheCredits) {
