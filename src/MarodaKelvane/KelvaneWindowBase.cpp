@@ -11,6 +11,7 @@
 #include "KelvaneData/QtText.h"
 #include "KelvaneData/Settings/WindowShape.h"
 #include "KelvaneDataCore/Foundation/Helpers.h"
+#include "MarodaKelvane/PanelLayout.h"
 #include "MarodaKelvane/WindowTexts.h"
 
 namespace MarodaKelvane {
@@ -59,7 +60,9 @@ ShortcutKey KeyOf(int key) {
 KelvaneWindowBase::KelvaneWindowBase(GameType type, QObject* parent)
     : QObject(parent), m_type(type), m_overlay(type, [this](const QString& current) {
           return m_main ? m_main->Hints.LoadingTextSelect(current) : current;
-      }) {}
+      }) {
+    m_texts.insert("versionText", VersionText());
+}
 
 KelvaneWindowBase::~KelvaneWindowBase() = default;
 
@@ -150,6 +153,7 @@ void KelvaneWindowBase::Window_Loaded(const QVariantMap& themeColors) {
         return;
     connect(&m_main->Panels, &PanelState::changed, this, &KelvaneWindowBase::panelsChanged);
     connect(&m_main->Editors, &EditorsPage::changed, this, &KelvaneWindowBase::panelsChanged);
+    connect(&m_main->Details.OptionRows, &PackageOptionUI::countChanged, this, &KelvaneWindowBase::panelsChanged);
     connect(&m_main->Settings, &SettingsStore::loaded, this, &KelvaneWindowBase::ApplyStoredScale);
     connect(&m_main->Description, &DescriptionPane::externalLinkClicked, this,
             [](const QUrl& url) { QDesktopServices::openUrl(url); });
@@ -611,6 +615,12 @@ void KelvaneWindowBase::TextBox_MouseEnter(const QString& tag) {
 
 void KelvaneWindowBase::TextBox_MouseLeave() {
     TextBox_MouseEnter({});
+}
+
+QVariantMap KelvaneWindowBase::CurrentPanelLayout() const {
+    const auto layout = m_main ? m_main->Panels.CurrentLayout() : PanelState::Layout::Base;
+    const int options = m_main ? m_main->Details.OptionRows.rowCount() : 0;
+    return PanelLayout::Of(m_type, layout, options).ToMap();
 }
 
 bool KelvaneWindowBase::DropsAllowed() const {

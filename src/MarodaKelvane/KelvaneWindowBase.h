@@ -40,6 +40,8 @@ class KelvaneWindowBase : public QObject, public KelvaneData::Dialogs {
     /// The row of `savesList` that delete and rename act on; empty before the pointer has entered one.
     Q_PROPERTY(QString currentSave READ CurrentSave NOTIFY currentSaveChanged)
     Q_PROPERTY(bool communityLinkShown READ CommunityLinkShown NOTIFY mainClassChanged)
+    /// Where the description view and the option panel stand now: see PanelLayout::ToMap.
+    Q_PROPERTY(QVariantMap panelLayout READ CurrentPanelLayout NOTIFY panelsChanged)
 
 public:
     explicit KelvaneWindowBase(KelvaneDataCore::GameType type, QObject* parent = nullptr);
@@ -168,6 +170,7 @@ public:
     QString PackageInstallText() const { return m_packageInstallText; }
     QString CurrentSave() const { return m_currentSave; }
     bool CommunityLinkShown() const;
+    QVariantMap CurrentPanelLayout() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -80,8 +80,12 @@ QVariantMap WindowTexts(GameType type) {
     texts.insert(heading.Element, Localised(heading));
     for (const Caption& caption : Captions)
         texts.insert(caption.Element, Localised(caption));
-    texts.insert("versionText", "v" + QString::fromUtf8(KelvaneDataCore::BuildVersion));
+    texts.insert("versionText", VersionText());
     return texts;
+}
+
+QString VersionText() {
+    return "v" + QString::fromUtf8(KelvaneDataCore::BuildVersion);
 }
 
 }  // namespace MarodaKelvane

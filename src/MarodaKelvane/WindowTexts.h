@@ -10,4 +10,7 @@ namespace MarodaKelvane {
 /// entry is its placeholder; the description view's picture texts are under "pictureMissing" and "pictureUnreadable".
 QVariantMap WindowTexts(KelvaneDataCore::GameType type);
 
+/// The build's version, as the window shows it from the start.
+QString VersionText();
+
 }  // namespace MarodaKelvane

@@ -14,6 +14,16 @@ namespace {
 
 using namespace KelvaneDataCore;
 
+QtMessageHandler g_qtMessages = nullptr;
+
+/// Qt 6.4 stops its animation driver a second time when an animation ends in the frame in which the render thread has
+/// stopped it, and says so, though nothing is wrong. Every other message of Qt passes on.
+void PassQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message == QLatin1String("QUnifiedTimer::stopAnimationDriver: driver is not running"))
+        return;
+    g_qtMessages(type, context, message);
+}
+
 void LogBanner() {
     const std::string rule(65, '*');
     Logging::Write("");
@@ -27,6 +37,7 @@ void LogBanner() {
 }  // namespace
 
 App::App(int& argc, char** argv) : QGuiApplication(argc, argv) {
+    g_qtMessages = qInstallMessageHandler(PassQtMessages);
     m_engine.addImportPath("qrc:/qt/qml");
     UILibrary::RegisterFonts();
 }

@@ -8,6 +8,15 @@ using Driver::RunningProgram;
 using KelvaneDataCore::GameProfile;
 using KelvaneDataCore::GameType;
 
+namespace {
+
+void OpenMenu(RunningProgram& app) {
+    if (!app.IsShown("ExpandMenu"))
+        app.Click("expandButton");
+}
+
+}  // namespace
+
 void TourEdition(const Album& album, GameType type) {
     const GameProfile& profile = GameProfile::Of(type);
     const QString option = "-game=" + QString::fromStdString(profile.EditionTag).toLower();
@@ -30,7 +39,7 @@ void TourEdition(const Album& album, GameType type) {
     app.Hover("packageOptionName0");
     album.Take(app, "list-selected-options", "packageOptionName0");
     app.Click("ic > \"Starry Nights\"");
-    app.Hover("ic > \"Crystal Water\"");
+    app.Hover("ic > \"Dense Forests\"");
     album.Take(app, "list-conflicting-dependency", "button_conflicting");
     app.Click("button_conflicting");
     album.Take(app, "conflicts-only", "ic");
@@ -38,7 +47,7 @@ void TourEdition(const Album& album, GameType type) {
     app.Click("ic > \"Starry Nights\"");
 
     app.Click("button_pack");
-    album.Take(app, "dialog-loading", "loadingPic1");
+    album.Take(app, "dialog-loading", "animGrid");
     app.WaitFor("button_ok");
     album.Take(app, "dialog-message", "button_ok");
     app.Click("button_ok");
@@ -54,13 +63,13 @@ void TourEdition(const Album& album, GameType type) {
     album.Take(app, "scripts", "scriptsControls");
     app.Click("button_scrclose");
 
-    app.Click("expandButton");
+    OpenMenu(app);
     app.Click("wikiButton");
     app.Hover("wic > \"Getting started\"");
     album.Take(app, "help", "wikiControls");
     app.Click("button_wclose");
 
-    app.Click("expandButton");
+    OpenMenu(app);
     app.Click("SavesButton");
     app.WaitForLog("Saves loaded.");
     app.WaitUntilGone("animGrid");

@@ -10,15 +10,8 @@ KelvaneWindow {
     // The backgrounds in the order of the controller's index.
     readonly property var backgrounds: ["", "_autumn", "_canyon", "_dawn", "_farm", "_lake", "_lookout", "_marsh",
         "_moonrise", "_peaks", "_pines", "_prairie", "_river", "_storm", "_winter"]
-    readonly property int layoutMode: panels ? panels.layout : PanelState.Base
-    readonly property int optionCount: main ? main.optionRows.count : 0
-    // Where the description and the options stand, by what the right-hand column shows and how many options there are.
-    readonly property var column: layoutMode === PanelState.Wiki ? {descTop: 100, descHeight: 660}
-        : layoutMode === PanelState.FirstRun ? {descTop: 90, descHeight: 430}
-        : layoutMode !== PanelState.Options ? {descTop: 90, descHeight: 725}
-        : optionCount === 1 ? {descTop: 90, descHeight: 630, optionsTop: 770, optionsHeight: 45, headerTop: 725}
-        : optionCount === 2 ? {descTop: 90, descHeight: 585, optionsTop: 725, optionsHeight: 90, headerTop: 680}
-        : {descTop: 90, descHeight: 480, optionsTop: 620, optionsHeight: 200, headerTop: 575}
+    // Where the description and the options stand, as the controller's layout has them.
+    readonly property var column: base.panelLayout
 
     title: "Vantrel 5 Kelvane"
     themeColors: ({"ui_mainColor": Theme5.mainColor, "ui_headerColor": Theme5.headerColor,
@@ -137,9 +130,9 @@ KelvaneWindow {
             objectName: "packageDescription"
             Place.h: Place.Right
             Place.v: Place.Top
-            Place.margin: [0, window.column.descTop, 27, 0]
-            width: 945
-            height: window.column.descHeight
+            Place.margin: window.column.descriptionMargin
+            width: window.column.descriptionWidth
+            height: window.column.descriptionHeight
             color: "#3F000000"
 
             DescriptionView {
@@ -479,8 +472,8 @@ KelvaneWindow {
 
             HeaderLine {
                 objectName: "packageOptionHeader"
-                Place.margin: [630, window.column.headerTop ?? 525, 27, 0]
-                visible: window.layoutMode === PanelState.Options
+                Place.margin: window.column.headerMargin
+                visible: window.column.optionsShown
                 text: window.caption("packageOptionHeader", "Package options")
             }
 
@@ -488,10 +481,10 @@ KelvaneWindow {
                 objectName: "packageOptionScrollView"
                 Place.h: Place.Right
                 Place.v: Place.Top
-                Place.margin: [0, window.column.optionsTop ?? 570, 27, 0]
+                Place.margin: window.column.optionsMargin
                 width: 945
-                height: window.column.optionsHeight ?? 200
-                visible: window.layoutMode === PanelState.Options
+                height: window.column.optionsHeight
+                visible: window.column.optionsShown
                 base: window.base
                 delegate: OptionSelector {}
                 T.ScrollBar.vertical: ScrollBar5 {}
