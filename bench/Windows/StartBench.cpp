@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include "Builders/PackageBuilder.h"
 #include "Driver/Installation.h"
 #include "Driver/RunningProgram.h"
 #include "Support/Bench.h"
@@ -56,5 +57,33 @@ void MeasureStart(const QStringList& arguments, const QString& ready) {
 }
 
 const Bench::Benchmark Launcher("Windows: launcher", [] { MeasureStart({}, "btnVT5"); });
+
+const Bench::Benchmark VT5("Windows: VT5 on its sample game", [] { MeasureStart({"-game=vt5"}, "ic"); });
+
+/// A list of thousands of packages makes only the rows that are in view: the window needs hardly more memory for it
+/// than for a few, where a row each would take hundreds of megabytes.
+const Bench::Benchmark LongList("Windows: VT5 with 5,000 packages", [] {
+    const Driver::Installation installed;
+    installed.AddSampleGames();
+    const Driver::Desktop desktop;
+    desktop.Xdotool({"mousemove", "0", "0"});
+    const auto listed = [&](const QString& element) {
+        RunningProgram kelvane(desktop, installed.Program(), {"-game=vt5"});
+        kelvane.WaitFor(element);
+        kelvane.WaitUntilGone("animGrid");
+        return ResidentMegabytes(kelvane);
+    };
+    const double fewMemory = listed("ic");
+    const auto folder = installed.BaseDir() / "ModifiedFilesVT5";
+    for (int number = 0; number < 5000; ++number) {
+        const std::string name = "Package " + std::to_string(number);
+        Builders::PackageBuilder(name)
+            .Info("<Category>" + std::to_string(1 + number % 10) + "</Category>")
+            .File(name + ".xml", "content")
+            .Write(folder / (name + ".a3"));
+    }
+    const double manyMemory = listed("ic > \"Package 1\"");
+    Bench::Limit("memory beyond that with the sample packages", manyMemory - fewMemory, 50, "MB");
+});
 
 }  // namespace
