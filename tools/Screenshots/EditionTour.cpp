@@ -45,6 +45,14 @@ void TourEdition(const Album& album, GameType type) {
     album.Take(app, "conflicts-only", "ic");
     app.Click("button_conflicting");
     app.Click("ic > \"Starry Nights\"");
+    app.Click("search_input");
+    app.Type("crystal");
+    app.Hover("ic > \"Crystal Water\"");
+    album.Take(app, "search-table-and-list", "packageDescription");
+    app.Click("search_input");
+    app.Key("ctrl+a");
+    app.Key("BackSpace");
+    app.Hover("langEntryHeader");
 
     app.Click("button_pack");
     album.Take(app, "dialog-loading", "animGrid");
