@@ -91,12 +91,7 @@ TEST_F(Decorations, CountDownFromTheNumbersAndThenEndTheProgram) {
 TEST_F(Decorations, TheCountdownsEndCancelsTheInstallAndWaitsForItsWorker) {
     Start();
     std::atomic<bool> workerEnded = false;
-    const QCoro::Task<> install = Main->Work.OnWorker([&] {
-        while (!Main->Core.CancelRequested)
-            std::this_thread::yield();
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        workerEnded = true;
-    });
+    const QCoro::Task<> install = WorkUntilCancelled(workerEnded);
     Main->List.SearchPackages("4 8 15 16 23 42");
     ControllerDriver::WaitUntil([&] { return !Main->Lost.Text().isEmpty(); });
     for (int second = 0; second <= 6510 + 5; ++second)

@@ -119,12 +119,7 @@ TEST_F(GameCommands, ACancelledPackSaysSoAndDoesNotCancelTheNext) {
 TEST_F(GameCommands, ClosingCancelsTheInstallAndWaitsForItsWorker) {
     Start();
     std::atomic<bool> workerEnded = false;
-    const QCoro::Task<> install = Main->Work.OnWorker([&] {
-        while (!Main->Core.CancelRequested)
-            std::this_thread::yield();
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        workerEnded = true;
-    });
+    const QCoro::Task<> install = WorkUntilCancelled(workerEnded);
     Run(Main->CloseWindow());
 
     EXPECT_TRUE(workerEnded);

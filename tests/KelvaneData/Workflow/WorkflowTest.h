@@ -1,5 +1,8 @@
 #pragma once
 
+#include <atomic>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "Builders/Files.h"
@@ -21,6 +24,16 @@ protected:
         QObject::connect(&Main->Loader, &KelvaneData::PackageReload::packagesReplaced, &listener,
                          [&] { reloaded = true; });
         ControllerDriver::WaitUntil([&] { return reloaded && !Main->Work.IsBusy(); });
+    }
+
+    /// Work like an install's: it ends a moment after it has been asked to stop, and then sets `ended`.
+    QCoro::Task<> WorkUntilCancelled(std::atomic<bool>& ended) {
+        return Main->Work.OnWorker([this, &ended] {
+            while (!Main->Core.CancelRequested)
+                std::this_thread::yield();
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            ended = true;
+        });
     }
 };
 
