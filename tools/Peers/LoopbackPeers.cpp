@@ -62,6 +62,10 @@ void FtpPeer::CutDownloadsOf(const std::string& fileName) const {
     Set("cut", fileName);
 }
 
+void FtpPeer::ShortenUploadsOf(const std::string& fileName) const {
+    Set("shortened", fileName);
+}
+
 void FtpPeer::NeverAnswer(const std::string& command) const {
     Set("ignored", command);
 }

@@ -69,6 +69,8 @@ public:
 
     /// Drops the connection once the beginning of a large file with that name has been sent.
     void CutDownloadsOf(const std::string& fileName) const;
+    /// Keeps only the first half of an upload with that name, and says that all of it has arrived.
+    void ShortenUploadsOf(const std::string& fileName) const;
     void NeverAnswer(const std::string& command) const;
 };
 

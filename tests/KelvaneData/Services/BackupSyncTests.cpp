@@ -156,6 +156,18 @@ TEST_F(FtpBackup, LeavesLocalFilesAloneWhenADownloadGoesWrong) {
     }
 }
 
+TEST_F(FtpBackup, FailsWhenTheServerKeepsOnlyPartOfAFile) {
+    LogIn(m_sync);
+    m_server.ShortenUploadsOf("KelvaneSavesVT5.bin");
+    EXPECT_EQ(Upload(), Text(TextId::SyncFailed));
+    EXPECT_THAT(m_log.Text(), HasSubstr("The server stored only part of Vantrel Kelvane Backup/KelvaneSavesVT5.bin."));
+    EXPECT_FALSE(fs::exists(m_remote / "upload.xml")) << "no manifest vouches for it";
+
+    m_server.ShortenUploadsOf("");
+    EXPECT_EQ(Upload(), Text(TextId::SyncDone));
+    EXPECT_EQ(BackedUpIn(m_remote), BackedUpIn(m_base.Path()));
+}
+
 TEST_F(FtpBackup, StoresNoLoginThatFailsAndSendsNoneToAnUntrustedServer) {
     EXPECT_EQ(LogIn(m_sync, "wrong-pass"), Text(TextId::SyncFailed));
     EXPECT_THAT(m_log.Text(), HasSubstr("Can't authenticate to FTP."));
