@@ -1,6 +1,7 @@
 #include "Peers/LoopbackPeers.h"
 
 #include "Builders/Files.h"
+#include "KelvaneDataCore/Foundation/DurableFile.h"
 #include "KelvaneDataCore/Foundation/Text.h"
 
 using namespace Builders;
@@ -15,7 +16,7 @@ Peer::Peer(const QString& kind, const QStringList& arguments) {
             throw std::runtime_error("The " + kind.toStdString() + " server did not start.");
     }
     m_host = "127.0.0.1:" + m_process.readLine().trimmed().toStdString();
-    qputenv("SSL_CERT_FILE", Certificate().c_str());
+    TrustAgain();
     qputenv("no_proxy", "127.0.0.1");
 }
 
@@ -29,17 +30,28 @@ void Peer::TrustOnlyTheSystem() {
     qunsetenv("SSL_CERT_FILE");
 }
 
+void Peer::TrustAgain() const {
+    qputenv("SSL_CERT_FILE", Certificate().c_str());
+}
+
 std::vector<std::string> Peer::TakeRequests() const {
-    std::vector<std::string> lines = KelvaneDataCore::Split(ReadText(m_folder / "requests"), '\n');
-    lines.pop_back();
-    if (!lines.empty())
-        WriteFile(m_folder / "requests", "");
+    const std::string record = ReadText(m_folder / "requests");
+    const std::size_t end = record.rfind('\n') + 1;  // a line that is still being written waits for the next call
+    if (end <= m_requestsTaken)
+        return {};
+    std::vector<std::string> lines =
+        KelvaneDataCore::Split(std::string_view(record).substr(m_requestsTaken, end - m_requestsTaken - 1), '\n');
+    m_requestsTaken = end;
     return lines;
 }
 
+void Peer::Set(const std::string& setting, const std::string& value) const {
+    KelvaneDataCore::ReplaceFile(m_folder / setting, KelvaneDataCore::AsBytes(value));
+}
+
 void HttpsPeer::AnswerWith(int status, const std::string& body) const {
-    WriteFile(m_folder / "status", std::to_string(status));
-    WriteFile(m_folder / "body", body);
+    Set("status", std::to_string(status));
+    Set("body", body);
 }
 
 std::string HttpsPeer::FormPart(const std::string& name) const {
@@ -47,11 +59,15 @@ std::string HttpsPeer::FormPart(const std::string& name) const {
 }
 
 void FtpPeer::CutDownloadsOf(const std::string& fileName) const {
-    WriteFile(m_folder / "cut", fileName);
+    Set("cut", fileName);
+}
+
+void FtpPeer::ShortenUploadsOf(const std::string& fileName) const {
+    Set("shortened", fileName);
 }
 
 void FtpPeer::NeverAnswer(const std::string& command) const {
-    WriteFile(m_folder / "ignored", command);
+    Set("ignored", command);
 }
 
 }  // namespace Peers

@@ -20,6 +20,7 @@ public:
     const std::string& Host() const { return m_host; }
     std::filesystem::path Certificate() const { return m_folder / "certificate.pem"; }
     static void TrustOnlyTheSystem();
+    void TrustAgain() const;
 
     /// What it was asked since the last call, a line each.
     std::vector<std::string> TakeRequests() const;
@@ -27,11 +28,16 @@ public:
 protected:
     Peer(const QString& kind, const QStringList& arguments);
 
+    /// Steers the server, which reads the setting at any moment and so must find it whole.
+    void Set(const std::string& setting, const std::string& value) const;
+
     Builders::TempFolder m_folder;
 
 private:
     QProcess m_process;
     std::string m_host;
+    /// The server goes on appending to its record while it is read, so the record is never cut back.
+    mutable std::size_t m_requestsTaken = 0;
 };
 
 /// Its requests read "GET /path" or "POST /path"; before the latter comes a "part <name> <file name or ->" for each
@@ -63,6 +69,8 @@ public:
 
     /// Drops the connection once the beginning of a large file with that name has been sent.
     void CutDownloadsOf(const std::string& fileName) const;
+    /// Keeps only the first half of an upload with that name, and says that all of it has arrived.
+    void ShortenUploadsOf(const std::string& fileName) const;
     void NeverAnswer(const std::string& command) const;
 };
 

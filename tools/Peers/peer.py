@@ -6,6 +6,7 @@ import email.parser
 import email.policy
 import http.server
 import logging
+import os
 import pathlib
 import ssl
 import subprocess
@@ -77,6 +78,10 @@ def ftp_server():
         dtp_handler = DataChannel
         auth_failed_timeout = 0
         authorizer = authorizers.DummyAuthorizer()
+
+        def on_file_received(self, file):
+            if pathlib.Path(file).name == setting("shortened"):
+                os.truncate(file, os.path.getsize(file) // 2)
 
         def pre_process_command(self, line, command, argument):
             record(line)

@@ -70,10 +70,24 @@ bool FtpClient::Download(const std::string& path, const ByteSink& sink) {
 void FtpClient::Upload(const std::string& path, InputStream& content) {
     NewRequest(path);
     m_session.Perform([](ByteView) {}, &content);
+    curl_off_t sent = 0;
+    curl_easy_getinfo(m_session.Request(), CURLINFO_SIZE_UPLOAD_T, &sent);
+    // A file ends where its data channel does, so a server may take a file that was cut short for a whole one.
+    if (const std::optional<curl_off_t> stored = Size(path); stored && *stored != sent)
+        throw NetworkError(CURLE_UPLOAD_FAILED, "The server stored only part of " + path + ".");
 }
 
 bool FtpClient::DeleteFile(const std::string& folder, const std::string& name) {
     return IsGranted(m_session, [&] { Visit(folder, "DELE " + name); });
+}
+
+std::optional<curl_off_t> FtpClient::Size(const std::string& path) {
+    NewRequest(path);
+    m_session.Set(CURLOPT_NOBODY, 1L);
+    m_session.Perform([](ByteView) {});
+    curl_off_t size = -1;
+    curl_easy_getinfo(m_session.Request(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size);
+    return size < 0 ? std::nullopt : std::optional(size);
 }
 
 void FtpClient::Connect() {
@@ -95,6 +109,9 @@ void FtpClient::NewRequest(const std::string& path) {
                          "ftp");
     m_session.Set(CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
     m_session.Set(CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
+    // libcurl closes an upload's data channel without reading the tickets that a TLS 1.3 server sends after the
+    // handshake. The reset that follows can cost the server the end of the file. TLS 1.2 sends nothing after it.
+    m_session.Set(CURLOPT_SSLVERSION, CURL_SSLVERSION_TLSv1_2 | static_cast<long>(CURL_SSLVERSION_MAX_TLSv1_2));
     m_session.Set(CURLOPT_HTTPPROXYTUNNEL, 1L);  // a proxy would otherwise be handed the login to use by itself
     m_session.Set(CURLOPT_USERNAME, m_login.User.c_str());
     m_session.Set(CURLOPT_PASSWORD, m_login.Password.c_str());

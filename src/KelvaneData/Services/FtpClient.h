@@ -22,12 +22,15 @@ public:
 
     /// False when the server says that there is no such file.
     [[nodiscard]] bool Download(const std::string& path, const KelvaneDataCore::ByteSink& sink);
+    /// Throws unless the server holds all of it afterwards, as far as the server tells.
     void Upload(const std::string& path, KelvaneDataCore::InputStream& content);
     /// False when the server refuses, as it does when there is no such file.
     bool DeleteFile(const std::string& folder, const std::string& name);
 
 private:
     void Connect();
+    /// None when the server does not tell.
+    std::optional<curl_off_t> Size(const std::string& path);
     void NewRequest(const std::string& path);
     /// Changes into `folder` and sends `command` there, if one is given.
     void Visit(const std::string& folder, const std::string& command = {});

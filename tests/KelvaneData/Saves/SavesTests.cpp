@@ -135,6 +135,18 @@ TEST_F(SavesPanel, ReportsAnUnreadableArchiveAndNeverOverwritesIt) {
     EXPECT_EQ(ReadText(m_first), std::string(1023, 'a')) << "what could be read can still be used";
 }
 
+TEST_F(SavesPanel, TellsWhyASaveWasNotStoredAndKeepsTheArchiveAsItWas) {
+    Open();
+    Add("Kept");
+    const std::string archive = ReadText(Archive());
+    fs::remove(m_second);
+    fs::create_directory(m_second);
+    Add("Lost");
+    EXPECT_THAT(User.TakeMessages().back(), testing::ContainsRegex("not stored.*2\\.save"));
+    EXPECT_EQ(ReadText(Archive()), archive);
+    EXPECT_THAT(Names(), ElementsAre("Kept"));
+}
+
 TEST_F(SavesPanel, ReplacesNoFileUnlessAllCanBeExtracted) {
     WriteArchive(TwoFileSave);
     std::string bytes = ReadText(Archive());

@@ -129,6 +129,11 @@ TEST_F(FtpBackup, LeavesLocalFilesAloneWhenADownloadGoesWrong) {
         return "<File Name='" + name + "' MD5='" + Md5(AsBytes("hostile")) + "'/>";
     };
     const std::pair<const char*, std::function<void()>> mishaps[] = {
+        {"wrong password",
+         [&] {
+             SyncLogin{m_server.Host(), FtpPeer::User, "wrong"}.Store(m_base.Path());
+         }},
+        {"untrusted server", [&] { FtpPeer::TrustOnlyTheSystem(); }},
         {"cut off", [&] { m_server.CutDownloadsOf("SettingsVT6.xml"); }},
         {"corrupt", [&] { WriteFile(m_remote / "SettingsVT5.xml", "other bytes"); }},
         {"missing", [&] { fs::remove(m_remote / "SettingsVT5.xml"); }},
@@ -140,13 +145,27 @@ TEST_F(FtpBackup, LeavesLocalFilesAloneWhenADownloadGoesWrong) {
                                                     listing("SettingsVT5&#10;DELE x.xml") + "</KelvaneSaves>");
          }},
     };
-    const Snapshot before = TakeSnapshot(m_base.Path());
     for (const auto& [name, mishap] : mishaps) {
         mishap();
+        const Snapshot before = TakeSnapshot(m_base.Path());
         EXPECT_EQ(Download(), Text(TextId::SyncFailed)) << name;
         EXPECT_EQ(TakeSnapshot(m_base.Path()), before) << name;
         m_server.CutDownloadsOf("");
+        m_server.TrustAgain();
+        LogIn(m_sync);
     }
+}
+
+TEST_F(FtpBackup, FailsWhenTheServerKeepsOnlyPartOfAFile) {
+    LogIn(m_sync);
+    m_server.ShortenUploadsOf("KelvaneSavesVT5.bin");
+    EXPECT_EQ(Upload(), Text(TextId::SyncFailed));
+    EXPECT_THAT(m_log.Text(), HasSubstr("The server stored only part of Vantrel Kelvane Backup/KelvaneSavesVT5.bin."));
+    EXPECT_FALSE(fs::exists(m_remote / "upload.xml")) << "no manifest vouches for it";
+
+    m_server.ShortenUploadsOf("");
+    EXPECT_EQ(Upload(), Text(TextId::SyncDone));
+    EXPECT_EQ(BackedUpIn(m_remote), BackedUpIn(m_base.Path()));
 }
 
 TEST_F(FtpBackup, StoresNoLoginThatFailsAndSendsNoneToAnUntrustedServer) {
@@ -188,7 +207,14 @@ TEST_F(FtpBackup, DoesNotHoldUpTheEndWhenTheServerFallsSilent) {
         m_server.TakeRequests();
         auto sync = std::make_unique<BackupSync>(m_base.Path());
         QCoro::Task<QString> upload = sync->SyncSettings(SyncMode::Upload);
-        ControllerDriver::WaitUntil([&] { return !TakeCommands(command).empty(); });
+        // The last client may still be heard saying goodbye, before this one has begun.
+        std::vector<std::string> heard;
+        ControllerDriver::WaitUntil([&] {
+            std::ranges::move(m_server.TakeRequests(), std::back_inserter(heard));
+            const auto session = std::ranges::find(heard, "AUTH TLS");
+            return std::any_of(session, heard.end(),
+                               [&](const std::string& line) { return line.starts_with(command); });
+        });
 
         const QDeadlineTimer longBeforeAnyTimeOut(std::chrono::seconds(10));
         sync.reset();
