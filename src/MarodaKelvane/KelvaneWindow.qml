@@ -166,6 +166,8 @@ Window {
             height: 900
         }
 
+        ResizeEdges {}
+
         DropArea {
             anchors.fill: parent
             enabled: window.base.dropsAllowed

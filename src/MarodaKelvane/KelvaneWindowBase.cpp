@@ -74,6 +74,7 @@ void KelvaneWindowBase::Attach(QQuickWindow& window) {
             MainWindow_Deactivated();
     });
     connect(&window, &QWindow::heightChanged, this, &KelvaneWindowBase::mainWindow_SizeChanged);
+    connect(&window, &QWindow::widthChanged, this, &KelvaneWindowBase::mainWindow_SizeChanged);
 }
 
 bool KelvaneWindowBase::eventFilter(QObject* watched, QEvent* event) {

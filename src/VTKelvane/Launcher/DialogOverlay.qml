@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import StyleBase
 import UILibrary
 import VTKelvane
@@ -67,14 +68,24 @@ Rectangle {
             text: overlay.dialog.title
         }
 
-        Lab {
-            objectName: "dialogDesc"
+        // A text too long for its room scrolls.
+        Flickable {
             Place.margin: [15, 60, 15, 0]
             width: 670
             height: overlay.dialog.asksForLogin ? 56 : 68
-            wrapMode: Text.Wrap
-            fontSizeMode: Text.Fit
-            text: overlay.dialog.text
+            clip: true
+            contentHeight: description.height
+            boundsBehavior: Flickable.StopAtBounds
+            T.ScrollBar.vertical: SlimScrollBar {}
+
+            Lab {
+                id: description
+
+                objectName: "dialogDesc"
+                width: 660
+                wrapMode: Text.Wrap
+                text: overlay.dialog.text
+            }
         }
 
         Column {
