@@ -8,6 +8,13 @@ using Driver::RunningProgram;
 using KelvaneDataCore::GameProfile;
 using KelvaneDataCore::GameType;
 
+namespace {
+
+/// The chooser and each editor that the edition has; nothing for an edition without editors.
+void TourEditors(const Album& album, RunningProgram& app);
+
+}  // namespace
+
 void TourEdition(const Album& album, GameType type) {
     const GameProfile& profile = GameProfile::Of(type);
     const QString option = "-game=" + QString::fromStdString(profile.EditionTag).toLower();
@@ -76,6 +83,50 @@ void TourEdition(const Album& album, GameType type) {
     app.Click("button_restore");
     album.Take(app, "dialog-question", "button_nok");
     app.Click("button_nok");
+    app.WaitUntilGone("animGrid");
+
+    TourEditors(album, app);
 }
+
+namespace {
+
+void TourEditors(const Album& album, RunningProgram& app) {
+    if (!app.IsShown("button_editor"))
+        return;
+    const struct {
+        const char* Button;
+        const char* Name;
+        const char* Panel;
+        const char* Close;
+    } editors[] = {
+        {"buttonEditor1", "editor-rewards", "rewardEditorControls", "button_reclose"},
+        {"buttonEditor2", "editor-weapons", "weaponsEditorControls", "button_weclose"},
+        {"buttonEditor3", "editor-sights", "sightsEditorControls", "button_seclose"},
+    };
+    bool chooserTaken = false;
+    for (const auto& editor : editors) {
+        app.Click("button_editor");
+        app.WaitFor("buttonEditorBack");
+        if (!chooserTaken) {
+            app.Hover("buttonEditor2");
+            album.Take(app, "editor-chooser", "selectEditorControls");
+            chooserTaken = true;
+        }
+        // Each edition has its own editors.
+        if (!app.IsShown(editor.Button)) {
+            app.Click("buttonEditorBack");
+            app.WaitFor("mainControls");
+            continue;
+        }
+        app.Click(editor.Button);
+        app.WaitFor(editor.Panel);
+        app.WaitUntilGone("animGrid");
+        album.Take(app, editor.Name, editor.Panel);
+        app.Click(editor.Close);
+        app.WaitFor("mainControls");
+    }
+}
+
+}  // namespace
 
 }  // namespace Screenshots
