@@ -10,6 +10,12 @@ using KelvaneDataCore::GameType;
 
 namespace {
 
+/// The tool menu stays open after one of its buttons has opened a panel.
+void OpenMenu(RunningProgram& app) {
+    if (!app.IsShown("ExpandMenu"))
+        app.Click("expandButton");
+}
+
 /// The chooser and each editor that the edition has; nothing for an edition without editors.
 void TourEditors(const Album& album, RunningProgram& app);
 
@@ -37,6 +43,7 @@ void TourEdition(const Album& album, GameType type) {
     app.Hover("packageOptionName0");
     album.Take(app, "list-selected-options", "packageOptionName0");
     app.Click("ic > \"Starry Nights\"");
+    app.Scroll("ic", 3);  // the graphics come below the fold
     app.Hover("ic > \"Crystal Water\"");
     album.Take(app, "list-conflicting-dependency", "button_conflicting");
     app.Click("button_conflicting");
@@ -45,11 +52,13 @@ void TourEdition(const Album& album, GameType type) {
     app.Click("ic > \"Starry Nights\"");
 
     app.Click("button_pack");
-    album.Take(app, "dialog-loading", "loadingPic1");
+    album.Take(app, "dialog-loading", "dialog_header");  // whichever of the loading pictures it shows
     app.WaitFor("button_ok");
     album.Take(app, "dialog-message", "button_ok");
     app.Click("button_ok");
     app.WaitUntilGone("animGrid");
+
+    TourEditors(album, app);
 
     app.Click("expandButton");
     album.Take(app, "menu", "ExpandMenu");
@@ -61,13 +70,13 @@ void TourEdition(const Album& album, GameType type) {
     album.Take(app, "scripts", "scriptsControls");
     app.Click("button_scrclose");
 
-    app.Click("expandButton");
+    OpenMenu(app);
     app.Click("wikiButton");
     app.Hover("wic > \"Getting started\"");
     album.Take(app, "help", "wikiControls");
     app.Click("button_wclose");
 
-    app.Click("expandButton");
+    OpenMenu(app);
     app.Click("SavesButton");
     app.WaitForLog("Saves loaded.");
     app.WaitUntilGone("animGrid");
@@ -83,9 +92,6 @@ void TourEdition(const Album& album, GameType type) {
     app.Click("button_restore");
     album.Take(app, "dialog-question", "button_nok");
     app.Click("button_nok");
-    app.WaitUntilGone("animGrid");
-
-    TourEditors(album, app);
 }
 
 namespace {
