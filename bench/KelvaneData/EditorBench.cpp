@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+
 #include "ControllerDriver/Session.h"
 #include "SampleGames/GameData.h"
 #include "SampleGames/SampleGame.h"
@@ -11,6 +13,8 @@ using namespace KelvaneDataCore;
 namespace {
 
 const Benchmark Opening("Editors: opening", [] {
+    int argumentCount = 0;
+    const QCoreApplication application(argumentCount, nullptr);
     BinaryObject root = ManyObjects(500'000);
     root.Children.push_back(SampleGames::Templates());
     const Bytes templates = ObjectFile(std::move(root));

@@ -61,6 +61,14 @@ Window {
             button.clicked();
     }
 
+    // Hands the focus back to the window from a field, and lets the key act as it would there.
+    function pressAfterTyping(key) {
+        keys.forceActiveFocus();
+        const target = base.Window_KeyDown(key, false, okTakesEnter);
+        if (target !== "")
+            press(target);
+    }
+
     width: 1600
     height: 900
     minimumHeight: 500

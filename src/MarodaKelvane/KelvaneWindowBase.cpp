@@ -155,6 +155,7 @@ void KelvaneWindowBase::Window_Loaded(const QVariantMap& themeColors) {
     connect(&m_main->Panels, &PanelState::changed, this, &KelvaneWindowBase::panelsChanged);
     connect(&m_main->Editors, &EditorsPage::changed, this, &KelvaneWindowBase::panelsChanged);
     connect(&m_main->Details.OptionRows, &PackageOptionUI::countChanged, this, &KelvaneWindowBase::panelsChanged);
+    connect(&m_main->Editors, &EditorsPage::editorClosed, this, &KelvaneWindowBase::editorClosed);
     connect(&m_main->Settings, &SettingsStore::loaded, this, &KelvaneWindowBase::ApplyStoredScale);
     connect(&m_main->Description, &DescriptionPane::externalLinkClicked, this,
             [](const QUrl& url) { QDesktopServices::openUrl(url); });
@@ -285,6 +286,7 @@ ShortcutState KelvaneWindowBase::CurrentShortcutState() const {
     state.Saves = panels.SavesOpen();
     state.Scripts = panels.ScriptsPanelOpen() && panels.MainPageOpen();
     state.EditorChooser = m_main->Editors.ChooserShown();
+    state.ChooserLeaving = m_main->Editors.ChooserShown() && !m_main->Editors.ChooserOpened();
     state.Editor = m_main->Editors.OpenEditorTag();
     state.ConflictsShown = m_main->List.IsConflicting();
     return state;
@@ -555,7 +557,6 @@ void KelvaneWindowBase::CloseEditor() {
     if (!m_main)
         return;
     m_main->Editors.Close();
-    emit editorClosed();
 }
 
 void KelvaneWindowBase::button_weclose_Click() {

@@ -185,7 +185,7 @@ signals:
     void pickerRequested(const QString& kind, const QString& title, const QString& filterName,
                          const QString& filterPattern, const QUrl& startFolder, const QString& suggestedName);
     void picked(const QUrl& chosen);
-    /// An editor has been closed by its button: its search box is to be emptied.
+    /// An editor has closed: its search box is to be emptied.
     void editorClosed();
 
 private:

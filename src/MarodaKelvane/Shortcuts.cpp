@@ -29,7 +29,7 @@ QString InDialog(ShortcutKey key, const ShortcutState& state) {
 QString ShortcutTarget(ShortcutKey key, const ShortcutState& state) {
     if (state.DialogOpen)
         return InDialog(key, state);
-    if (state.Typing)
+    if (state.Typing || state.ChooserLeaving)
         return {};
 
     const bool editorOpen = state.Editor >= 0;

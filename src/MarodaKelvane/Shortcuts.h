@@ -21,6 +21,8 @@ struct ShortcutState {
     bool Saves = false;
     bool Scripts = false;
     bool EditorChooser = false;
+    /// The chooser's buttons are leaving after a choice, which no key may repeat or undo.
+    bool ChooserLeaving = false;
     /// -1 for none, else the chooser's tag of the open editor: 0 rewards, 1 weapons, 2 sights.
     int Editor = -1;
     bool ConflictsShown = false;

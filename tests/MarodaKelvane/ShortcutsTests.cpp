@@ -15,6 +15,8 @@ TEST(Shortcuts, EachKeyPressesTheButtonOfWhatIsOpen) {
     const ShortcutState loading{.DialogOpen = true, .DialogLoading = true, .CancelShown = true};
     const ShortcutState saves{.Saves = true};
     const ShortcutState weapons{.Editor = 1};
+    const ShortcutState chooser{.EditorChooser = true};
+    const ShortcutState chosen{.EditorChooser = true, .ChooserLeaving = true};
     const ShortcutState typing{.Typing = true};
     const ShortcutState conflictsInScripts{.Scripts = true, .ConflictsShown = true};
     const ShortcutState firstRun{.FirstRun = true};
@@ -47,6 +49,9 @@ TEST(Shortcuts, EachKeyPressesTheButtonOfWhatIsOpen) {
         {"Enter saves the weapons", weapons, Key::Enter, "button_wesave"},
         {"Escape closes the editor", weapons, Key::Escape, "button_weclose"},
         {"P in an editor", weapons, Key::P, ""},
+        {"Escape goes back from the chooser", chooser, Key::Escape, "buttonEditorBack"},
+        {"Escape while the chosen editor is on its way", chosen, Key::Escape, ""},
+        {"R while the chosen editor is on its way", chosen, Key::R, ""},
         {"W while typing", typing, Key::W, ""},
         {"Escape while typing", typing, Key::Escape, ""},
         {"Escape closes the scripts", conflictsInScripts, Key::Escape, "button_scrclose"},

@@ -55,6 +55,12 @@ int RunningProgram::Count(const QString& element) {
     return AskUntil("a window", {{"element", element}}, [](const QJsonObject&) { return true; })["count"].toInt();
 }
 
+int RunningProgram::CountMade(const QString& element) {
+    return AskUntil("a window", {{"element", element}, {"anywhere", true}},
+                    [](const QJsonObject&) { return true; })["count"]
+        .toInt();
+}
+
 QVariant RunningProgram::Property(const QString& element, const QString& name) {
     return AskUntil(element, {{"element", element}, {"property", name}}, Found)["value"].toVariant();
 }

@@ -29,16 +29,17 @@ QRectF VisibleArea(const QQuickItem& item) {
     return area;
 }
 
-/// Collects the shown items at the end of `path`, each name of which lies somewhere below the one before.
-void Collect(const QQuickItem& parent, const QStringList& path, QList<QQuickItem*>& found) {
+/// Collects the shown items at the end of `path`, each name of which lies somewhere below the one before. Without
+/// `anywhere`, only those that no ancestor clips away entirely.
+void Collect(const QQuickItem& parent, const QStringList& path, bool anywhere, QList<QQuickItem*>& found) {
     for (QQuickItem* child : parent.childItems()) {
         if (!child->isVisible())
             continue;
         if (!Matches(*child, path.first()))
-            Collect(*child, path, found);
+            Collect(*child, path, anywhere, found);
         else if (path.size() > 1)
-            Collect(*child, path.mid(1), found);
-        else if (child->size().isEmpty() || !VisibleArea(*child).isEmpty())
+            Collect(*child, path.mid(1), anywhere, found);
+        else if (anywhere || child->size().isEmpty() || !VisibleArea(*child).isEmpty())
             found << child;
     }
 }
@@ -92,7 +93,8 @@ private:
                            {"firstFrame", m_firstFrame.load()}};
         QList<QQuickItem*> found;
         if (question.contains("element"))
-            Collect(*m_window->contentItem(), question["element"].toString().split(" > "), found);
+            Collect(*m_window->contentItem(), question["element"].toString().split(" > "),
+                    question["anywhere"].toBool(), found);
         answer["count"] = found.size();
         if (const QQuickItem* item = found.value(0)) {
             answer["area"] = Describe(VisibleArea(*item).toRect().translated(m_window->position()));

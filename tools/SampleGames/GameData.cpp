@@ -132,10 +132,14 @@ BinaryObject Archetype(const KelvaneData::Sight& sight) {
 
 }  // namespace
 
-BinaryObject Templates() {
+BinaryObject Templates(std::size_t armouries) {
     BinaryObject library = Object("Templates", {}, {Template("VehicleProperties:VTX.Trucks.Pickup", {})});
-    for (const WeaponStats& stats : Armoury)
-        library.Children.push_back(Template("WeaponProperties:" + stats.Id, {Handling(stats), Shot(stats)}));
+    for (std::size_t armoury = 0; armoury < armouries; ++armoury) {
+        const std::string number = armoury ? "." + std::to_string(armoury) : "";
+        for (const WeaponStats& stats : Armoury)
+            library.Children.push_back(
+                Template("WeaponProperties:" + stats.Id + number, {Handling(stats), Shot(stats)}));
+    }
     BinaryObject root = ManyObjects(20);
     root.Children.push_back(std::move(library));
     return root;

@@ -10,10 +10,14 @@ using KelvaneDataCore::GameType;
 
 namespace {
 
+/// The tool menu stays open after one of its buttons has opened a panel.
 void OpenMenu(RunningProgram& app) {
     if (!app.IsShown("ExpandMenu"))
         app.Click("expandButton");
 }
+
+/// The chooser and each editor that the edition has; nothing for an edition without editors.
+void TourEditors(const Album& album, RunningProgram& app);
 
 }  // namespace
 
@@ -55,11 +59,13 @@ void TourEdition(const Album& album, GameType type) {
     app.Hover("langEntryHeader");
 
     app.Click("button_pack");
-    album.Take(app, "dialog-loading", "animGrid");
+    album.Take(app, "dialog-loading", "dialog_header");  // whichever of the loading pictures it shows
     app.WaitFor("button_ok");
     album.Take(app, "dialog-message", "button_ok");
     app.Click("button_ok");
     app.WaitUntilGone("animGrid");
+
+    TourEditors(album, app);
 
     app.Click("expandButton");
     album.Take(app, "menu", "ExpandMenu");
@@ -94,5 +100,46 @@ void TourEdition(const Album& album, GameType type) {
     album.Take(app, "dialog-question", "button_nok");
     app.Click("button_nok");
 }
+
+namespace {
+
+void TourEditors(const Album& album, RunningProgram& app) {
+    if (!app.IsShown("button_editor"))
+        return;
+    const struct {
+        const char* Button;
+        const char* Name;
+        const char* Panel;
+        const char* Close;
+    } editors[] = {
+        {"buttonEditor1", "editor-rewards", "rewardEditorControls", "button_reclose"},
+        {"buttonEditor2", "editor-weapons", "weaponsEditorControls", "button_weclose"},
+        {"buttonEditor3", "editor-sights", "sightsEditorControls", "button_seclose"},
+    };
+    bool chooserTaken = false;
+    for (const auto& editor : editors) {
+        app.Click("button_editor");
+        app.WaitFor("buttonEditorBack");
+        if (!chooserTaken) {
+            app.Hover("buttonEditor2");
+            album.Take(app, "editor-chooser", "selectEditorControls");
+            chooserTaken = true;
+        }
+        // Each edition has its own editors.
+        if (!app.IsShown(editor.Button)) {
+            app.Click("buttonEditorBack");
+            app.WaitFor("mainControls");
+            continue;
+        }
+        app.Click(editor.Button);
+        app.WaitFor(editor.Panel);
+        app.WaitUntilGone("animGrid");
+        album.Take(app, editor.Name, editor.Panel);
+        app.Click(editor.Close);
+        app.WaitFor("mainControls");
+    }
+}
+
+}  // namespace
 
 }  // namespace Screenshots

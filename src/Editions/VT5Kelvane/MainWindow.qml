@@ -130,6 +130,7 @@ KelvaneWindow {
             Place.margin: window.column.descriptionMargin
             width: window.column.descriptionWidth
             height: window.column.descriptionHeight
+            visible: !(window.main?.editors.selectEditorControls ?? false) && window.main?.editors.openEditor === -1
             color: "#3F000000"
 
             DescriptionView {
@@ -384,13 +385,13 @@ KelvaneWindow {
                         column: 1
                         columns: 5
 
-                        // The editors' chooser opens with the editors themselves.
                         ActionButton {
                             objectName: "button_editor"
                             Place.h: Place.Center
                             key: 19
                             text: window.caption("button_editor", "EDITORS")
                             tag: "button_editor"
+                            onClicked: window.base.Button_editor_Click()
                             onHoveredChanged: window.help(hovered, tag)
                         }
                     }
@@ -593,6 +594,166 @@ KelvaneWindow {
                 delegate: PackageRow {}
                 T.ScrollBar.vertical: ScrollBar5 {}
             }
+        }
+
+        EditorChooser {
+            id: chooser
+
+            objectName: "selectEditorControls"
+            anchors.fill: parent
+            base: window.base
+
+            Picture {
+                // It comes down 20 while the chooser comes in, and goes up again as it goes out.
+                property real lowered
+                property real leaving
+
+                objectName: "topImageEditor"
+                Place.v: Place.Top
+                Place.margin: [0, 80 + lowered + leaving, 0, 0]
+                height: 141
+                stretch: Picture.Uniform
+                source: Theme5.texture("tx_mainmenu_header_1.png")
+
+                KeyFrames on lowered {
+                    when: chooser.comingIn
+                    duration: 600
+                    hold: true
+                    to: 20
+                }
+
+                KeyFrames on leaving {
+                    when: chooser.goingOut
+                    duration: 600
+                    hold: true
+                    from: 20
+                    to: 0
+                }
+
+                KeyFrames on opacity {
+                    when: chooser.goingOut
+                    duration: 600
+                    hold: true
+                    to: 0
+                }
+            }
+
+            Repeater {
+                model: [{name: "buttonEditor1", tag: "0", label: "REWARDS"},
+                    {name: "buttonEditor2", tag: "1", label: "WEAPONS"},
+                    {name: "buttonEditor3", tag: "2", label: "SIGHTS"},
+                    {name: "buttonEditorBack", tag: "10", label: "BACK"}]
+
+                // In from the first to the back button, out the other way round.
+                Item {
+                    id: slot
+
+                    required property int index
+                    required property var modelData
+
+                    anchors.fill: parent
+
+                    KeyFrames on opacity {
+                        when: chooser.goingOut
+                        delay: 100 * (3 - slot.index)
+                        duration: 300
+                        hold: true
+                        to: 0
+                    }
+
+                    InformButton {
+                        // How far it has come in.
+                        property real shown
+
+                        objectName: slot.modelData.name
+                        Place.margin: [0, 260 + 70 * slot.index, 0, 0]
+                        enabled: chooser.comingIn
+                        // Out of sight until it comes in; it leaves from full sight.
+                        opacity: chooser.goingOut ? 1 : shown
+                        tag: slot.modelData.tag
+                        text: window.caption(slot.modelData.name, slot.modelData.label)
+                        onClicked: chooser.choose(tag)
+
+                        KeyFrames on shown {
+                            when: chooser.comingIn
+                            delay: 100 * (slot.index + 1)
+                            duration: 300
+                            hold: true
+                            to: 1
+                        }
+                    }
+                }
+            }
+
+            TextBlock {
+                objectName: "langEntrySelEditor"
+                Place.h: Place.Center
+                Place.v: Place.Top
+                Place.margin: [0, 720, 0, 0]
+                height: 35
+                horizontalAlignment: Text.AlignHCenter
+                font.family: "VTZ"
+                font.pixelSize: 23
+                color: "white"
+                text: window.caption("langEntrySelEditor", "CHOOSE AN EDITOR")
+            }
+        }
+
+        EditorPanel {
+            base: window.base
+            objectName: "rewardEditorControls"
+            editor: 0
+            closeName: "button_reclose"
+            searchName: "rewardsListSearch"
+            searchTag: "Search..."
+            listName: "rewardsList"
+            nameWidth: 1200
+            saveName: "button_resave"
+            saveText: window.caption("button_resave", "SAVE REWARDS")
+            deleteName: "button_redelete"
+            deleteText: window.caption("button_redelete", "DELETE REWARDS")
+            onClose: window.base.Button_reclose_Click()
+            onSearch: text => window.base.rewardsListSearch_TextChanged(text)
+            onSave: window.base.Button_resave_Click()
+            onRemove: window.base.button_redelete_Click()
+            onEnter: window.pressAfterTyping(Qt.Key_Return)
+        }
+
+        EditorPanel {
+            base: window.base
+            objectName: "weaponsEditorControls"
+            editor: 1
+            closeName: "button_weclose"
+            searchName: "weaponsListSearch"
+            searchTag: window.caption("weaponsListSearch", "Search weapons...")
+            listName: "weaponsList"
+            nameWidth: 800
+            saveName: "button_wesave"
+            saveText: window.caption("button_wesave", "SAVE WEAPONS")
+            deleteName: "button_wedelete"
+            deleteText: window.caption("button_wedelete", "DELETE WEAPONS")
+            onClose: window.base.button_weclose_Click()
+            onSearch: text => window.base.weaponsListSearch_TextChanged(text)
+            onSave: window.base.button_wesave_Click()
+            onRemove: window.base.button_wedelete_Click()
+            onEnter: window.pressAfterTyping(Qt.Key_Return)
+        }
+
+        EditorPanel {
+            base: window.base
+            objectName: "sightsEditorControls"
+            editor: 2
+            closeName: "button_seclose"
+            listName: "sightsList"
+            nameWidth: 700
+            saveName: "button_sesave"
+            saveText: window.caption("button_sesave", "SAVE SIGHTS")
+            deleteName: "button_sedelete"
+            deleteText: window.caption("button_sedelete", "DELETE SIGHTS")
+            onClose: window.base.Button_seclose_Click()
+            onSave: window.base.Button_sesave_Click()
+            onRemove: window.base.button_sedelete_Click()
+            onEnter: window.pressAfterTyping(Qt.Key_Return)
         }
 
         Item {

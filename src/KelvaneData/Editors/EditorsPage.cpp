@@ -126,13 +126,17 @@ QCoro::Task<> EditorsPage::Delete() {
         co_return;
     auto deleting = WithPackage([](const fs::path& file) { fs::remove(file); });
     const bool deleted = co_await deleting;
-    if (deleted)
+    if (deleted) {
         Show(Chooser::Hidden);
+        emit editorClosed();
+    }
 }
 
 void EditorsPage::Close() {
-    if (!m_activity.IsBusy() && m_editor)
-        Show(Chooser::Hidden);
+    if (m_activity.IsBusy() || !m_editor)
+        return;
+    Show(Chooser::Hidden);
+    emit editorClosed();
 }
 
 QCoro::Task<bool> EditorsPage::WithPackage(std::function<void(const fs::path&)> work) {

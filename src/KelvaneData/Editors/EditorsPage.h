@@ -59,6 +59,8 @@ public:
 signals:
     void changed();
     void columnDescriptionChanged();
+    /// The open editor has closed, by its close button or after its package was deleted.
+    void editorClosed();
 
 private:
     enum class Chooser { Hidden, Waiting, Leaving };

@@ -1,5 +1,6 @@
 #include <QLocale>
 #include <QScopeGuard>
+#include <QSignalSpy>
 
 #include "KelvaneData/Editors/WeaponEditorNames.h"
 #include "KelvaneData/Workflow/ProfileTexts.h"
@@ -153,7 +154,10 @@ TEST_P(EditorRound, ChangesThatValueOfTheGameAndNothingElse) {
 
     // Without the package the editor shows the game as shipped, whatever is installed.
     Open(edit.Kind);
+    const QSignalSpy closed(&Page(), &EditorsPage::editorClosed);
     Run(Page().Delete());
+    EXPECT_EQ(closed.count(), 1);  // as by its close button
+    EXPECT_EQ(Page().OpenEditorTag(), -1);
     Open(edit.Kind);
     EXPECT_EQ(Shown(edit.Row, edit.Column), edit.Before);
 }
