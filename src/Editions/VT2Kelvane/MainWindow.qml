@@ -920,27 +920,24 @@ KelvaneWindow {
                         Place.margin: [10, 650, 10, 0]
                         spacing: 10
 
-                        ActionButton {
+                        DialogButton {
                             objectName: "button_ok"
-                            dialog: true
                             visible: window.dialog.okVisible
                             enabled: window.dialog.buttonsEnabled
                             text: window.dialog.okText
                             onClicked: window.dialog.button_ok_Click()
                         }
 
-                        ActionButton {
+                        DialogButton {
                             objectName: "button_nok"
-                            dialog: true
                             visible: window.dialog.nokVisible
                             enabled: window.dialog.buttonsEnabled
                             text: window.dialog.nokText
                             onClicked: window.dialog.button_nok_Click()
                         }
 
-                        ActionButton {
+                        DialogButton {
                             objectName: "button_cancel"
-                            dialog: true
                             visible: window.dialog.cancelVisible
                             enabled: window.dialog.buttonsEnabled
                             text: window.dialog.cancelText

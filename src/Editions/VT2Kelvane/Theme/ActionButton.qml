@@ -2,16 +2,13 @@ import QtQuick
 import UILibrary
 import VT2Kelvane
 
-// A command on a halftone bar with its caption in title case. `dialog` makes it a dialog's button: narrower, on a
-// lighter bar with light text, placed from the top left.
+// A command on a dark halftone bar with its caption in title case.
 NavButton {
     id: button
 
-    property bool dialog
-
-    Place.h: dialog ? Place.Left : Place.Right
-    Place.v: dialog ? Place.Top : Place.Center
-    width: dialog ? 250 : 300
+    Place.h: Place.Right
+    Place.v: Place.Center
+    width: 300
     height: 30
 
     background: Picture {
@@ -19,8 +16,7 @@ NavButton {
         anchors.fill: parent
         stretch: Picture.Fill
         source: Theme2.texture("halftone_title_bar.png")
-        tint: button.dialog ? (button.pressed ? "#93815E" : button.hovered ? "#6A5C42" : "#4D3E30")
-                            : (button.pressed ? "#5B452C" : button.hovered ? "#3E2E1B" : "#261A12")
+        tint: button.pressed ? "#5B452C" : button.hovered ? "#3E2E1B" : "#261A12"
     }
 
     contentItem: Item {
@@ -31,7 +27,7 @@ NavButton {
             font.family: "VT Narrow"
             font.pixelSize: 22
             font.weight: Font.Bold
-            color: button.dialog ? "#C4B698" : button.enabled ? "#987146" : "#555555"
+            color: button.enabled ? "#987146" : "#555555"
         }
     }
 }
