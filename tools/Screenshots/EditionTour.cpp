@@ -30,15 +30,17 @@ void TourEdition(const Album& album, GameType type) {
     app.Hover("packageOptionName0");
     album.Take(app, "list-selected-options", "packageOptionName0");
     app.Click("ic > \"Starry Nights\"");
+    app.Scroll("ic", 5);  // a short list, such as that on the VT2 note, shows the last rows only when scrolled
     app.Hover("ic > \"Crystal Water\"");
     album.Take(app, "list-conflicting-dependency", "button_conflicting");
     app.Click("button_conflicting");
     album.Take(app, "conflicts-only", "ic");
     app.Click("button_conflicting");
+    app.Scroll("ic", -5);
     app.Click("ic > \"Starry Nights\"");
 
     app.Click("button_pack");
-    album.Take(app, "dialog-loading", "loadingPic1");
+    album.Take(app, "dialog-loading", "dialog_desc");  // VT3 draws one of three loading pictures
     app.WaitFor("button_ok");
     album.Take(app, "dialog-message", "button_ok");
     app.Click("button_ok");
@@ -54,13 +56,12 @@ void TourEdition(const Album& album, GameType type) {
     album.Take(app, "scripts", "scriptsControls");
     app.Click("button_scrclose");
 
-    app.Click("expandButton");
+    // The menu stays open behind the panels until its button closes it.
     app.Click("wikiButton");
     app.Hover("wic > \"Getting started\"");
     album.Take(app, "help", "wikiControls");
     app.Click("button_wclose");
 
-    app.Click("expandButton");
     app.Click("SavesButton");
     app.WaitForLog("Saves loaded.");
     app.WaitUntilGone("animGrid");

@@ -756,7 +756,6 @@ KelvaneWindow {
             CloudLayer {
                 objectName: "headerPictureViewerBgAnim1D"
                 anchors.fill: parent
-                opacity: 0
                 tile: Qt.rect(-150, 0, 300, 150)
 
                 KeyFrames on opacity {
@@ -771,7 +770,6 @@ KelvaneWindow {
             CloudLayer {
                 objectName: "headerPictureViewerBgAnim2D"
                 anchors.fill: parent
-                opacity: 0
                 tile: Qt.rect(-50, -150, 150, 250)
 
                 KeyFrames on opacity {
@@ -869,15 +867,12 @@ KelvaneWindow {
                 Item {
                     objectName: "mainGridD"
                     anchors.fill: parent
-                    opacity: 0
 
-                    // The buttons and texts show once the note has landed.
+                    // The buttons and texts show once the note has landed, after 230 ms.
                     KeyFrames on opacity {
-                        delay: 230
-                        duration: 100
+                        duration: 330
                         hold: true
-                        from: 0
-                        to: 1
+                        frames: ({0: 0, 69.7: 0, 100: 1})
                     }
 
                     // A text too long for its room scrolls.

@@ -15,7 +15,8 @@ Item {
         width: parent.width - x + parent.tile.width
         height: parent.height - y + parent.tile.height + parent.rise
         fillMode: Image.Tile
-        sourceSize: Qt.size(parent.tile.width, parent.tile.height)
+        sourceSize.width: parent.tile.width
+        sourceSize.height: parent.tile.height
         source: Theme2.clouds
     }
 }

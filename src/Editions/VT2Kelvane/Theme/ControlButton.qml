@@ -1,6 +1,5 @@
 import QtQuick
 import UILibrary
-import VT2Kelvane
 
 // A square button of one large stamped letter, cut at its edges, that turns red under the pointer. `update` puts it
 // on the orange ground that tells of a new version.

@@ -11,6 +11,8 @@ NavButton {
 
     Place.h: dialog ? Place.Left : Place.Right
     Place.v: dialog ? Place.Top : Place.Center
+    // The plate is as wide as the caption and its padding, whatever the size of its picture.
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
     height: dialog ? 45 : 40
     leftPadding: 30
     rightPadding: 30
