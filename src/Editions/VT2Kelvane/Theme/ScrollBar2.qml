@@ -46,6 +46,25 @@ T.ScrollBar {
             }
         }
 
+        // A dab of the stroke where each arrow meets it.
+        Picture {
+            Place.v: Place.Top
+            Place.margin: [0, 29, 0, 0]
+            width: 15
+            height: 10
+            stretch: Picture.UniformToFill
+            source: Theme2.texture("brush_stroke.png")
+        }
+
+        Picture {
+            Place.v: Place.Bottom
+            Place.margin: [0, 0, 0, 29]
+            width: 15
+            height: 10
+            stretch: Picture.UniformToFill
+            source: Theme2.texture("brush_stroke.png")
+        }
+
         Picture {
             Place.v: Place.Bottom
             Place.margin: [2, 0, 0, -3]
