@@ -791,6 +791,9 @@ KelvaneWindow {
 
                         Shade {
                             anchors.fill: parent
+                            // A soft glow loses nothing when it is painted small and stretched.
+                            textureSize.width: width / 4
+                            textureSize.height: height / 4
                             radial: true
                             colors: ["#3989A2", "#3989A2", "transparent"]
                             offsets: [0, 0.5, 1]
