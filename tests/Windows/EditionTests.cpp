@@ -22,6 +22,8 @@ struct Edition {
 };
 
 const Edition Editions[] = {
+    {GameType::VT2, "VT2", "", "Vantrel 2", false},
+    {GameType::VT3, "VT3", "btnVT3", "Vantrel 3", false},
     {GameType::VT5, "VT5", "btnVT5", "Vantrel 5", true},
 };
 

@@ -40,11 +40,25 @@ RunningProgram::~RunningProgram() {
 }
 
 QRect RunningProgram::WaitFor(const QString& element) {
-    QJsonValue last;
-    AskUntil(element, {{"element", element}}, [&last](const QJsonObject& answer) {
-        return Found(answer) && std::exchange(last, answer["area"]) == answer["area"];
+    // The element has to stand still while frames are drawn, or for a while in which none is drawn, so that the
+    // pointer does not miss an element that is still moving in, such as a dialog that pops in.
+    QJsonValue area;
+    int frames = 0;
+    auto since = std::chrono::steady_clock::now();
+    AskUntil(element, {{"element", element}}, [&](const QJsonObject& answer) {
+        if (!Found(answer))
+            return false;
+        const auto now = std::chrono::steady_clock::now();
+        if (answer["area"] != area) {
+            area = answer["area"];
+            frames = answer["frames"].toInt();
+            since = now;
+            return false;
+        }
+        // One frame more may have been under way while the area was read.
+        return answer["frames"].toInt() >= frames + 2 || now - since >= std::chrono::milliseconds(150);
     });
-    return ToRect(last);
+    return ToRect(area);
 }
 
 void RunningProgram::WaitUntilGone(const QString& element) {

@@ -43,11 +43,13 @@ void TourEdition(const Album& album, GameType type) {
     app.Hover("packageOptionName0");
     album.Take(app, "list-selected-options", "packageOptionName0");
     app.Click("ic > \"Starry Nights\"");
-    app.Hover("ic > \"Dense Forests\"");
+    app.Scroll("ic", 5);  // a short list, such as that on the VT2 note, shows the last rows only when scrolled
+    app.Hover("ic > \"Crystal Water\"");
     album.Take(app, "list-conflicting-dependency", "button_conflicting");
     app.Click("button_conflicting");
     album.Take(app, "conflicts-only", "ic");
     app.Click("button_conflicting");
+    app.Scroll("ic", -5);
     app.Click("ic > \"Starry Nights\"");
     app.Click("search_input");
     app.Type("crystal");

@@ -12,6 +12,8 @@ using KelvaneDataCore::GameType;
 
 const std::map<std::string, std::function<void(const Album&)>> Tours{
     {"launcher", TourLauncher},
+    {"vt2", [](const Album& album) { TourEdition(album, GameType::VT2); }},
+    {"vt3", [](const Album& album) { TourEdition(album, GameType::VT3); }},
     {"vt5", [](const Album& album) { TourEdition(album, GameType::VT5); }},
 };
 

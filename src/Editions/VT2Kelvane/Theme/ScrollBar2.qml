@@ -1,0 +1,121 @@
+import QtQuick
+import QtQuick.Templates as T
+import UILibrary
+import VT2Kelvane
+
+// A brush stroke with an arrow at each end and a round knob of fixed size that travels along it. Pressing the stroke
+// above or below the knob turns a page; the arrows only mark the ends.
+T.ScrollBar {
+    id: bar
+
+    // The room that the knob travels in, below the top arrow and above the bottom one.
+    readonly property real travel: height - 70 - 30
+
+    function moveKnobTo(y) {
+        if (size < 1)
+            position = Math.max(0, Math.min(1, (y - 35) / Math.max(1, travel))) * (1 - size);
+    }
+
+    implicitWidth: 30
+    width: 30
+    visible: size < 1 && orientation === Qt.Vertical
+    stepSize: size
+
+    contentItem: Item {}
+
+    background: Item {
+        Picture {
+            Place.v: Place.Top
+            Place.margin: [0, -3, 0, 0]
+            width: 30
+            height: 30
+            rotation: 90
+            source: Theme2.texture("slider_arrow.png")
+        }
+
+        Item {
+            Place.margin: [0, 35, 0, 35]
+            clip: true
+
+            Image {
+                x: (parent.width - 33) / 2
+                width: 33
+                height: parent.height
+                fillMode: Image.Tile
+                source: Theme2.texture("brush_stroke_.png")
+            }
+        }
+
+        // A dab of the stroke where each arrow meets it.
+        Picture {
+            Place.v: Place.Top
+            Place.margin: [0, 29, 0, 0]
+            width: 15
+            height: 10
+            stretch: Picture.UniformToFill
+            source: Theme2.texture("brush_stroke.png")
+        }
+
+        Picture {
+            Place.v: Place.Bottom
+            Place.margin: [0, 0, 0, 29]
+            width: 15
+            height: 10
+            stretch: Picture.UniformToFill
+            source: Theme2.texture("brush_stroke.png")
+        }
+
+        Picture {
+            Place.v: Place.Bottom
+            Place.margin: [2, 0, 0, -3]
+            width: 30
+            height: 30
+            rotation: 270
+            source: Theme2.texture("slider_arrow.png")
+        }
+    }
+
+    component PageButton: T.AbstractButton {
+        autoRepeat: true
+        focusPolicy: Qt.NoFocus
+    }
+
+    PageButton {
+        y: 35
+        width: bar.width
+        height: Math.max(0, knob.y - 35)
+        onPressed: bar.decrease()
+    }
+
+    PageButton {
+        y: knob.y + knob.height
+        width: bar.width
+        height: Math.max(0, bar.height - 35 - y)
+        onPressed: bar.increase()
+    }
+
+    Item {
+        id: knob
+
+        y: 35 + (bar.size < 1 ? bar.position / (1 - bar.size) : 0) * bar.travel
+        width: 30
+        height: 30
+
+        Picture {
+            x: -3
+            y: -10
+            width: 40
+            height: 40
+            stretch: Picture.Fill
+            source: Theme2.texture("slider_knob.png")
+        }
+
+        MouseArea {
+            property real grab
+
+            anchors.fill: parent
+            onPressed: mouse => grab = mouse.y
+            onPositionChanged: mouse => bar.moveKnobTo(mapToItem(bar, 0, mouse.y).y - grab)
+        }
+    }
+}
