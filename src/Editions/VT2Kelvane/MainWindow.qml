@@ -189,13 +189,15 @@ KelvaneWindow {
             snow: window.main?.snow ?? null
         }
 
-        // The window has no title bar: the top of the page moves it, and a double press maximises it.
-        MouseArea {
+        // The top of the page stands in for the title bar.
+        Item {
             Place.v: Place.Top
             Place.margin: [0, 0, 250, 0]
             height: 120
-            onPressed: window.base.Window_MouseDown(1)
-            onDoubleClicked: window.base.Window_MouseDown(2)
+
+            TitleArea {
+                base: window.base
+            }
         }
 
         Item {

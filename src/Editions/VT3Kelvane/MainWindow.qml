@@ -102,13 +102,11 @@ KelvaneWindow {
             color: Theme3.headerColor
             shadow: Qt.point(0, 3)
             mask: Theme3.texture("mask.png")
-            text: window.caption("langEntryHeader", "vantrel 3   kelvane")
+            // The edition writes its title in lower case, whatever the language's capitals.
+            text: window.caption("langEntryHeader", "vantrel 3   kelvane").toLowerCase()
 
-            // The window has no title bar: the heading moves it, and a double press maximises it.
-            MouseArea {
-                anchors.fill: parent
-                onPressed: window.base.Window_MouseDown(1)
-                onDoubleClicked: window.base.Window_MouseDown(2)
+            TitleArea {
+                base: window.base
             }
         }
 
