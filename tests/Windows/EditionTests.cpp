@@ -19,10 +19,14 @@ struct Edition {
     const char* Tile;
     const char* Folder;
     bool Shortcuts;
+    /// The name of the option value that the test picks, as the edition's game writes it.
+    const char* Towering;
 };
 
 const Edition Editions[] = {
-    {GameType::VT5, "VT5", "btnVT5", "Vantrel 5", true},
+    {GameType::VT4, "VT4", "btnVT4", "Vantrel 4", true, "TOWERING"},
+    {GameType::VTOK, "VTOK", "btnVTOK", "Vantrel Okarun", true, "TOWERING"},
+    {GameType::VT5, "VT5", "btnVT5", "Vantrel 5", true, "Towering"},
 };
 
 class EditionWindow : public TestSupport::WindowTest, public testing::WithParamInterface<Edition> {
@@ -61,7 +65,7 @@ TEST_P(EditionWindow, TakesAPlayerFromTheFirstRunThroughAnInstallAndBack) {
     app.WaitFor("packageOptionName0");
     app.Hover("packageOptionName0");
     app.Click("packageOptionNext0");
-    app.WaitForProperty("packageOptionSelected0", "text", "Towering");
+    app.WaitForProperty("packageOptionSelected0", "text", GetParam().Towering);
 
     if (GetParam().Shortcuts) {
         app.Hover("langEntryHeader");

@@ -30,6 +30,7 @@ void TourEdition(const Album& album, GameType type) {
     app.Hover("packageOptionName0");
     album.Take(app, "list-selected-options", "packageOptionName0");
     app.Click("ic > \"Starry Nights\"");
+    app.Scroll("ic", 3);  // where the rows are tall, this one lies below the fold
     app.Hover("ic > \"Crystal Water\"");
     album.Take(app, "list-conflicting-dependency", "button_conflicting");
     app.Click("button_conflicting");

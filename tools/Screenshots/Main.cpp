@@ -12,7 +12,9 @@ using KelvaneDataCore::GameType;
 
 const std::map<std::string, std::function<void(const Album&)>> Tours{
     {"launcher", TourLauncher},
+    {"vt4", [](const Album& album) { TourEdition(album, GameType::VT4); }},
     {"vt5", [](const Album& album) { TourEdition(album, GameType::VT5); }},
+    {"vtok", [](const Album& album) { TourEdition(album, GameType::VTOK); }},
 };
 
 }  // namespace
