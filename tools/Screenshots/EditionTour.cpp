@@ -36,6 +36,7 @@ void TourEdition(const Album& album, GameType type) {
     app.Click("button_conflicting");
     album.Take(app, "conflicts-only", "ic");
     app.Click("button_conflicting");
+    app.Scroll("ic", -3);
     app.Click("ic > \"Starry Nights\"");
 
     app.Click("button_pack");

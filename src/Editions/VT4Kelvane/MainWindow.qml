@@ -239,7 +239,6 @@ KelvaneWindow {
             ActionBar {
                 ActionButton {
                     objectName: "button_fi_continue"
-                    Place.h: Place.Center
                     key: 33
                     text: "CONTINUE"
                     onClicked: window.base.Button_fi_continue_Click()
