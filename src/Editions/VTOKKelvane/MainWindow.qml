@@ -19,6 +19,10 @@ KelvaneWindow {
     // The interface gives way while a dialog opens and comes back while it closes.
     readonly property bool fadingIn: dialog.shown && dialog.fadeClass === "FadeInAnim"
     readonly property bool fadingOut: dialog.shown && dialog.fadeClass === "FadeOutAnim"
+    // Brush letters lack the Chinese script: its titles take the narrow face.
+    readonly property font titleFont: base.headerFontClass === "Header_VTZ_F"
+        ? Qt.font({family: "VT Narrow", pixelSize: 55, bold: true})
+        : Qt.font({family: "Nanum Brush Script", pixelSize: 65, bold: true})
 
     title: "Vantrel Okarun Kelvane"
     okTakesEnter: true
@@ -43,7 +47,7 @@ KelvaneWindow {
         Place.v: Place.Top
         height: 70
         shadow: Qt.point(1, 1)
-        font: Qt.font({family: "Nanum Brush Script", pixelSize: 65, bold: true})
+        font: window.titleFont
         color: ThemeOK.headerColor
     }
 
@@ -709,9 +713,7 @@ KelvaneWindow {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 rim: true
-                font.family: "Nanum Brush Script"
-                font.pixelSize: 65
-                font.bold: true
+                font: window.titleFont
                 color: ThemeOK.headerColor
                 text: window.base.packageInstallText
             }

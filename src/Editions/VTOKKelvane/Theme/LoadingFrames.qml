@@ -2,7 +2,7 @@ import QtQuick
 import UILibrary
 import VTOKKelvane
 
-// A lighter struck in a run of frames, on a four-second cycle.
+// A figure drawn stroke by stroke in a run of frames, on a four-second cycle.
 Item {
     width: 120
     height: 120
