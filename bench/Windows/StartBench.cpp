@@ -56,5 +56,7 @@ void MeasureStart(const QStringList& arguments, const QString& ready) {
 }
 
 const Bench::Benchmark Launcher("Windows: launcher", [] { MeasureStart({}, "btnVT5"); });
+const Bench::Benchmark VT4("Windows: VT4", [] { MeasureStart({"-game=vt4"}, "ic"); });
+const Bench::Benchmark VTOK("Windows: VTOK", [] { MeasureStart({"-game=vtok"}, "ic"); });
 
 }  // namespace
