@@ -776,9 +776,12 @@ KelvaneWindow {
                 color: "#03000000"
             }
 
-            // Darker towards the edges.
+            // Darker towards the edges. A smooth gradient loses nothing when it is painted small and scaled up.
             Shade {
-                anchors.fill: parent
+                anchors.centerIn: parent
+                width: parent.width / 8
+                height: parent.height / 8
+                scale: 8
                 radial: true
                 colors: ["transparent", "transparent", "black"]
                 offsets: [0, 0.6, 1]
