@@ -3,8 +3,8 @@ import UILibrary
 import VT4Kelvane
 
 // An action of the bottom bar or the dialog: the picture of its key and its caption on a dark band. The pointer
-// turns band and glow from pink to purple, then pulses them; a press flashes them blue. The key is named by its scan
-// code.
+// turns band and glow from pink to purple, then pulses them; a press flashes band and key blue. The key is named by
+// its scan code.
 NavButton {
     id: button
 
@@ -14,6 +14,29 @@ NavButton {
     Place.v: Place.Center
     height: 100
     image: key ? Theme4.keys + "tx_key_" + key + "_vt4.png" : ""
+
+    // One colour of the glow around the key. It fades in or out over the first half second, or with `pulse` pulses
+    // every two seconds after it: a picture's colour is worked out anew with each change, its opacity is not.
+    component Glow: Picture {
+        id: glow
+
+        property bool pulse
+        property var frames
+        property real level
+
+        anchors.fill: parent
+        source: button.image
+        blur: 30
+        opacity: level
+
+        KeyFrames on level {
+            delay: glow.pulse ? 500 : 0
+            duration: glow.pulse ? 2000 : 500
+            loops: glow.pulse ? KeyFrames.Infinite : 1
+            hold: !glow.pulse
+            frames: glow.frames
+        }
+    }
 
     background: Item {
         Rectangle {
@@ -49,28 +72,46 @@ NavButton {
     }
 
     contentItem: Row {
-        Picture {
-            objectName: "btnimage"
+        // The picture of the key, its glow under it and the tint of a press over it.
+        Item {
             anchors.verticalCenter: parent.verticalCenter
+            // The pictures of Esc, Enter and Delete are twice as wide as those of the letters.
+            width: button.key === 0 ? 0 : button.key === 1 || button.key === 28 || button.key === 211 ? 100 : 50
             height: 50
-            visible: button.key !== 0
-            source: button.image
 
-            // The glow around the key, under it.
             Loader {
                 anchors.fill: parent
-                z: -1
                 active: button.hovered
 
-                sourceComponent: Picture {
-                    source: button.image
-                    blur: 30
+                sourceComponent: Item {
+                    Glow {
+                        tint: "#DA64D4"
+                        frames: ({0: 1, 100: 0})
+                    }
 
-                    Pulse {
-                        property: "tint"
-                        frames: ({0: "#FF9059B8", 25: "#FFA1399E", 50: "#FF9059B8", 75: "#FFD477E7", 100: "#FF9059B8"})
+                    Glow {
+                        tint: "#9059B8"
+                        frames: ({0: 0, 100: 1})
+                    }
+
+                    Glow {
+                        tint: "#A1399E"
+                        pulse: true
+                        frames: ({0: 0, 25: 1, 50: 0, 100: 0})
+                    }
+
+                    Glow {
+                        tint: "#D477E7"
+                        pulse: true
+                        frames: ({0: 0, 50: 0, 75: 1, 100: 0})
                     }
                 }
+            }
+
+            Picture {
+                objectName: "btnimage"
+                anchors.fill: parent
+                source: button.image
             }
 
             Loader {
@@ -78,12 +119,16 @@ NavButton {
                 active: button.down
 
                 sourceComponent: Picture {
-                    source: button.image
+                    property real level
 
-                    Flash {
-                        property: "tint"
-                        blue: "#EE0081FF"
-                        rest: "#00000000"
+                    source: button.image
+                    tint: "#EE0081FF"
+                    opacity: level
+
+                    KeyFrames on level {
+                        duration: 700
+                        hold: true
+                        frames: ({0: 1, 28.57: 1, 100: 0})
                     }
                 }
             }
