@@ -59,9 +59,9 @@ void MeasureStart(const QStringList& arguments, const QString& ready) {
 const Bench::Benchmark Launcher("Windows: launcher", [] { MeasureStart({}, "btnVT5"); });
 const Bench::Benchmark VT2Window("Windows: VT2 edition", [] { MeasureStart({"-game=vt2"}, "ic"); });
 const Bench::Benchmark VT3Window("Windows: VT3 edition", [] { MeasureStart({"-game=vt3"}, "ic"); });
+const Bench::Benchmark VT4Window("Windows: VT4 edition", [] { MeasureStart({"-game=vt4"}, "ic"); });
 const Bench::Benchmark VT5Window("Windows: VT5 edition", [] { MeasureStart({"-game=vt5"}, "ic"); });
-
-const Bench::Benchmark VT5("Windows: VT5 on its sample game", [] { MeasureStart({"-game=vt5"}, "ic"); });
+const Bench::Benchmark VTOKWindow("Windows: VTOK edition", [] { MeasureStart({"-game=vtok"}, "ic"); });
 
 /// A list of thousands of packages makes only the rows that are in view: the window needs hardly more memory for it
 /// than for a few, where a row each would take hundreds of megabytes.

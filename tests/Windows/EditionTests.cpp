@@ -19,12 +19,16 @@ struct Edition {
     const char* Tile;
     const char* Folder;
     bool Shortcuts;
+    /// The name of the option value that the test picks, as the edition's game writes it.
+    const char* Towering;
 };
 
 const Edition Editions[] = {
-    {GameType::VT2, "VT2", "", "Vantrel 2", false},
-    {GameType::VT3, "VT3", "btnVT3", "Vantrel 3", false},
-    {GameType::VT5, "VT5", "btnVT5", "Vantrel 5", true},
+    {GameType::VT2, "VT2", "", "Vantrel 2", false, "Towering"},
+    {GameType::VT3, "VT3", "btnVT3", "Vantrel 3", false, "Towering"},
+    {GameType::VT4, "VT4", "btnVT4", "Vantrel 4", true, "TOWERING"},
+    {GameType::VTOK, "VTOK", "btnVTOK", "Vantrel Okarun", true, "TOWERING"},
+    {GameType::VT5, "VT5", "btnVT5", "Vantrel 5", true, "Towering"},
 };
 
 class EditionWindow : public TestSupport::WindowTest, public testing::WithParamInterface<Edition> {
@@ -63,7 +67,7 @@ TEST_P(EditionWindow, TakesAPlayerFromTheFirstRunThroughAnInstallAndBack) {
     app.WaitFor("packageOptionName0");
     app.Hover("packageOptionName0");
     app.Click("packageOptionNext0");
-    app.WaitForProperty("packageOptionSelected0", "text", "Towering");
+    app.WaitForProperty("packageOptionSelected0", "text", GetParam().Towering);
 
     if (GetParam().Shortcuts) {
         app.Hover("langEntryHeader");
@@ -78,6 +82,9 @@ TEST_P(EditionWindow, TakesAPlayerFromTheFirstRunThroughAnInstallAndBack) {
     const auto installed =
         KelvaneDataCore::GetFileFromDat(game.DataFolder() / "common.fat", "graphics/sky/clouds.xbt", game.Profile);
     EXPECT_TRUE(installed == SampleGames::SamplePackageFile("Clear Skies", "clouds_towering.xbt"));
+    if (GetParam().Type != GameType::VT2) {  // the credits go into the edition's own patch archive
+        EXPECT_FALSE(KelvaneDataCore::GetFileFromDat(game.PatchFatPath, "credits.xml", game.Profile).empty());
+    }
 
     app.Click("button_restore");
     app.Click("button_ok");  // yes, restore

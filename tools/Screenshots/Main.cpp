@@ -14,7 +14,9 @@ const std::map<std::string, std::function<void(const Album&)>> Tours{
     {"launcher", TourLauncher},
     {"vt2", [](const Album& album) { TourEdition(album, GameType::VT2); }},
     {"vt3", [](const Album& album) { TourEdition(album, GameType::VT3); }},
+    {"vt4", [](const Album& album) { TourEdition(album, GameType::VT4); }},
     {"vt5", [](const Album& album) { TourEdition(album, GameType::VT5); }},
+    {"vtok", [](const Album& album) { TourEdition(album, GameType::VTOK); }},
 };
 
 }  // namespace

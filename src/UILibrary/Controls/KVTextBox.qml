@@ -8,6 +8,8 @@ T.TextField {
 
     readonly property bool hasText: length > 0
     property color caretColor: color
+    // Where the placeholder starts, when a theme sets it apart from the typed text.
+    property real placeholderIndent: leftPadding
 
     implicitWidth: Math.max(implicitBackgroundWidth, contentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight, contentHeight + topPadding + bottomPadding)
@@ -25,7 +27,7 @@ T.TextField {
 
     TextBlock {
         objectName: "placeholder"
-        Place.margin: [box.leftPadding, box.topPadding, box.rightPadding, box.bottomPadding]
+        Place.margin: [box.placeholderIndent, box.topPadding, box.rightPadding, box.bottomPadding]
         visible: !box.hasText && box.preeditText === ""
         text: box.placeholderText
         color: box.placeholderTextColor
