@@ -131,11 +131,8 @@ KelvaneWindow {
             elide: Text.ElideRight
             text: window.caption("langEntryHeader", "VANTREL 4 KELVANE")
 
-            // The window has no title bar: the heading moves it, and a double press maximises it.
-            MouseArea {
-                anchors.fill: parent
-                onPressed: window.base.Window_MouseDown(1)
-                onDoubleClicked: window.base.Window_MouseDown(2)
+            TitleArea {
+                base: window.base
             }
         }
 

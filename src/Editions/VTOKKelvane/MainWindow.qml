@@ -147,11 +147,8 @@ KelvaneWindow {
                 mask: ThemeOK.texture("title_mask.png")
                 text: window.caption("langEntryHeader", "OKARUN KELVANE")
 
-                // The window has no title bar: the heading moves it, and a double press maximises it.
-                MouseArea {
-                    anchors.fill: parent
-                    onPressed: window.base.Window_MouseDown(1)
-                    onDoubleClicked: window.base.Window_MouseDown(2)
+                TitleArea {
+                    base: window.base
                 }
             }
 
