@@ -13,4 +13,6 @@ ListView {
     model: base.mainClass ? base.mainClass.optionRows : null
     clip: true
     boundsBehavior: Flickable.StopAtBounds
+    // What holds the rows bears the name by which the window base knows it.
+    Component.onCompleted: contentItem.objectName = "internalOptionsList"
 }

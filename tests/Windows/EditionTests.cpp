@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <map>
+
 #include "KelvaneDataCore/Game/Game.h"
 #include "KelvaneDataCore/Game/GameArchive.h"
 #include "SampleGames/SamplePackages.h"
@@ -113,6 +116,119 @@ TEST_P(EditionWindow, OneInstanceAtATimeButOtherEditionsBesideIt) {
         EXPECT_THAT(other.Log(), HasSubstr("Directly launching"));
         break;
     }
+}
+
+/// The elements that every edition window hands to its base, by their names.
+constexpr const char* CommonElements[] = {"dialog_header",
+                                          "button_ok",
+                                          "button_nok",
+                                          "button_cancel",
+                                          "dialog_input",
+                                          "dialog_desc",
+                                          "animGrid",
+                                          "progressBar",
+                                          "loadingPic1",
+                                          "firstRunControls",
+                                          "ic",
+                                          "packageDescription",
+                                          "headerPictureViewer",
+                                          "headerPictureViewerBg",
+                                          "packageOptionScrollView",
+                                          "packageOptionHeader",
+                                          "SavesButton",
+                                          "button_scripts",
+                                          "button_conflicting",
+                                          "button_pack",
+                                          "UpdateButton",
+                                          "langEntryHeader",
+                                          "versionText",
+                                          "backgroundImage",
+                                          "button_restore",
+                                          "button_run",
+                                          "button_run2",
+                                          "minimizeButton",
+                                          "noPkgsText",
+                                          "internalOptionsList",
+                                          "mainControls",
+                                          "mainControlsMain",
+                                          "fric_langs",
+                                          "fric_settings",
+                                          "fi_settings_header",
+                                          "wic",
+                                          "snow",
+                                          "search_input",
+                                          "script_search_input",
+                                          "langEntryLastSave",
+                                          "button_sadd",
+                                          "button_sdel",
+                                          "button_sren",
+                                          "button_ip_apply",
+                                          "noPkgsTextC1",
+                                          "noPkgsTextC2",
+                                          "button_wclose",
+                                          "closeButton2",
+                                          "mainControlsInstalledPkgs",
+                                          "button_ipclose",
+                                          "closeButton",
+                                          "button_fi_continue",
+                                          "wikiControls",
+                                          "mainGrid",
+                                          "packageInstallText",
+                                          "savesControls",
+                                          "savesList",
+                                          "lastSave",
+                                          "profilePath",
+                                          "expandButton",
+                                          "ExpandMenu",
+                                          "scriptsControls",
+                                          "closeFRButton",
+                                          "ClearButton",
+                                          "InstalledButton",
+                                          "PresetButton",
+                                          "PatchButton",
+                                          "wikiButton",
+                                          "button_scrclose"};
+
+/// Those of the editions that have them.
+const std::map<GameType, std::vector<const char*>> OwnElements{
+    {GameType::VT3, {"loadingPic2", "loadingPic3"}},
+    {GameType::VT4, {"ScriptLoading"}},
+    {GameType::VTOK, {"loadingPic2"}},
+    {GameType::VT5, {"loadingPic2",          "loadingPic3",           "button_editor",
+                     "selectEditorControls", "buttonEditor1",         "buttonEditor2",
+                     "buttonEditor3",        "buttonEditorBack",      "langEntrySelEditor",
+                     "editorListColumnDesc", "rewardEditorControls",  "button_reclose",
+                     "rewardsListSearch",    "rewardsList",           "button_resave",
+                     "button_redelete",      "weaponsEditorControls", "button_weclose",
+                     "weaponsListSearch",    "weaponsList",           "button_wesave",
+                     "button_wedelete",      "sightsEditorControls",  "button_seclose",
+                     "sightsList",           "button_sesave",         "button_sedelete"}},
+    {GameType::VTSM,
+     {"button_editor", "selectEditorControls", "buttonEditor1", "buttonEditor2", "buttonEditorBack",
+      "langEntrySelEditor", "editorListColumnDesc", "rewardEditorControls", "button_reclose", "rewardsListSearch",
+      "rewardsList", "button_resave", "button_redelete", "weaponsEditorControls", "button_weclose", "weaponsListSearch",
+      "weaponsList", "button_wesave", "button_wedelete"}},
+    {GameType::VT6,
+     {"WarnIcon", "button_editor", "selectEditorControls", "buttonEditor2", "buttonEditorBack", "langEntrySelEditor",
+      "editorListColumnDesc", "weaponsEditorControls", "button_weclose", "weaponsListSearch", "weaponsList",
+      "button_wesave", "button_wedelete"}},
+};
+
+TEST_P(EditionWindow, HasEveryElementThatItsBaseAndItsKeysName) {
+    Installed.AddSampleGames();
+    auto& app = Start({GameOption()});
+    app.WaitFor("ic");
+    std::vector<const char*> names(std::begin(CommonElements), std::end(CommonElements));
+    if (const auto own = OwnElements.find(GetParam().Type); own != OwnElements.end())
+        names.insert(names.end(), own->second.begin(), own->second.end());
+    std::string missing;
+    for (const char* name : names) {
+        if (app.CountNamed(name) != 1)
+            missing += std::string(name) + ' ';
+    }
+    EXPECT_EQ(missing, "");
+    const bool hasEditors = std::ranges::find(names, std::string_view("button_editor")) != names.end();
+    EXPECT_EQ(app.CountNamed("button_editor"), hasEditors ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, EditionWindow, testing::ValuesIn(Editions),

@@ -75,6 +75,12 @@ int RunningProgram::CountMade(const QString& element) {
         .toInt();
 }
 
+int RunningProgram::CountNamed(const QString& element) {
+    return AskUntil("a window", {{"element", element}, {"anywhere", true}, {"hidden", true}},
+                    [](const QJsonObject&) { return true; })["count"]
+        .toInt();
+}
+
 QVariant RunningProgram::Property(const QString& element, const QString& name) {
     return AskUntil(element, {{"element", element}, {"property", name}}, Found)["value"].toVariant();
 }

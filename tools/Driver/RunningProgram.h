@@ -25,6 +25,8 @@ public:
     bool IsShown(const QString& element) { return Count(element) > 0; }
     /// Those made, whether in view or scrolled out of it.
     int CountMade(const QString& element);
+    /// Those made, whether shown or hidden.
+    int CountNamed(const QString& element);
     QVariant Property(const QString& element, const QString& name);
     void WaitForProperty(const QString& element, const QString& name, const QVariant& value);
     std::string Text(const QString& element) { return Property(element, "text").toString().toStdString(); }

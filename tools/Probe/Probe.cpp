@@ -30,15 +30,15 @@ QRectF VisibleArea(const QQuickItem& item) {
 }
 
 /// Collects the shown items at the end of `path`, each name of which lies somewhere below the one before. Without
-/// `anywhere`, only those that no ancestor clips away entirely.
-void Collect(const QQuickItem& parent, const QStringList& path, bool anywhere, QList<QQuickItem*>& found) {
+/// `anywhere`, only those that no ancestor clips away entirely; with `hidden`, also those that are not shown.
+void Collect(const QQuickItem& parent, const QStringList& path, bool anywhere, bool hidden, QList<QQuickItem*>& found) {
     for (QQuickItem* child : parent.childItems()) {
-        if (!child->isVisible())
+        if (!child->isVisible() && !hidden)
             continue;
         if (!Matches(*child, path.first()))
-            Collect(*child, path, anywhere, found);
+            Collect(*child, path, anywhere, hidden, found);
         else if (path.size() > 1)
-            Collect(*child, path.mid(1), anywhere, found);
+            Collect(*child, path.mid(1), anywhere, hidden, found);
         else if (anywhere || child->size().isEmpty() || !VisibleArea(*child).isEmpty())
             found << child;
     }
@@ -94,7 +94,7 @@ private:
         QList<QQuickItem*> found;
         if (question.contains("element"))
             Collect(*m_window->contentItem(), question["element"].toString().split(" > "),
-                    question["anywhere"].toBool(), found);
+                    question["anywhere"].toBool(), question["hidden"].toBool(), found);
         answer["count"] = found.size();
         if (const QQuickItem* item = found.value(0)) {
             answer["area"] = Describe(VisibleArea(*item).toRect().translated(m_window->position()));
