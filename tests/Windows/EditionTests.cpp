@@ -19,10 +19,14 @@ struct Edition {
     const char* Tile;
     const char* Folder;
     bool Shortcuts;
+    /// What the check of the game adds to a game as it is shipped, and a restore leaves.
+    std::vector<std::string> Provided = {};
 };
 
 const Edition Editions[] = {
     {GameType::VT5, "VT5", "btnVT5", "Vantrel 5", true},
+    {GameType::VTSM, "VTSM", "btnVTSM", "Vantrel Solmere", true},
+    {GameType::VT6, "VT6", "btnVT6", "Vantrel 6", true, {"data_final/pc/patch.dat", "data_final/pc/patch.fat"}},
 };
 
 class EditionWindow : public TestSupport::WindowTest, public testing::WithParamInterface<Edition> {
@@ -55,6 +59,11 @@ TEST_P(EditionWindow, TakesAPlayerFromTheFirstRunThroughAnInstallAndBack) {
     app.Click("button_fi_continue");
     app.WaitFor("ic");
     app.WaitUntilGone("animGrid");  // the check of the game
+    const TestSupport::Snapshot prepared = TestSupport::TakeSnapshot(GameRoot());
+    TestSupport::Snapshot asShipped = prepared;
+    for (const std::string& provided : GetParam().Provided)
+        EXPECT_EQ(asShipped.erase(provided), 1) << provided;
+    EXPECT_EQ(asShipped, shipped);
 
     app.Click("ic > \"Clear Skies\"");
     app.Hover("ic > \"Clear Skies\"");
@@ -82,7 +91,7 @@ TEST_P(EditionWindow, TakesAPlayerFromTheFirstRunThroughAnInstallAndBack) {
     app.WaitFor("button_ok");
     app.Click("button_ok");  // restored
     app.WaitUntilGone("animGrid");
-    EXPECT_EQ(TestSupport::TakeSnapshot(GameRoot()), shipped);
+    EXPECT_EQ(TestSupport::TakeSnapshot(GameRoot()), prepared);
 
     app.Click("closeButton");
     EXPECT_EQ(app.WaitForExit(), 0);

@@ -13,6 +13,8 @@ using KelvaneDataCore::GameType;
 const std::map<std::string, std::function<void(const Album&)>> Tours{
     {"launcher", TourLauncher},
     {"vt5", [](const Album& album) { TourEdition(album, GameType::VT5); }},
+    {"vtsm", [](const Album& album) { TourEdition(album, GameType::VTSM); }},
+    {"vt6", [](const Album& album) { TourEdition(album, GameType::VT6); }},
 };
 
 }  // namespace
