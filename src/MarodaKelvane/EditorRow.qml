@@ -10,14 +10,16 @@ Item {
     readonly property var list: ListView.view
 
     function enterCell(column) {
-        if (column < 0)
-            list.base.TextBox_MouseEnter(list.columnKeys[0] ?? "");
-        else
-            list.cellEntered(column);
+        list.base.TextBox_MouseEnter(key(column));
+    }
+
+    // The help key of a column, which also names its fields.
+    function key(column) {
+        return list.columnKeys[column + 1] ?? "";
     }
 
     function leaveCell() {
-        list.cellLeft();
+        list.base.TextBox_MouseLeave();
     }
 
     // Notes what the field of `column` holds while the user types, and takes it when the field is left.

@@ -49,6 +49,7 @@ EditorRow {
 
             // Typed in place; its text is always cream, whatever the system's colours.
             KVTextBox {
+                objectName: row.key(cell.index)
                 Place.h: Place.Left
                 Place.v: Place.Top
                 width: 70

@@ -48,6 +48,7 @@ EditorRow {
             height: 30
 
             NumberField {
+                objectName: row.key(cell.index)
                 text: cell.modelData
                 onTextEdited: row.type(cell.index, text)
                 onEditingFinished: row.finish()
