@@ -19,6 +19,8 @@ TEST(KeyFrames, PlayAsTheirTableSays) {
         {"duration: 500; loops: 2; alternate: true; hold: true; from: 0; to: 8", {4, 8, 4, 0, 0}},
         {"duration: 1000; hold: true; easing: KeyFrames.SineInOut; frames: ({0: 0, 50: 50, 100: 100})",
          {14.64, 50, 85.36, 100}},
+        {"duration: 1000; loops: KeyFrames.Infinite; easing: KeyFrames.Seesaw; frames: ({0: 0, 25: 1, 50: 0, 100: 0})",
+         {1, 0, 0, 0, 1}},
     };
     for (const auto& [animation, values] : cases) {
         QmlScene scene(

@@ -24,6 +24,8 @@ struct Edition {
     bool Shortcuts;
     /// The name of the option value that the test picks, as the edition's game writes it.
     const char* Towering;
+    /// What the check of the game adds to a game as it is shipped, and a restore leaves.
+    std::vector<std::string> Provided = {};
 };
 
 const Edition Editions[] = {
@@ -32,6 +34,14 @@ const Edition Editions[] = {
     {GameType::VT4, "VT4", "btnVT4", "Vantrel 4", true, "TOWERING"},
     {GameType::VTOK, "VTOK", "btnVTOK", "Vantrel Okarun", true, "TOWERING"},
     {GameType::VT5, "VT5", "btnVT5", "Vantrel 5", true, "Towering"},
+    {GameType::VTSM, "VTSM", "btnVTSM", "Vantrel Solmere", true, "Towering"},
+    {GameType::VT6,
+     "VT6",
+     "btnVT6",
+     "Vantrel 6",
+     true,
+     "Towering",
+     {"data_final/pc/patch.dat", "data_final/pc/patch.fat"}},
 };
 
 class EditionWindow : public TestSupport::WindowTest, public testing::WithParamInterface<Edition> {
@@ -64,6 +74,11 @@ TEST_P(EditionWindow, TakesAPlayerFromTheFirstRunThroughAnInstallAndBack) {
     app.Click("button_fi_continue");
     app.WaitFor("ic");
     app.WaitUntilGone("animGrid");  // the check of the game
+    const TestSupport::Snapshot prepared = TestSupport::TakeSnapshot(GameRoot());
+    TestSupport::Snapshot asShipped = prepared;
+    for (const std::string& provided : GetParam().Provided)
+        EXPECT_EQ(asShipped.erase(provided), 1) << provided;
+    EXPECT_EQ(asShipped, shipped);
 
     app.Click("ic > \"Clear Skies\"");
     app.Hover("ic > \"Clear Skies\"");
@@ -94,7 +109,7 @@ TEST_P(EditionWindow, TakesAPlayerFromTheFirstRunThroughAnInstallAndBack) {
     app.WaitFor("button_ok");
     app.Click("button_ok");  // restored
     app.WaitUntilGone("animGrid");
-    EXPECT_EQ(TestSupport::TakeSnapshot(GameRoot()), shipped);
+    EXPECT_EQ(TestSupport::TakeSnapshot(GameRoot()), prepared);
 
     app.Click("closeButton");
     EXPECT_EQ(app.WaitForExit(), 0);

@@ -17,6 +17,8 @@ const std::map<std::string, std::function<void(const Album&)>> Tours{
     {"vt4", [](const Album& album) { TourEdition(album, GameType::VT4); }},
     {"vt5", [](const Album& album) { TourEdition(album, GameType::VT5); }},
     {"vtok", [](const Album& album) { TourEdition(album, GameType::VTOK); }},
+    {"vtsm", [](const Album& album) { TourEdition(album, GameType::VTSM); }},
+    {"vt6", [](const Album& album) { TourEdition(album, GameType::VT6); }},
 };
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <QEasingCurve>
 #include <QQuickItem>
+#include <cmath>
+#include <numbers>
 
 #include "UILibrary/Animation/AnimatedProperty.h"
 #include "UILibrary/Animation/Blend.h"
@@ -66,7 +68,12 @@ double KeyFrames::ProgressAt(int time) const {
     double progress = static_cast<double>(time % duration) / duration;
     if (m_alternate && time / duration % 2 == 1)
         progress = 1 - progress;
-    return m_easing == SineInOut ? QEasingCurve(QEasingCurve::InOutSine).valueForProgress(progress) : progress;
+    switch (m_easing) {
+        case SineInOut: return QEasingCurve(QEasingCurve::InOutSine).valueForProgress(progress);
+        case Seesaw: return 0.5 - 0.25 * std::sin(2 * std::numbers::pi * progress);
+        case Linear: break;
+    }
+    return progress;
 }
 
 std::map<double, QVariant> KeyFrames::Cues() const {

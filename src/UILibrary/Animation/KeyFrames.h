@@ -46,7 +46,9 @@ class KeyFrames : public QObject, public QQmlPropertyValueSource, public QQmlPar
 public:
     enum Loops { Infinite = -1 };
     Q_ENUM(Loops)
-    enum Easing { Linear, SineInOut };
+    /// `Seesaw` swings the progress from the middle of the table to its first quarter, back, to its third quarter
+    /// and back once per cycle: the cues of the first half play forth and back, then those of the second half.
+    enum Easing { Linear, SineInOut, Seesaw };
     Q_ENUM(Easing)
 
     explicit KeyFrames(QObject* parent = nullptr);
