@@ -127,11 +127,8 @@ KelvaneWindow {
             font.pixelSize: 70
             text: window.caption("langEntryHeader", "VANTREL 6 KELVANE")
 
-            // The window has no title bar: the heading moves it, and a double press maximises it.
-            MouseArea {
-                anchors.fill: parent
-                onPressed: window.base.Window_MouseDown(1)
-                onDoubleClicked: window.base.Window_MouseDown(2)
+            TitleArea {
+                base: window.base
             }
         }
 

@@ -197,11 +197,8 @@ KelvaneWindow {
             font.weight: Font.Medium
             text: window.caption("langEntryHeader", "Solmere Kelvane")
 
-            // The window has no title bar: the heading moves it, and a double press maximises it.
-            MouseArea {
-                anchors.fill: parent
-                onPressed: window.base.Window_MouseDown(1)
-                onDoubleClicked: window.base.Window_MouseDown(2)
+            TitleArea {
+                base: window.base
             }
         }
 
