@@ -8,6 +8,8 @@ Item {
     required property bool edited
     required property var values
     readonly property var list: ListView.view
+    // What the row is found by.
+    readonly property string text: name
 
     function enterCell(column) {
         list.base.TextBox_MouseEnter(key(column));

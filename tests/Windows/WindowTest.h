@@ -28,4 +28,8 @@ private:
     std::list<Driver::RunningProgram> m_programs;
 };
 
+/// A window test that runs for each row of a table.
+template <typename Row>
+class WindowTestWith : public WindowTest, public testing::WithParamInterface<Row> {};
+
 }  // namespace TestSupport

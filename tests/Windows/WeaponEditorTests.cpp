@@ -1,0 +1,81 @@
+#include "Driver/Waiting.h"
+#include "KelvaneDataCore/Formats/BinaryObjectFile.h"
+#include "KelvaneDataCore/Game/Game.h"
+#include "KelvaneDataCore/Game/GameArchive.h"
+#include "Windows/WindowTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace KelvaneDataCore;
+
+/// The editions whose window has the weapon editor.
+struct WeaponEdition {
+    GameType Type;
+    const char* Name;
+    const char* Folder;
+};
+
+const WeaponEdition WeaponEditions[] = {
+    {GameType::VT5, "VT5", "Vantrel 5"},
+    {GameType::VTSM, "VTSM", "Vantrel Solmere"},
+    {GameType::VT6, "VT6", "Vantrel 6"},
+};
+
+using WeaponEditor = TestSupport::WindowTestWith<WeaponEdition>;
+
+TEST_P(WeaponEditor, ChangesAFireRateThatTheInstallThenGivesTheGame) {
+    Installed.AddSampleGames();
+    auto& app = Start({"-game=" + QString(GetParam().Name).toLower()});
+    app.WaitFor("ic");
+    app.WaitUntilGone("animGrid");  // the check of the game at the start
+    const Game game = Game::AtRoot(GetParam().Type, Installed.GamesFolder() / GetParam().Folder);
+    // Whichever archive the edition keeps the templates in.
+    const auto installed = [&] {
+        const Bytes wanted{0x00, 0xA0, 0x3B, 0x44};  // 750.5
+        for (const fs::path& fat : fs::directory_iterator(game.DataFolder())) {
+            if (fat.extension() != ".fat")
+                continue;
+            const Bytes file = GetFileFromDat(fat, TemplatesFile, game.Profile);
+            if (!file.empty() &&
+                BinaryObjectFile::Deserialize(file).Root.GetDescendantField(0xAEB7FAE1, wanted) != nullptr)
+                return true;
+        }
+        return false;
+    };
+    ASSERT_FALSE(installed());
+
+    app.Hover("langEntryHeader");
+    app.Key("r");
+    app.Click("buttonEditor2");
+    const QString field = "weaponsList > \"AK-47\" > firerate";
+    app.WaitFor(field);
+    app.WaitUntilGone("animGrid");
+    app.Click(field);
+    app.Key("ctrl+a");
+    app.Type("750.5");
+    app.Click("button_wesave");
+    app.WaitFor("button_ok");
+    app.Click("button_ok");
+    app.WaitUntilGone("animGrid");
+    app.Click("button_weclose");
+    // The list takes the package in once the editor has closed.
+    Driver::WaitUntil("the packages to be loaded again", [&] {
+        const std::string log = app.Log();
+        return log.find("Packages loaded.", log.find("Z My Weapons Stats.a3 - Package loaded.")) != std::string::npos;
+    });
+
+    app.Click("search_input");
+    app.Type("Weapons Stats");
+    app.Click("ic > \"My Weapons Stats\"");
+    app.Click("button_pack");
+    app.WaitFor("button_ok");
+    app.Click("button_ok");
+    app.WaitUntilGone("animGrid");
+    EXPECT_TRUE(installed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, WeaponEditor, testing::ValuesIn(WeaponEditions),
+                         [](const testing::TestParamInfo<WeaponEdition>& edition) { return edition.param.Name; });
+
+}  // namespace
