@@ -62,6 +62,8 @@ const Bench::Benchmark VT3Window("Windows: VT3 edition", [] { MeasureStart({"-ga
 const Bench::Benchmark VT4Window("Windows: VT4 edition", [] { MeasureStart({"-game=vt4"}, "ic"); });
 const Bench::Benchmark VT5Window("Windows: VT5 edition", [] { MeasureStart({"-game=vt5"}, "ic"); });
 const Bench::Benchmark VTOKWindow("Windows: VTOK edition", [] { MeasureStart({"-game=vtok"}, "ic"); });
+const Bench::Benchmark VTSMWindow("Windows: VTSM edition", [] { MeasureStart({"-game=vtsm"}, "ic"); });
+const Bench::Benchmark VT6Window("Windows: VT6 edition", [] { MeasureStart({"-game=vt6"}, "ic"); });
 
 /// A list of thousands of packages makes only the rows that are in view: the window needs hardly more memory for it
 /// than for a few, where a row each would take hundreds of megabytes.
