@@ -42,7 +42,7 @@ QProcessEnvironment Desktop::Environment() const {
     environment.insert("LC_ALL", "C.UTF-8");
     // The font and shader caches stay the user's own: filling new ones takes longer than most tests.
     environment.insert("XDG_CACHE_HOME", qEnvironmentVariable("XDG_CACHE_HOME", QDir::homePath() + "/.cache"));
-    for (const char* folder : {"HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
+    for (const char* folder : {"HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "TMPDIR"})
         environment.insert(folder, Home().c_str());
     // The desktop's GL and D-Bus libraries keep memory until the process ends, which a sanitizer build would report as
     // a leak of the program. Our own code is searched for leaks by the tests that run it in their own process.

@@ -104,7 +104,11 @@ bool DescriptionPictures::IsCopied(const fs::path& file) {
 }
 
 void DescriptionPictures::Copy(const fs::path& file, ByteView picture) {
-    ReplaceFile(file, picture);
+    try {
+        ReplaceFile(file, picture);
+    } catch (const std::exception&) {
+        ReplaceFile(file, picture);  // once more, for another edition's start may have emptied the folder meanwhile
+    }
     const std::scoped_lock lock(m_lock);
     m_tempFiles.insert(file);
 }
