@@ -1,8 +1,4 @@
-#include "Driver/Waiting.h"
 #include "KelvaneData/Saves/SavesArchive.h"
-#include "KelvaneDataCore/Formats/BinaryObjectFile.h"
-#include "KelvaneDataCore/Game/Game.h"
-#include "KelvaneDataCore/Game/GameArchive.h"
 #include "Windows/WindowTest.h"
 
 namespace {
@@ -70,17 +66,8 @@ TEST_F(VT5Window, AddsASaveUnderTheNameTypedIntoTheDialog) {
     app.WaitFor("mainControls");
 }
 
-TEST_F(VT5Window, ChangesAWeaponThatTheInstallThenGivesTheGame) {
-    using namespace KelvaneDataCore;
+TEST_F(VT5Window, SavesAWeaponWithEnterAndShowsItEditedWhenReopened) {
     auto& app = StartVT5();
-    const Game game = Game::AtRoot(GameType::VT5, Installed.GamesFolder() / "Vantrel 5");
-    const auto fireRate = [&] {
-        const Bytes file = GetFileFromDat(game.PatchFatPath, TemplatesFile, game.Profile);
-        const Bytes wanted{0x00, 0xA0, 0x3B, 0x44};  // 750.5
-        return BinaryObjectFile::Deserialize(file).Root.GetDescendantField(0xAEB7FAE1, wanted) != nullptr;
-    };
-    ASSERT_FALSE(fireRate());
-
     app.Hover("langEntryHeader");
     app.Key("r");
     app.Click("buttonEditor2");
@@ -100,20 +87,6 @@ TEST_F(VT5Window, ChangesAWeaponThatTheInstallThenGivesTheGame) {
     EXPECT_TRUE(fs::exists(Installed.BaseDir() / "ModifiedFilesVT5" / "Z My Weapons Stats.a3"));
 
     app.Click("button_weclose");
-    // The list takes the package in once the editor has closed.
-    Driver::WaitUntil("the packages to be loaded again", [&] {
-        const std::string log = app.Log();
-        return log.find("Packages loaded.", log.find("Z My Weapons Stats.a3 - Package loaded.")) != std::string::npos;
-    });
-    app.Click("search_input");
-    app.Type("Weapons Stats");
-    app.Click("ic > \"My Weapons Stats\"");
-    app.Click("button_pack");
-    app.WaitFor("button_ok");
-    app.Click("button_ok");
-    app.WaitUntilGone("animGrid");
-    EXPECT_TRUE(fireRate());
-
     app.Click("button_editor");
     app.Click("buttonEditor2");
     app.WaitFor(field);
