@@ -87,6 +87,9 @@ TEST_F(VT5Window, SavesAWeaponWithEnterAndShowsItEditedWhenReopened) {
     EXPECT_TRUE(fs::exists(Installed.BaseDir() / "ModifiedFilesVT5" / "Z My Weapons Stats.a3"));
 
     app.Click("button_weclose");
+    // The list takes the package in once the editor has closed, and the chooser waits for that.
+    TestSupport::WaitForPackageList(app, "Z My Weapons Stats.a3");
+    app.WaitUntilGone("animGrid");
     app.Click("button_editor");
     app.Click("buttonEditor2");
     app.WaitFor(field);

@@ -1,4 +1,3 @@
-#include "Driver/Waiting.h"
 #include "KelvaneDataCore/Formats/BinaryObjectFile.h"
 #include "KelvaneDataCore/Game/Game.h"
 #include "KelvaneDataCore/Game/GameArchive.h"
@@ -60,10 +59,7 @@ TEST_P(WeaponEditor, ChangesAFireRateThatTheInstallThenGivesTheGame) {
     app.WaitUntilGone("animGrid");
     app.Click("button_weclose");
     // The list takes the package in once the editor has closed.
-    Driver::WaitUntil("the packages to be loaded again", [&] {
-        const std::string log = app.Log();
-        return log.find("Packages loaded.", log.find("Z My Weapons Stats.a3 - Package loaded.")) != std::string::npos;
-    });
+    TestSupport::WaitForPackageList(app, "Z My Weapons Stats.a3");
 
     app.Click("search_input");
     app.Type("Weapons Stats");

@@ -6,6 +6,7 @@
 
 #include "Driver/Installation.h"
 #include "Driver/RunningProgram.h"
+#include "Driver/Waiting.h"
 
 namespace TestSupport {
 
@@ -27,6 +28,14 @@ protected:
 private:
     std::list<Driver::RunningProgram> m_programs;
 };
+
+/// Waits until the package list has been loaded again with the package in that file.
+inline void WaitForPackageList(const Driver::RunningProgram& app, const std::string& packageFile) {
+    Driver::WaitUntil("the packages to be loaded again", [&] {
+        const std::string log = app.Log();
+        return log.find("Packages loaded.", log.find(packageFile + " - Package loaded.")) != std::string::npos;
+    });
+}
 
 /// A window test that runs for each row of a table.
 template <typename Row>
