@@ -77,9 +77,11 @@ function(kelvane_qml_module name)
         cmake_path(GET source PARENT_PATH folder)
         target_include_directories(${name} PRIVATE ${folder} .)
     endforeach()
-    # Compiling QML ahead of time would cost seconds of build per file to save a fraction of a millisecond.
+    # Documents are compiled to byte code at build time: parsing them at every start took a fifth of a window's start.
+    # Byte code alone, since compiling them to C++ as well costs seconds of build per file and saves little more.
+    set_target_properties(${name} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
     qt_add_qml_module(${name} URI ${name} VERSION 1.0 RESOURCE_PREFIX /qt/qml DEPENDENCIES QtQuick
-        QML_FILES ${documents} NO_CACHEGEN NO_LINT NO_PLUGIN)
+        QML_FILES ${documents} NO_LINT NO_PLUGIN)
     # Nothing calls the function that registers the types, so the linker is asked for it, by its mangled name.
     string(LENGTH qml_register_types_${name} length)
     target_link_options(${name} INTERFACE "LINKER:--undefined=_Z${length}qml_register_types_${name}v")

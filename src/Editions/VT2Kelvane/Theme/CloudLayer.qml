@@ -2,7 +2,8 @@ import QtQuick
 import VT2Kelvane
 
 // Clouds repeated in tiles of a given rectangle from the top left, in the way a tiled brush repeats them. `rise`
-// moves them up by as much, for a layer that drifts.
+// moves them up by as much, for a layer that drifts. The tiles are decoded only once the layer shows, and off the UI
+// thread: most layers stay hidden behind dialogs that may never open.
 Item {
     property rect tile: Qt.rect(0, 0, width, height)
     property real rise
@@ -17,6 +18,7 @@ Item {
         fillMode: Image.Tile
         sourceSize.width: parent.tile.width
         sourceSize.height: parent.tile.height
-        source: Theme2.clouds
+        asynchronous: true
+        source: visible ? Theme2.clouds : ""
     }
 }
