@@ -70,35 +70,43 @@ void Picture::FollowProportions() {
 void Picture::updatePolish() {
     if (!isVisible())
         return;
-    QImage picture = m_decoded ? m_decoded->result() : m_image;
+    const QImage picture = m_decoded ? m_decoded->result() : m_image;
     m_shown = {};
     update();
     if (picture.isNull() || size().isEmpty())
         return;
 
     m_shownAt = boundingRect();
+    QRect part = picture.rect();
     if (m_stretch == Uniform)
         m_shownAt = Aligned(QSizeF(picture.size()).scaled(size(), Qt::KeepAspectRatio), size(), m_alignment);
     if (m_stretch == UniformToFill)
-        picture = picture.copy(
-            Aligned(size().scaled(picture.size(), Qt::KeepAspectRatio), picture.size(), m_alignment).toRect());
-    m_shown = WithEffects(std::move(picture));
+        part = Aligned(size().scaled(picture.size(), Qt::KeepAspectRatio), picture.size(), m_alignment).toRect();
+    ShowPart(picture, part);
 }
 
-QImage Picture::WithEffects(QImage picture) {
+void Picture::ShowPart(const QImage& picture, const QRect& part) {
     const QSize enough = (m_shownAt.size() * (m_blur > 0 ? 1 : Density)).toSize().expandedTo({1, 1});
-    const QSize wanted = m_blur > 0 ? enough : picture.size().boundedTo(enough);
-    if (wanted != picture.size())
-        picture = picture.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QSize wanted = m_blur > 0 ? enough : part.size().boundedTo(enough);
+    if (wanted == part.size() && !m_tint.isValid() && m_mask.isEmpty()) {
+        // Shown as decoded: the texture takes the part it needs, and no copy of a large picture is made.
+        m_shown = picture;
+        m_shownPart = part;
+        return;
+    }
+    QImage shown = part == picture.rect() ? picture : picture.copy(part);
+    if (wanted != shown.size())
+        shown = shown.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (m_tint.isValid())
-        picture = Tinted(std::move(picture), m_tint);
+        shown = Tinted(std::move(shown), m_tint);
     if (!m_mask.isEmpty())
-        picture = Masked(std::move(picture), PictureStore::Decode(PictureStore::PathOf(m_mask, this)).result());
+        shown = Masked(std::move(shown), PictureStore::Decode(PictureStore::PathOf(m_mask, this)).result());
     if (const int radius = qRound(m_blur); radius > 0) {
-        picture = Blurred(picture, radius);
+        shown = Blurred(shown, radius);
         m_shownAt += QMarginsF() + radius;
     }
-    return picture;
+    m_shown = std::move(shown);
+    m_shownPart = m_shown.rect();
 }
 
 QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
@@ -112,7 +120,7 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         node->setOwnsTexture(true);
     }
     node->setFiltering(QSGTexture::Linear);
-    node->setSourceRect(m_shown.rect());
+    node->setSourceRect(m_shownPart);
     node->setRect(m_shownAt);
     return node;
 }

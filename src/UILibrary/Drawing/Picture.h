@@ -45,7 +45,8 @@ protected:
 private:
     void Load();
     void FollowProportions();
-    QImage WithEffects(QImage picture);
+    /// Makes `part` of `picture` what is drawn, scaled to the room it is shown in and with the effects applied.
+    void ShowPart(const QImage& picture, const QRect& part);
 
     QUrl m_source;
     QImage m_image;
@@ -58,6 +59,7 @@ private:
     QSize m_pixels{0, 0};
     std::optional<QFuture<QImage>> m_decoded;
     QImage m_shown;
+    QRect m_shownPart;
     QRectF m_shownAt;
     qint64 m_uploaded = 0;
 };
