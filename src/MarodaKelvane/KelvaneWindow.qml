@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Dialogs
 import UILibrary
 import MarodaKelvane
 
@@ -78,22 +77,17 @@ Window {
 
     Connections {
         function onPickerRequested(kind, title, filterName, filterPattern, startFolder, suggestedName) {
-            const picker = kind === "folder" ? folderPicker : filePicker;
-            picker.title = title !== "" ? title : window.title;
-            if (kind === "folder") {
-                if (startFolder.toString() !== "")
-                    folderPicker.currentFolder = startFolder;
-            } else {
-                filePicker.fileMode = kind === "save" ? FileDialog.SaveFile : FileDialog.OpenFile;
-                filePicker.nameFilters = filterPattern !== "" ? [filterName + " (" + filterPattern + ")"] : [];
-                if (startFolder.toString() !== "")
-                    filePicker.currentFolder = startFolder;
-                filePicker.selectedFile = suggestedName !== "" ? filePicker.currentFolder + "/" + suggestedName : "";
-            }
-            picker.open();
+            if (!pickers.item)
+                pickers.setSource("Pickers.qml", {"base": window.base});
+            pickers.item.open(kind, title !== "" ? title : window.title, filterName, filterPattern, startFolder,
+                              suggestedName);
         }
 
         target: window.base
+    }
+
+    Loader {
+        id: pickers
     }
 
     // The snow rests while nobody looks and while the window is busy.
@@ -116,20 +110,6 @@ Window {
             else
                 window.base.Button_editor_MouseLeave();
         }
-    }
-
-    FileDialog {
-        id: filePicker
-
-        onAccepted: window.base.PickerAnswered(selectedFile)
-        onRejected: window.base.PickerAnswered("")
-    }
-
-    FolderDialog {
-        id: folderPicker
-
-        onAccepted: window.base.PickerAnswered(selectedFolder)
-        onRejected: window.base.PickerAnswered("")
     }
 
     Item {

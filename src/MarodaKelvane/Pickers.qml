@@ -1,0 +1,35 @@
+import QtQuick
+import QtQuick.Dialogs
+import MarodaKelvane
+
+// The file and folder pickers, which a window makes only when it first needs one: the dialogs module is slow to load.
+QtObject {
+    required property KelvaneWindowBase base
+
+    function open(kind, title, filterName, filterPattern, startFolder, suggestedName) {
+        const picker = kind === "folder" ? folderPicker : filePicker;
+        picker.title = title;
+        if (kind === "folder") {
+            if (startFolder.toString() !== "")
+                folderPicker.currentFolder = startFolder;
+        } else {
+            filePicker.fileMode = kind === "save" ? FileDialog.SaveFile : FileDialog.OpenFile;
+            filePicker.nameFilters = filterPattern !== "" ? [filterName + " (" + filterPattern + ")"] : [];
+            if (startFolder.toString() !== "")
+                filePicker.currentFolder = startFolder;
+            if (suggestedName !== "")
+                filePicker.selectedFile = filePicker.currentFolder + "/" + suggestedName;
+        }
+        picker.open();
+    }
+
+    readonly property FileDialog filePicker: FileDialog {
+        onAccepted: base.PickerAnswered(selectedFile)
+        onRejected: base.PickerAnswered("")
+    }
+
+    readonly property FolderDialog folderPicker: FolderDialog {
+        onAccepted: base.PickerAnswered(selectedFolder)
+        onRejected: base.PickerAnswered("")
+    }
+}
