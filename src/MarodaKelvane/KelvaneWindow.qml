@@ -19,6 +19,8 @@ Window {
     // The OK button of the dialog shows the Enter key.
     property bool okTakesEnter: false
     default property alias layout: surface.data
+    // The file and folder pickers, made when the first is asked for.
+    property var pickers: null
 
     // A caption of the layout that PostInit replaces, or the layout's own until it has.
     function caption(element, placeholder) {
@@ -77,17 +79,13 @@ Window {
 
     Connections {
         function onPickerRequested(kind, title, filterName, filterPattern, startFolder, suggestedName) {
-            if (!pickers.item)
-                pickers.setSource("Pickers.qml", {"base": window.base});
-            pickers.item.open(kind, title !== "" ? title : window.title, filterName, filterPattern, startFolder,
-                              suggestedName);
+            if (!window.pickers)
+                window.pickers = Qt.createComponent("Pickers.qml").createObject(window, {"base": window.base});
+            window.pickers.open(kind, title !== "" ? title : window.title, filterName, filterPattern, startFolder,
+                                suggestedName);
         }
 
         target: window.base
-    }
-
-    Loader {
-        id: pickers
     }
 
     // The snow rests while nobody looks and while the window is busy.
