@@ -13,9 +13,13 @@ std::vector<FatEntry> PackPrepackedFile(PackRun& run, const PackageFile& file, D
     const PrepackedIndex index = PrepackedIndex::Load(package->Archive, file);
 
     const std::uint64_t base = dat.Reserve(0);
+    // Nothing points past the last listed file, so the DAT takes no more than that: a small compressed blob can
+    // inflate to hundreds of times its size.
+    const std::uint64_t extent = index.Extent();
     const ByteSink append = [&](ByteView portion) {
         run.ThrowIfCancelled();
-        dat.Extend(portion);
+        const std::uint64_t room = extent - std::min(extent, dat.End() - base);
+        dat.Extend(portion.first(std::min<std::uint64_t>(portion.size(), room)));
     };
     NamingFile(file.Internal_ParentPackage->LoadData.FileName + " > " + file.Source, [&] {
         const auto blob = package->Archive.Open(*package->Archive.Find(file));
@@ -23,7 +27,7 @@ std::vector<FatEntry> PackPrepackedFile(PackRun& run, const PackageFile& file, D
             Lz4::DecodeFrame(*blob, append);
         else
             blob->CopyTo(append);
-        if (dat.End() - base < index.Extent())
+        if (dat.End() - base < extent)
             throw FormatError("The blob ends before the last file that its index lists.");
     });
 

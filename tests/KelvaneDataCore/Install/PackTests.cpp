@@ -294,6 +294,20 @@ TEST_F(PackArchives, InstallsNothingOfADamagedBlob) {
     }
 }
 
+TEST_F(PackArchives, WritesNoMoreOfAnInflatedBlobThanItsIndexLists) {
+    // A frame of a few kilobytes that inflates to 64 MiB, of which the index lists the first twelve bytes.
+    Prepacked bomb = Prepacked::Of({{"a.txt", "some content"}}, GameType::VT5, Prepacked::Form::Lz4Frame);
+    std::string inflated = "some content";
+    inflated.resize(64 << 20);
+    bomb.Blob = Lz4Frame(AsBytes(inflated));
+    Sample.Add("Blob.a3", WithBlob(bomb));
+    const auto before = fs::file_size(Sample.Data("patch.dat"));
+
+    ASSERT_EQ(Sample.Install({"Blob.a3"}), Installed);
+    EXPECT_EQ(Sample.GameFile("a.txt"), "some content");
+    EXPECT_LT(fs::file_size(Sample.Data("patch.dat")) - before, 1 << 10);
+}
+
 TEST_F(PackArchives, StopsWhenCancelledAndLeavesTheGamesOwnFiles) {
     Sample.Add("A.a3", Plain("A", StoredFile));
     Sample.Core.CancelRequested = true;
