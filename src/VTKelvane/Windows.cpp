@@ -18,6 +18,8 @@ std::unique_ptr<QQuickWindow> LoadWindow(QQmlEngine& engine, const QString& docu
 
 void ShowFrameless(QQuickWindow& window) {
     const QRect screen = window.screen()->availableGeometry();
+    // On a screen smaller than the window, such as a handheld's, the window shrinks to fit and keeps its shape.
+    window.resize(window.size().scaled(window.size().boundedTo(screen.size()), Qt::KeepAspectRatio));
     const QSize spare = (screen.size() - window.size()).expandedTo({0, 0});
     window.setFlag(Qt::FramelessWindowHint);
     window.setPosition(screen.x() + spare.width() / 2, screen.y() + spare.height() / 2);

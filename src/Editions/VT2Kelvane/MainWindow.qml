@@ -55,6 +55,9 @@ KelvaneWindow {
 
     component Title: TextBlock {
         height: 100
+        // This face sets its capitals at the very top of the line: they start lower, as in a line of type, and
+        // clear the version text that leans over them.
+        topPadding: 15
         horizontalAlignment: Text.AlignHCenter
         // Shrinks a title too long for its room.
         fontSizeMode: Text.HorizontalFit
@@ -703,6 +706,8 @@ KelvaneWindow {
             visible: window.base.dropHintShown || headerPictureViewer.visible
             color: "#99000000"
 
+            // Of the three cloud layers behind the viewer only this one is ever seen: the other two rest transparent
+            // and nothing animates them.
             CloudLayer {
                 objectName: "headerPictureViewerBgAnim3P"
                 anchors.fill: parent
@@ -801,6 +806,11 @@ KelvaneWindow {
             Item {
                 id: note
 
+                // A long text lengthens the note and moves what stands under it down, as far as the window
+                // allows; past that the text scrolls.
+                readonly property real below: window.dialog.loading ? 450 : window.dialog.inputVisible ? 500 : 650
+                readonly property real push: Math.min(Math.max(description.implicitHeight + 310 - below, 0), 160)
+
                 objectName: "dialog"
                 anchors.fill: parent
                 transform: [
@@ -845,7 +855,8 @@ KelvaneWindow {
                     Place.v: Place.Top
                     Place.margin: [360, 150, 0, 0]
                     width: 1000
-                    height: 900
+                    // The paper ends at 64 % of the picture's height.
+                    height: 900 + note.push / 0.64
                     stretch: Picture.Fill
                     source: Theme2.texture("note.png")
                 }
@@ -881,7 +892,7 @@ KelvaneWindow {
                     Flickable {
                         Place.v: Place.Top
                         Place.margin: [400, 290, 390, 0]
-                        height: window.dialog.inputVisible || window.dialog.loading ? 170 : 350
+                        height: note.below + note.push - 310
                         contentWidth: width
                         contentHeight: description.height
                         clip: true
@@ -905,7 +916,7 @@ KelvaneWindow {
                     SearchBox {
                         objectName: "dialog_input"
                         Place.h: Place.Center
-                        Place.margin: [0, 500, 0, 0]
+                        Place.margin: [0, 500 + note.push, 0, 0]
                         visible: window.dialog.inputVisible
                         text: window.dialog.inputText
                         onTextChanged: window.dialog.inputText = text
@@ -914,7 +925,7 @@ KelvaneWindow {
                     Row {
                         Place.h: Place.Center
                         Place.v: Place.Top
-                        Place.margin: [10, 650, 10, 0]
+                        Place.margin: [10, 650 + note.push, 10, 0]
                         spacing: 10
 
                         DialogButton {
@@ -946,7 +957,7 @@ KelvaneWindow {
                     LoadingSymbol {
                         objectName: "loadingPic1"
                         Place.h: Place.Center
-                        Place.margin: [0, 472, 0, 0]
+                        Place.margin: [0, 472 + note.push, 0, 0]
                         visible: window.dialog.loadingPicture !== 0
                     }
 
@@ -954,7 +965,7 @@ KelvaneWindow {
                         objectName: "progressBar"
                         Place.h: Place.Center
                         Place.v: Place.Top
-                        Place.margin: [0, 450, 0, 0]
+                        Place.margin: [0, 450 + note.push, 0, 0]
                         radius: 60
                         thickness: 3
                         color: "#CF9F6B"
