@@ -17,7 +17,8 @@ KVTextBox {
     }
 
     objectName: key
-    x: row.nameWidth + index * row.columnWidth
+    // On a whole pixel: a frame at a fraction of one loses its left edge to the clip.
+    x: Math.round(row.nameWidth + index * row.columnWidth)
     hoverEnabled: true
     horizontalAlignment: TextInput.AlignHCenter
     verticalAlignment: TextInput.AlignVCenter
