@@ -1,11 +1,10 @@
 import QtQuick
-import QtQuick.Templates as T
 import UILibrary
 import MarodaKelvane
 
 // A number of an EditorListRow, in its column; the row gives it `index`. What is typed goes to the row at once and is taken when the field is
 // left; a text that the column cannot hold shows the last value again. The edition adds the background.
-T.TextField {
+KVTextBox {
     id: field
 
     required property EditorListRow row
@@ -18,9 +17,9 @@ T.TextField {
     }
 
     objectName: key
-    x: row.nameWidth + index * row.columnWidth
+    // On a whole pixel: a frame at a fraction of one loses its left edge to the clip.
+    x: Math.round(row.nameWidth + index * row.columnWidth)
     hoverEnabled: true
-    selectByMouse: true
     horizontalAlignment: TextInput.AlignHCenter
     verticalAlignment: TextInput.AlignVCenter
     text: shown()
@@ -31,9 +30,4 @@ T.TextField {
     }
     onAccepted: row.list.accepted()
     onHoveredChanged: hovered ? row.list.cellEntered(field, key) : row.list.cellLeft(field)
-
-    cursorDelegate: Caret {
-        color: field.color
-        visible: field.cursorVisible
-    }
 }

@@ -84,7 +84,8 @@ TEST_F(Launcher, AsksForTheFtpLoginUntilOneWorksThenUploadsAndDownloads) {
     };
 
     app.Click("syncBtn");
-    app.WaitFor("dialogSync");
+    const QRect form = app.WaitFor("dialogSync");
+    EXPECT_LT(app.WaitFor("dialogDesc").bottom(), form.top());
     app.Type(QString::fromStdString(server.Host()) + '\t' + Peers::FtpPeer::User + "\twrong");
     app.Click("dialogBtn2");
     finishWith("That did not work.");

@@ -50,6 +50,12 @@ TEST_P(WeaponEditor, ChangesAFireRateThatTheInstallThenGivesTheGame) {
     const QString field = "weaponsList > \"AK-47\" > firerate";
     app.WaitFor(field);
     app.WaitUntilGone("animGrid");
+    // The widest number that a float gives, seven digits after "0.", shows whole.
+    const QString widest = "weaponsList > \"M9\" > nearFOV";
+    EXPECT_EQ(app.Property(widest, "text"), "0.7853982");
+    EXPECT_LE(app.Property(widest, "contentWidth").toDouble() + app.Property(widest, "leftPadding").toDouble() +
+                  app.Property(widest, "rightPadding").toDouble(),
+              app.Property(widest, "width").toDouble());
     app.Click(field);
     app.Key("ctrl+a");
     app.Type("750.5");

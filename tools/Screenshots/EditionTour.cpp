@@ -16,6 +16,15 @@ void OpenMenu(RunningProgram& app) {
         app.Click("expandButton");
 }
 
+/// Scrolls the list from its top, a notch at a time, until the row lies wholly within it: how far that is depends on
+/// the edition's row heights and on the categories that its packages bring.
+void ScrollTo(RunningProgram& app, const QString& list, const QString& row) {
+    app.Scroll(list, -20);
+    const QRect shown = app.WaitFor(list);
+    for (int notch = 0; notch < 20 && !(app.Count(row) > 0 && shown.contains(app.WaitFor(row))); ++notch)
+        app.Scroll(list, 1);
+}
+
 /// The chooser and each editor that the edition has; nothing for an edition without editors.
 void TourEditors(const Album& album, RunningProgram& app);
 
@@ -42,15 +51,17 @@ void TourEdition(const Album& album, GameType type) {
     app.Click("ic > \"Clear Skies\"");
     app.Hover("packageOptionName0");
     album.Take(app, "list-selected-options", "packageOptionName0");
+    ScrollTo(app, "ic", "ic > \"Starry Nights\"");
     app.Click("ic > \"Starry Nights\"");
-    app.Scroll("ic", 5);  // a short list, such as that on the VT2 note, shows the last rows only when scrolled
+    ScrollTo(app, "ic", "ic > \"Crystal Water\"");
     app.Hover("ic > \"Crystal Water\"");
     album.Take(app, "list-conflicting-dependency", "button_conflicting");
     app.Click("button_conflicting");
     album.Take(app, "conflicts-only", "ic");
     app.Click("button_conflicting");
-    app.Scroll("ic", -5);
+    ScrollTo(app, "ic", "ic > \"Starry Nights\"");
     app.Click("ic > \"Starry Nights\"");
+    app.Scroll("ic", -20);
     app.Click("search_input");
     app.Type("crystal");
     app.Hover("ic > \"Crystal Water\"");

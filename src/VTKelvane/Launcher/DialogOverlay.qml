@@ -70,6 +70,7 @@ Rectangle {
 
         // A text too long for its room scrolls.
         Flickable {
+            Place.v: Place.Top
             Place.margin: [15, 60, 15, 0]
             width: 670
             height: overlay.dialog.asksForLogin ? 56 : 68

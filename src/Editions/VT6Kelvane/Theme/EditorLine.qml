@@ -60,7 +60,7 @@ EditorRow {
                 color: Theme6.headerColor
                 caretColor: Theme6.headerColor
                 font.family: Theme6.bodyFont
-                font.pixelSize: 18
+                fittedPixelSize: 18
                 font.weight: Font.Medium
                 text: cell.modelData
                 onTextEdited: row.type(cell.index, text)

@@ -15,7 +15,7 @@ KVTextBox {
     color: "white"
     caretColor: "white"
     font.family: "VT Sans"
-    font.pixelSize: 16
+    fittedPixelSize: 16
     font.weight: Font.Medium
 
     background: Item {
