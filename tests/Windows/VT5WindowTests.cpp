@@ -34,6 +34,20 @@ TEST_F(VT5Window, ShowsTheMainPanelByItsElementsAndHidesTheRunButtons) {
     EXPECT_EQ(app.Text("expandButton"), ">");
 }
 
+TEST_F(VT5Window, FitsWhollyOnAScreenSmallerThanItsLayout) {
+    Installed.AddSampleGames();
+    const fs::path settings = Installed.BaseDir() / "SettingsVT5.xml";
+    fs::copy_file(settings, Installed.BaseDir() / "SettingsVT5_Spare.xml");  // so that the first run asks for one
+    const Driver::Desktop laptop({1280, 800});
+    Driver::RunningProgram app(laptop, Installed.Program(), {"-game=vt5"});
+    const QRect screen({}, laptop.Screen());
+    EXPECT_TRUE(screen.contains(app.WaitForWindow()));
+    EXPECT_TRUE(screen.contains(app.WaitFor("button_fi_continue")));
+    app.Click("button_fi_continue");
+    EXPECT_TRUE(screen.contains(app.WaitFor("button_pack")));
+    EXPECT_EQ(app.Warnings(), "");
+}
+
 TEST_F(VT5Window, AsksInItsOverlayAndTakesTheAnswerFromTheKeys) {
     auto& app = StartVT5();
     app.Click("button_restore");

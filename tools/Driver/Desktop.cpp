@@ -9,15 +9,9 @@
 #include "KelvaneDataCore/Foundation/File.h"
 
 namespace Driver {
-namespace {
-
-constexpr QSize Screen(1920, 1080);
-
-}  // namespace
-
-Desktop::Desktop() {
+Desktop::Desktop(QSize screen) : m_screen(screen) {
     const QString home = Home().c_str();
-    const QString mode = QString("%1x%2x24").arg(Screen.width()).arg(Screen.height());
+    const QString mode = QString("%1x%2x24").arg(m_screen.width()).arg(m_screen.height());
     m_server.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_server.start(
         "Xvfb", {"-displayfd", "1", "-screen", "0", mode, "-fbdir", home, "-nocursor", "-noreset", "-nolisten", "tcp"});
@@ -58,9 +52,9 @@ void Desktop::Xdotool(const QStringList& arguments) const {
 QImage Desktop::Grab(const QRect& area) const {
     // The server keeps its screen in a file, the pixels at the end.
     const auto file = KelvaneDataCore::File::OpenRead(m_home / "Xvfb_screen0");
-    const auto length = static_cast<std::uint64_t>(Screen.width() * Screen.height()) * sizeof(QRgb);
+    const auto length = static_cast<std::uint64_t>(m_screen.width() * m_screen.height()) * sizeof(QRgb);
     const KelvaneDataCore::Bytes pixels = file.Read(file.Size() - length, length);
-    return QImage(pixels.data(), Screen.width(), Screen.height(), QImage::Format_RGB32)
+    return QImage(pixels.data(), m_screen.width(), m_screen.height(), QImage::Format_RGB32)
         .copy(area)
         .convertToFormat(QImage::Format_RGB888);
 }

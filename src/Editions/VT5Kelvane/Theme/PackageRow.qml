@@ -17,24 +17,7 @@ ListRow {
             opacity: row.isHeader ? 0.5 : 0.3
         }
 
-        // Selected and valid: the accent look.
-        Shade {
-            anchors.fill: parent
-            visible: row.stlCompleted > 0
-            opacity: 0.6 * row.stlCompleted
-            colors: [Theme5.mainColor, "black"]
-            offsets: [0, 0.8]
-        }
-
-        // Selected, but in conflict or wanting another package.
-        Shade {
-            anchors.fill: parent
-            visible: row.stlDisabled > 0
-            opacity: row.stlDisabled
-            colors: [Theme5.red, "black"]
-            offsets: [-0.2, 0.8]
-        }
-
+        // Under the pointer: the pulsing glow, the sweep and the frame, beneath the state looks.
         Loader {
             anchors.fill: parent
             active: row.hovered && !row.isHeader
@@ -57,7 +40,59 @@ ListRow {
                     border.color: Theme5.mainColor
                     border.width: 2
                 }
+            }
+        }
 
+        // Selected and valid: the accent look.
+        Shade {
+            anchors.fill: parent
+            visible: row.stlCompleted > 0
+            opacity: 0.6 * row.stlCompleted
+            colors: [Theme5.mainColor, "black"]
+            offsets: [0, 0.8]
+        }
+
+        // Selected, but in conflict or wanting another package.
+        Shade {
+            anchors.fill: parent
+            visible: row.stlDisabled > 0
+            opacity: row.stlDisabled
+            colors: [Theme5.red, "black"]
+            offsets: [-0.2, 0.8]
+        }
+
+        // The row that the next command acts on, such as the save to delete or rename.
+        Rectangle {
+            anchors.fill: parent
+            visible: row.isCurrent && !row.hovered
+            color: "transparent"
+            border.color: Theme5.mainColor
+            border.width: 1
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            visible: row.stlCompleted > 0 || row.stlDisabled > 0
+            color: "transparent"
+            border.color: row.stlDisabled > 0 ? Theme5.red : Theme5.mainColor
+            border.width: 2
+        }
+
+        Picture {
+            Place.h: Place.Right
+            Place.v: Place.Top
+            Place.margin: [0, row.stlDisabled > 0 ? 7 : 5, 7, 0]
+            height: 25
+            visible: row.stlCompleted > 0 || row.stlDisabled > 0
+            source: Theme5.texture(row.stlDisabled > 0 ? "ico_disabled.png" : "ico_completed.png")
+        }
+
+        // And the stamps that fade in and out in turn, above the state icon.
+        Loader {
+            anchors.fill: parent
+            active: row.hovered && !row.isHeader
+
+            sourceComponent: Item {
                 Pulse {
                     Place.h: Place.Left
                     Place.v: Place.Top
@@ -94,32 +129,6 @@ ListRow {
                     source: Theme5.texture("tx_stamp_01.png")
                 }
             }
-        }
-
-        // The row that the next command acts on, such as the save to delete or rename.
-        Rectangle {
-            anchors.fill: parent
-            visible: row.isCurrent && !row.hovered
-            color: "transparent"
-            border.color: Theme5.mainColor
-            border.width: 1
-        }
-
-        Rectangle {
-            anchors.fill: parent
-            visible: row.stlCompleted > 0 || row.stlDisabled > 0
-            color: "transparent"
-            border.color: row.stlDisabled > 0 ? Theme5.red : Theme5.mainColor
-            border.width: 2
-        }
-
-        Picture {
-            Place.h: Place.Right
-            Place.v: Place.Top
-            Place.margin: [0, row.stlDisabled > 0 ? 7 : 5, 7, 0]
-            height: 25
-            visible: row.stlCompleted > 0 || row.stlDisabled > 0
-            source: Theme5.texture(row.stlDisabled > 0 ? "ico_disabled.png" : "ico_completed.png")
         }
     }
 
