@@ -75,16 +75,7 @@ Window {
     minimumHeight: 500
     color: "black"
     onClosing: close => close.accepted = base.MainWindow_Closing()
-    Component.onCompleted: {
-        // A screen smaller than the surface, such as 1280 × 800, gets the whole of it scaled down; else its bottom row
-        // would lie off the screen.
-        const fit = Math.min(1, Screen.desktopAvailableWidth / 1600, Screen.desktopAvailableHeight / 900);
-        if (fit > 0 && fit < 1) {
-            width = Math.floor(1600 * fit);
-            height = Math.floor(900 * fit);
-        }
-        base.Window_Loaded(themeColors);
-    }
+    Component.onCompleted: base.Window_Loaded(themeColors)
 
     Connections {
         function onPickerRequested(kind, title, filterName, filterPattern, startFolder, suggestedName) {
