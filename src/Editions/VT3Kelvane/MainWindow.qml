@@ -18,6 +18,7 @@ KelvaneWindow {
         : {descTop: 90, descHeight: 480, optionsTop: 620, optionsHeight: 200, headerTop: 575}
 
     title: "Vantrel 3 Kelvane"
+    icon: Qt.resolvedUrl("Resources/vantrel3.ico")
     shortcuts: false
     themeColors: ({"ui_mainColor": Theme3.mainColor, "ui_headerColor": Theme3.headerColor,
                       "ui_textColor": Theme3.textColor})
