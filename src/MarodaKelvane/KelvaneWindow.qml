@@ -12,6 +12,8 @@ Window {
     readonly property var texts: base.texts
     readonly property PanelState panels: main ? main.panels : null
     readonly property DialogOverlay dialog: base.dialog
+    // The picture of the edition on the desktop's task bar.
+    property url icon
     // The theme's colours, which the description view takes over.
     property var themeColors: ({})
     // Whether single keys press the layout's buttons at all.

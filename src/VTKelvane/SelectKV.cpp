@@ -1,5 +1,7 @@
 #include "VTKelvane/SelectKV.h"
 
+#include <QIcon>
+#include <QQmlFile>
 #include <QQuickWindow>
 
 #include "KelvaneDataCore/Foundation/Logging.h"
@@ -32,6 +34,8 @@ std::unique_ptr<QQuickWindow> Run(QQmlEngine& engine, GameType game) {
     }
     base->setParent(window.get());
     base->Attach(*window);
+    if (const QUrl icon = window->property("icon").toUrl(); !icon.isEmpty())
+        window->setIcon(QIcon(QQmlFile::urlToLocalFileOrQrc(icon)));
     ShowFrameless(*window);
     return window;
 }

@@ -18,6 +18,7 @@ KelvaneWindow {
         : {descTop: 90, descHeight: 480, optionsTop: 620, optionsHeight: 200, headerTop: 575}
 
     title: "Vantrel 3 Kelvane"
+    icon: Qt.resolvedUrl("Resources/vantrel3.ico")
     shortcuts: false
     themeColors: ({"ui_mainColor": Theme3.mainColor, "ui_headerColor": Theme3.headerColor,
                       "ui_textColor": Theme3.textColor})
@@ -102,8 +103,7 @@ KelvaneWindow {
             color: Theme3.headerColor
             shadow: Qt.point(0, 3)
             mask: Theme3.texture("mask.png")
-            // The edition writes its title in lower case, whatever the language's capitals.
-            text: window.caption("langEntryHeader", "vantrel 3   kelvane").toLowerCase()
+            text: window.caption("langEntryHeader", "vantrel 3   kelvane")
 
             TitleArea {
                 base: window.base
@@ -686,17 +686,16 @@ KelvaneWindow {
             }
         }
 
-        TextBlock {
+        // In the face and the worn print of the title; the line stands at the top of its room.
+        MaskedText {
             objectName: "packageInstallText"
             Place.v: Place.Top
             Place.margin: [100, 350, 100, 0]
-            height: 200
             visible: window.base.dropHintShown
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            font.family: "Vantrel 3 Title"
-            font.pixelSize: 60
+            font: Qt.font({family: "Vantrel 3 Title", pixelSize: 60})
             color: Theme3.headerColor
+            shadow: Qt.point(0, 3)
+            mask: Theme3.texture("mask.png")
             text: window.base.packageInstallText
         }
 
@@ -880,7 +879,9 @@ KelvaneWindow {
                     height: 350
                     opening: overlay.shownAt180
 
-                    // A short double nudge once the dialog has shown.
+                    // A short double nudge once the dialog has shown: a margin of 10 at the left and the top. The
+                    // panel is as wide as the dialog, so it moves the whole 10 to the right, but only half of it down,
+                    // being centred in the dialog's height.
                     transform: Translate {
                         KeyFrames on x {
                             when: overlay.fadingIn
@@ -893,7 +894,7 @@ KelvaneWindow {
                             when: overlay.fadingIn
                             delay: 200
                             duration: 160
-                            frames: ({62.5: 10, 75: 0, 87.5: 10, 100: 0})
+                            frames: ({62.5: 5, 75: 0, 87.5: 5, 100: 0})
                         }
                     }
 
@@ -972,6 +973,19 @@ KelvaneWindow {
                         enabled: window.dialog.buttonsEnabled
                         text: window.dialog.cancelText
                         onClicked: window.dialog.button_cancel_Click()
+                    }
+
+                    // A dark glow for behind a loading picture, which this edition keeps hidden.
+                    Shade {
+                        objectName: "loadingBG"
+                        Place.h: Place.Left
+                        Place.margin: [690, 154, 0, 0]
+                        width: 120
+                        height: 120
+                        visible: false
+                        radial: true
+                        colors: ["#02121B", "#02121B", "#0002121B"]
+                        offsets: [0, 0.5, 1]
                     }
 
                     LoadingSpinner {

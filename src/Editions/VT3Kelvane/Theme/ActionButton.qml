@@ -11,8 +11,9 @@ NavButton {
 
     Place.h: dialog ? Place.Left : Place.Right
     Place.v: dialog ? Place.Top : Place.Center
-    // The plate is as wide as the caption and its padding, whatever the size of its picture.
-    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    // The plate is as wide as the caption and its padding, whatever the size of its picture; a dialog's is at least
+    // 150 wide, its caption centred on it.
+    implicitWidth: Math.max(dialog ? 150 : 0, implicitContentWidth + leftPadding + rightPadding)
     height: dialog ? 45 : 40
     leftPadding: 30
     rightPadding: 30
@@ -24,7 +25,6 @@ NavButton {
 
     contentItem: TextBlock {
         objectName: "btntext"
-        width: button.dialog ? Math.max(90, implicitWidth) : implicitWidth
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         rim: true
@@ -32,6 +32,8 @@ NavButton {
         font.family: "VT Narrow"
         font.pixelSize: 22
         font.weight: Font.Bold
-        color: !button.enabled ? "#888888" : !button.hovered ? Theme3.ink : button.dialog ? "#00FF00" : Theme3.mainColor
+        // A dialog's buttons, disabled only while the dialog fades out, keep their colour.
+        color: button.dialog ? (button.hovered ? "#00FF00" : Theme3.ink)
+            : !button.enabled ? "#888888" : button.hovered ? Theme3.mainColor : Theme3.ink
     }
 }
