@@ -135,7 +135,8 @@ QCoro::Task<> SavesManager::SavesRename(QString id) {
     auto asking = m_dialogs.Input(TextId::RenameSave, GetString(TextId::RenameSavePrompt, {{"savegame", save->Name}}),
                                   TextId::RenameSave);
     const std::optional<QString> name = co_await asking;
-    if (!name)
+    // A blank name would leave a row that shows nothing; it keeps the name it had.
+    if (!name || name->trimmed().isEmpty())
         co_return;
     const auto rename = [&] {
         m_archive.Rename(save->Index, name->toStdString());

@@ -74,7 +74,9 @@ TEST_F(SavesPanel, StoresRenamesWritesBackAndDeletesASave) {
     Add("");
     EXPECT_THAT(Names(), ElementsAre("Quick Savegame 0", "Before the <boss> & \"co\""));
 
-    User.Inputs = {"Früher"};
+    User.Inputs = {" ", "Früher"};
+    Run(Main->Saves.SavesRename(Id(1)));
+    EXPECT_THAT(Names(), ElementsAre("Quick Savegame 0", "Before the <boss> & \"co\""));
     Run(Main->Saves.SavesRename(Id(1)));
     Main->Saves.SavesParseDescription(Id(1));
     EXPECT_THAT(Main->Description.Html().toStdString(), testing::ContainsRegex("Früher.*2.save.*4 kB"));
