@@ -182,7 +182,7 @@ QCoro::Task<> KelvaneWindowBase::PostInit() {
 }
 
 void KelvaneWindowBase::Localise() {
-    m_texts = WindowTexts(m_type);
+    m_texts = WindowTexts(m_type, m_main->Modes.Saves);
     const bool wideScript = m_main->Settings.Values.Language == "chs" && m_type == GameType::VTOK;
     m_headerFontClass = wideScript ? "Header_VTZ_F" : "";
     emit textsChanged();

@@ -54,17 +54,21 @@ constexpr Caption Captions[] = {
     {"pictureUnreadable", TextId::PictureUnreadable},
 };
 
-Caption Heading(GameType type) {
+/// In saves mode the window is the saves panel alone, and its heading says so.
+Caption Heading(GameType type, bool savesMode) {
+    const auto heading = [&](TextId main, TextId saves, Casing casing = Casing::AsWritten) {
+        return Caption{"langEntryHeader", savesMode ? saves : main, casing};
+    };
     switch (type) {
-        case GameType::VT2: return {"langEntryHeader", TextId::HeaderVT2};
-        case GameType::VT3: return {"langEntryHeader", TextId::HeaderVT3};
-        case GameType::VT4: return {"langEntryHeader", TextId::HeaderVT4, Casing::Upper};
-        case GameType::VTOK: return {"langEntryHeader", TextId::HeaderVTOK, Casing::Upper};
-        case GameType::VT5: return {"langEntryHeader", TextId::HeaderVT5};
-        case GameType::VTSM: return {"langEntryHeader", TextId::HeaderVTSM};
-        case GameType::VT6: return {"langEntryHeader", TextId::HeaderVT6, Casing::Upper};
+        case GameType::VT2: return heading(TextId::HeaderVT2, TextId::SavesHeaderVT2);
+        case GameType::VT3: return heading(TextId::HeaderVT3, TextId::SavesHeaderVT3);
+        case GameType::VT4: return heading(TextId::HeaderVT4, TextId::SavesHeaderVT4, Casing::Upper);
+        case GameType::VTOK: return heading(TextId::HeaderVTOK, TextId::SavesHeaderVTOK, Casing::Upper);
+        case GameType::VT5: return heading(TextId::HeaderVT5, TextId::SavesHeaderVT5);
+        case GameType::VTSM: return heading(TextId::HeaderVTSM, TextId::SavesHeaderVTSM);
+        case GameType::VT6: return heading(TextId::HeaderVT6, TextId::SavesHeaderVT6, Casing::Upper);
     }
-    return {"langEntryHeader", TextId::HeaderVT5};
+    return heading(TextId::HeaderVT5, TextId::SavesHeaderVT5);
 }
 
 QString Localised(const Caption& caption) {
@@ -74,9 +78,9 @@ QString Localised(const Caption& caption) {
 
 }  // namespace
 
-QVariantMap WindowTexts(GameType type) {
+QVariantMap WindowTexts(GameType type, bool savesMode) {
     QVariantMap texts;
-    const Caption heading = Heading(type);
+    const Caption heading = Heading(type, savesMode);
     texts.insert(heading.Element, Localised(heading));
     for (const Caption& caption : Captions)
         texts.insert(caption.Element, Localised(caption));

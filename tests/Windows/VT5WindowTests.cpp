@@ -80,6 +80,15 @@ TEST_F(VT5Window, AddsASaveUnderTheNameTypedIntoTheDialog) {
     app.WaitFor("mainControls");
 }
 
+TEST_F(VT5Window, InSavesModeIsHeadedAsTheSavesPanel) {
+    Installed.AddSampleGames();
+    auto& app = Start({"-game=vt5", "-saves"});
+    app.WaitFor("savesControls");
+    app.WaitForLog("Saves loaded.");
+    EXPECT_EQ(app.Text("langEntryHeader"), "VANTREL 5 SAVES");
+    EXPECT_FALSE(app.IsShown("mainControls"));
+}
+
 TEST_F(VT5Window, SavesAWeaponWithEnterAndShowsItEditedWhenReopened) {
     auto& app = StartVT5();
     app.Hover("langEntryHeader");
