@@ -193,14 +193,15 @@ void KelvaneWindowBase::Localise() {
 }
 
 void KelvaneWindowBase::ApplyStoredScale() {
-    if (m_scaled || !m_settingsLoaded || !m_window)
+    if (m_scaled || !m_main || !m_window)
         return;
-    m_scaled = true;
+    // Until the first-run panel has chosen the settings, only a low screen makes the window smaller.
+    m_scaled = m_settingsLoaded;
     const QScreen* screen = m_window->screen();
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    if (const auto geometry = ScaleWindow(area.size(), m_main->Settings.Values.ScaleLinux))
+    if (const auto geometry = ScaleWindow(area.size(), m_settingsLoaded ? m_main->Settings.Values.ScaleLinux : 0))
         m_window->setGeometry(geometry->translated(area.topLeft()).toRect());
 }
 
