@@ -16,6 +16,7 @@ KelvaneWindow {
         : layoutMode === PanelState.FirstRun ? {descTop: 140, descHeight: 270}
         : {descTop: 90, descHeight: 490}
 
+    objectName: "mainWindow"
     title: "Vantrel 4 Kelvane"
     okTakesEnter: true
     themeColors: ({"ui_mainColor": Theme4.mainColor, "ui_headerColor": Theme4.headerColor,
@@ -839,6 +840,11 @@ KelvaneWindow {
                         visible: window.dialog.inputVisible
                         text: window.dialog.inputText
                         onTextChanged: window.dialog.inputText = text
+                        // The dialog asks for a name: typing goes into the field at once.
+                        onVisibleChanged: {
+                            if (visible)
+                                forceActiveFocus();
+                        }
                     }
 
                     ActionButton {
