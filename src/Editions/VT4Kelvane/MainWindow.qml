@@ -698,7 +698,8 @@ KelvaneWindow {
             objectName: "headerPictureViewer"
             Place.margin: [100, 100, 100, 100]
             visible: String(source) !== ""
-            stretch: Picture.Fill
+            // The controller shows a picture whole, in its own shape.
+            stretch: Picture.Uniform
             source: window.main?.description.viewerPicture ?? ""
 
             MouseArea {
