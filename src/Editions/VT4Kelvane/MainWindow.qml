@@ -18,6 +18,7 @@ KelvaneWindow {
 
     objectName: "mainWindow"
     title: "Vantrel 4 Kelvane"
+    icon: Qt.resolvedUrl("Resources/vantrel4.ico")
     okTakesEnter: true
     themeColors: ({"ui_mainColor": Theme4.mainColor, "ui_headerColor": Theme4.headerColor,
                       "ui_textColor": Theme4.textColor})
