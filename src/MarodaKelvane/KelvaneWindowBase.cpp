@@ -75,6 +75,7 @@ void KelvaneWindowBase::Attach(QQuickWindow& window) {
     });
     connect(&window, &QWindow::heightChanged, this, &KelvaneWindowBase::mainWindow_SizeChanged);
     connect(&window, &QWindow::widthChanged, this, &KelvaneWindowBase::mainWindow_SizeChanged);
+    ApplyStoredScale();  // the settings are read while the layout is built, before the window is handed over
 }
 
 bool KelvaneWindowBase::eventFilter(QObject* watched, QEvent* event) {
@@ -156,7 +157,10 @@ void KelvaneWindowBase::Window_Loaded(const QVariantMap& themeColors) {
     connect(&m_main->Editors, &EditorsPage::changed, this, &KelvaneWindowBase::panelsChanged);
     connect(&m_main->Details.OptionRows, &PackageOptionUI::countChanged, this, &KelvaneWindowBase::panelsChanged);
     connect(&m_main->Editors, &EditorsPage::editorClosed, this, &KelvaneWindowBase::editorClosed);
-    connect(&m_main->Settings, &SettingsStore::loaded, this, &KelvaneWindowBase::ApplyStoredScale);
+    connect(&m_main->Settings, &SettingsStore::loaded, this, [this] {
+        m_settingsLoaded = true;
+        ApplyStoredScale();
+    });
     connect(&m_main->Description, &DescriptionPane::externalLinkClicked, this,
             [](const QUrl& url) { QDesktopServices::openUrl(url); });
     connect(&m_main->Lost, &Countdown::ranOut, this, [this] { m_mayClose = true; });
@@ -189,14 +193,15 @@ void KelvaneWindowBase::Localise() {
 }
 
 void KelvaneWindowBase::ApplyStoredScale() {
-    if (m_scaled || !m_window)
+    if (m_scaled || !m_main || !m_window)
         return;
-    m_scaled = true;
+    // Until the first-run panel has chosen the settings, only a low screen makes the window smaller.
+    m_scaled = m_settingsLoaded;
     const QScreen* screen = m_window->screen();
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    if (const auto geometry = ScaleWindow(area.size(), m_main->Settings.Values.ScaleLinux))
+    if (const auto geometry = ScaleWindow(area.size(), m_settingsLoaded ? m_main->Settings.Values.ScaleLinux : 0))
         m_window->setGeometry(geometry->translated(area.topLeft()).toRect());
 }
 

@@ -211,6 +211,7 @@ private:
     bool m_firstRunOpened = false;
     bool m_closing = false;
     bool m_mayClose = false;
+    bool m_settingsLoaded = false;
     bool m_scaled = false;
     bool m_dropHintShown = false;
     QString m_packageInstallText;

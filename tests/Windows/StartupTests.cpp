@@ -1,3 +1,4 @@
+#include "KelvaneDataCore/Foundation/KVXDocument.h"
 #include "Windows/WindowTest.h"
 
 using Startup = TestSupport::WindowTest;
@@ -19,4 +20,15 @@ TEST_F(Startup, AnUnknownGameOpensNothing) {
                     HasSubstr("Current version: 20240330-1400, Codename: \"I don't need you, you need me\""));
         EXPECT_THAT(app.Log(), Not(HasSubstr("launching")));
     }
+}
+
+TEST_F(Startup, AnEditionOpensAtTheHeightItsSettingsKeep) {
+    Installed.AddSampleGames();
+    const auto settingsFile = Installed.BaseDir() / "SettingsVT4.xml";
+    auto settings = KelvaneDataCore::KVXDocument::Load(settingsFile);
+    settings.Root().Add("ScaleLinux", "720");
+    settings.Save(settingsFile);
+    auto& app = Start({"-game=vt4"});
+    app.WaitFor("ic");
+    EXPECT_EQ(app.WaitForWindow().size(), QSize(1279, 720));
 }

@@ -16,7 +16,9 @@ KelvaneWindow {
         : layoutMode === PanelState.FirstRun ? {descTop: 140, descHeight: 270}
         : {descTop: 90, descHeight: 490}
 
+    objectName: "mainWindow"
     title: "Vantrel 4 Kelvane"
+    icon: Qt.resolvedUrl("Resources/vantrel4.ico")
     okTakesEnter: true
     themeColors: ({"ui_mainColor": Theme4.mainColor, "ui_headerColor": Theme4.headerColor,
                       "ui_textColor": Theme4.textColor})
@@ -697,7 +699,8 @@ KelvaneWindow {
             objectName: "headerPictureViewer"
             Place.margin: [100, 100, 100, 100]
             visible: String(source) !== ""
-            stretch: Picture.Fill
+            // The controller shows a picture whole, in its own shape.
+            stretch: Picture.Uniform
             source: window.main?.description.viewerPicture ?? ""
 
             MouseArea {
@@ -839,6 +842,11 @@ KelvaneWindow {
                         visible: window.dialog.inputVisible
                         text: window.dialog.inputText
                         onTextChanged: window.dialog.inputText = text
+                        // The dialog asks for a name: typing goes into the field at once.
+                        onVisibleChanged: {
+                            if (visible)
+                                forceActiveFocus();
+                        }
                     }
 
                     ActionButton {
