@@ -1,6 +1,7 @@
 #include "UILibrary/Drawing/PictureStore.h"
 
 #include <QCache>
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QQmlContext>
 #include <QQmlFile>
@@ -41,8 +42,11 @@ QSize SizeOf(const QString& path) {
 }
 
 QFuture<QImage> Decode(const QString& path) {
-    // A pool of its own: a frame waits for its pictures, and must not wait behind an install.
+    // A pool of its own: a frame waits for its pictures, and must not wait behind an install. Its last decodes end with
+    // the application, as those of Qt's own pool do: one still running when the statics go converts through Qt's
+    // pool, which is gone by then.
     static QThreadPool decoders;
+    [[maybe_unused]] static const bool drained = (qAddPostRoutine([] { decoders.waitForDone(); }), true);
     static QCache<QString, QFuture<QImage>> cache(CachedPixels);
     if (const QFuture<QImage>* cached = cache.object(path))
         return *cached;
