@@ -3,8 +3,9 @@ import QtQuick.Templates as T
 import UILibrary
 import MarodaKelvane
 
-// A number of an EditorListRow, in its column; the row gives it `index`. What is typed goes to the row at once and is taken when the field is
-// left; a text that the column cannot hold shows the last value again. The edition adds the background.
+// A number of an EditorListRow, in its column; the row gives it `index`. What is typed goes to the row at once and
+// is taken when the field is left; a text that the column cannot hold shows the last value again. It has the cut,
+// copy and paste menu of every text field. The edition adds the background.
 T.TextField {
     id: field
 
@@ -21,7 +22,9 @@ T.TextField {
     x: row.nameWidth + index * row.columnWidth
     hoverEnabled: true
     selectByMouse: true
-    horizontalAlignment: TextInput.AlignHCenter
+    persistentSelection: editMenu.shown
+    // A number wider than the field shows its start, so that 0.7853982 does not read as 7853982.
+    horizontalAlignment: contentWidth > availableWidth ? TextInput.AlignLeft : TextInput.AlignHCenter
     verticalAlignment: TextInput.AlignVCenter
     text: shown()
     onTextEdited: row.list.typed(row.index, index, text)
@@ -35,5 +38,11 @@ T.TextField {
     cursorDelegate: Caret {
         color: field.color
         visible: field.cursorVisible
+    }
+
+    EditMenuArea {
+        id: editMenu
+
+        editor: field
     }
 }
