@@ -75,6 +75,9 @@ void KelvaneWindowBase::Attach(QQuickWindow& window) {
     });
     connect(&window, &QWindow::heightChanged, this, &KelvaneWindowBase::mainWindow_SizeChanged);
     connect(&window, &QWindow::widthChanged, this, &KelvaneWindowBase::mainWindow_SizeChanged);
+    // Also before the settings are read, so that the first-run panel fits a small screen.
+    if (m_main)
+        ScaleToScreen();
 }
 
 bool KelvaneWindowBase::eventFilter(QObject* watched, QEvent* event) {
@@ -192,6 +195,10 @@ void KelvaneWindowBase::ApplyStoredScale() {
     if (m_scaled || !m_window)
         return;
     m_scaled = true;
+    ScaleToScreen();
+}
+
+void KelvaneWindowBase::ScaleToScreen() {
     const QScreen* screen = m_window->screen();
     if (!screen)
         return;

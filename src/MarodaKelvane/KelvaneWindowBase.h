@@ -195,6 +195,7 @@ private:
     QCoro::Task<PickedPath> Pick(const QString& kind, const KelvaneData::PickerRequest& request);
     void Localise();
     void ApplyStoredScale();
+    void ScaleToScreen();
     /// Runs an operation of the controller, which may go on after the handler has returned.
     void Forward(QCoro::Task<> operation);
     ShortcutState CurrentShortcutState() const;
