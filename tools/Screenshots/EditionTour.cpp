@@ -16,6 +16,12 @@ void OpenMenu(RunningProgram& app) {
         app.Click("expandButton");
 }
 
+/// Scrolls the package list down until the row is in view, as the lists differ in height.
+void ScrollTo(RunningProgram& app, const QString& row) {
+    for (int notch = 0; notch < 20 && !app.IsShown(row); ++notch)
+        app.Scroll("ic", 1);
+}
+
 /// The chooser and each editor that the edition has; nothing for an edition without editors.
 void TourEditors(const Album& album, RunningProgram& app);
 
@@ -42,14 +48,15 @@ void TourEdition(const Album& album, GameType type) {
     app.Click("ic > \"Clear Skies\"");
     app.Hover("packageOptionName0");
     album.Take(app, "list-selected-options", "packageOptionName0");
+    ScrollTo(app, "ic > \"Starry Nights\"");
     app.Click("ic > \"Starry Nights\"");
-    app.Scroll("ic", 5);  // a short list, such as that on the VT2 note, shows the last rows only when scrolled
+    ScrollTo(app, "ic > \"Crystal Water\"");
     app.Hover("ic > \"Crystal Water\"");
     album.Take(app, "list-conflicting-dependency", "button_conflicting");
     app.Click("button_conflicting");
     album.Take(app, "conflicts-only", "ic");
     app.Click("button_conflicting");
-    app.Scroll("ic", -5);
+    ScrollTo(app, "ic > \"Starry Nights\"");
     app.Click("ic > \"Starry Nights\"");
     app.Click("search_input");
     app.Type("crystal");
