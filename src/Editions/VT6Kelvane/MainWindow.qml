@@ -91,6 +91,8 @@ KelvaneWindow {
             anchors.fill: parent
             visible: snow?.snowing ?? false
             snow: window.main?.snow ?? null
+            // The snow rests on a shelf under the search box, which stays when the panels hide the box.
+            showsLedges: true
         }
 
         Picture {
