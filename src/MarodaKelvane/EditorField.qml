@@ -24,7 +24,8 @@ T.TextField {
     selectByMouse: true
     persistentSelection: editMenu.shown
     // A number wider than the field shows its start, so that 0.7853982 does not read as 7853982.
-    horizontalAlignment: contentWidth > availableWidth ? TextInput.AlignLeft : TextInput.AlignHCenter
+    horizontalAlignment: contentWidth > width - leftPadding - rightPadding ? TextInput.AlignLeft : TextInput.AlignHCenter
+    autoScroll: activeFocus
     verticalAlignment: TextInput.AlignVCenter
     text: shown()
     onTextEdited: row.list.typed(row.index, index, text)
