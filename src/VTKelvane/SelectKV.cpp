@@ -1,8 +1,10 @@
 #include "VTKelvane/SelectKV.h"
 
+#include <QIcon>
 #include <QQuickWindow>
 
 #include "KelvaneDataCore/Foundation/Logging.h"
+#include "KelvaneDataCore/Foundation/Text.h"
 #include "MarodaKelvane/KelvaneWindowBase.h"
 #include "VTKelvane/InstanceLock.h"
 #include "VTKelvane/Windows.h"
@@ -32,6 +34,9 @@ std::unique_ptr<QQuickWindow> Run(QQmlEngine& engine, GameType game) {
     }
     base->setParent(window.get());
     base->Attach(*window);
+    // Each edition's icon lies among its pictures, named after its game: vantrel6.ico, vantrelsolmere.ico.
+    window->setIcon(QIcon(
+        QString::fromStdString(":/qt/qml/" + module + "/Resources/vantrel" + ToLower(profile.GameLabel) + ".ico")));
     ShowFrameless(*window);
     return window;
 }
