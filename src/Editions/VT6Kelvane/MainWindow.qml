@@ -18,6 +18,7 @@ KelvaneWindow {
         : optionCount === 2 ? {descTop: 100, descHeight: 580, optionsTop: 725, optionsHeight: 120, headerTop: 685}
         : {descTop: 100, descHeight: 415, optionsTop: 560, optionsHeight: 280, headerTop: 520}
 
+    objectName: "mainWindow"
     title: "Vantrel 6 Kelvane"
     themeColors: ({"ui_mainColor": Theme6.mainColor, "ui_headerColor": Theme6.headerColor,
                       "ui_textColor": Theme6.textColor})
