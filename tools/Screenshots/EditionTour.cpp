@@ -56,6 +56,7 @@ void TourEdition(const Album& album, GameType type) {
     app.Click("button_conflicting");
     album.Take(app, "conflicts-only", "ic");
     app.Click("button_conflicting");
+    app.Scroll("ic", -20);  // the whole list is back, from wherever the short one left it
     ScrollTo(app, "ic > \"Starry Nights\"");
     app.Click("ic > \"Starry Nights\"");
     app.Click("search_input");
