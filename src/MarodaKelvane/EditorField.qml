@@ -2,8 +2,9 @@ import QtQuick
 import UILibrary
 import MarodaKelvane
 
-// A number of an EditorListRow, in its column; the row gives it `index`. What is typed goes to the row at once and is taken when the field is
-// left; a text that the column cannot hold shows the last value again. The edition adds the background.
+// A number of an EditorListRow, in its column; the row gives it `index`. What is typed goes to the row at once and
+// is taken when the field is left; a text that the column cannot hold shows the last value again. The edition adds
+// the background.
 KVTextBox {
     id: field
 

@@ -3,7 +3,8 @@ import UILibrary
 import MarodaKelvane
 
 // One row of an EditorList: the name, then a field for each number in columns of equal width. The edition gives it
-// its look: the width of the name column, the name's font and colour, and the field, an EditorField of this row.
+// its look: the width of the name column, the name's font, colour and eliding, and the field, an EditorField of
+// this row.
 Item {
     id: row
 
@@ -17,6 +18,7 @@ Item {
     property int nameWidth
     property alias nameFont: nameText.font
     property alias nameColor: nameText.color
+    property alias nameElide: nameText.elide
     property Component field
     readonly property real columnWidth: values.length > 0 ? (width - nameWidth) / values.length : 0
 

@@ -12,7 +12,9 @@ constexpr std::uint32_t Ledge = 0xFF000000;
 
 }  // namespace
 
-SnowLayer::SnowLayer(QQuickItem* parent) : QQuickPaintedItem(parent) {}
+SnowLayer::SnowLayer(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    connect(this, &SnowLayer::showsLedgesChanged, this, [this] { update(); });
+}
 
 void SnowLayer::SetSnow(KelvaneData::SnowViewModel* snow) {
     if (m_snow == snow)
@@ -35,8 +37,11 @@ void SnowLayer::paint(QPainter* painter) {
         return;
     QImage bitmap(SnowField::Width, SnowField::Height, QImage::Format_ARGB32);
     auto* shown = reinterpret_cast<std::uint32_t*>(bitmap.bits());
-    // The ledges that the snow settles on are opaque black in the bitmap; they are not to be seen.
-    std::ranges::replace_copy(pixels, shown, Ledge, std::uint32_t{0});
+    // The ledges that the snow settles on are opaque black in the bitmap; most layouts keep them out of sight.
+    if (m_showsLedges)
+        std::ranges::copy(pixels, shown);
+    else
+        std::ranges::replace_copy(pixels, shown, Ledge, std::uint32_t{0});
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawImage(boundingRect(), bitmap);
 }

@@ -14,6 +14,9 @@ class SnowLayer : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(KelvaneData::SnowViewModel* snow READ Snow WRITE SetSnow NOTIFY snowChanged)
+    /// Whether the ledges show as the black lines they are in the bitmap, for a layout where the snow would otherwise
+    /// rest on nothing while the element under a ledge is hidden.
+    Q_PROPERTY(bool showsLedges MEMBER m_showsLedges NOTIFY showsLedgesChanged)
 
 public:
     explicit SnowLayer(QQuickItem* parent = nullptr);
@@ -24,9 +27,11 @@ public:
 
 signals:
     void snowChanged();
+    void showsLedgesChanged();
 
 private:
     QPointer<KelvaneData::SnowViewModel> m_snow;
+    bool m_showsLedges = false;
 };
 
 }  // namespace MarodaKelvane

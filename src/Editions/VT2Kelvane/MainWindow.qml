@@ -18,6 +18,7 @@ KelvaneWindow {
         : {descTop: 127, descHeight: 470, optionsTop: 640, optionsHeight: 200, headerTop: 600}
 
     title: "Vantrel 2 Kelvane"
+    icon: Qt.resolvedUrl("Resources/vantrel2.ico")
     shortcuts: false
     themeColors: ({"ui_mainColor": Theme2.mainColor, "ui_headerColor": Theme2.headerColor,
                       "ui_textColor": Theme2.textColor})

@@ -14,6 +14,7 @@ KelvaneWindow {
     readonly property var column: base.panelLayout
 
     title: "Vantrel 5 Kelvane"
+    icon: Qt.resolvedUrl("Resources/vantrel5.ico")
     themeColors: ({"ui_mainColor": Theme5.mainColor, "ui_headerColor": Theme5.headerColor,
                       "ui_textColor": Theme5.textColor})
 

@@ -18,7 +18,9 @@ KelvaneWindow {
         : optionCount === 2 ? {descTop: 100, descHeight: 580, optionsTop: 725, optionsHeight: 120, headerTop: 685}
         : {descTop: 100, descHeight: 415, optionsTop: 560, optionsHeight: 280, headerTop: 520}
 
+    objectName: "mainWindow"
     title: "Vantrel 6 Kelvane"
+    icon: Qt.resolvedUrl("Resources/vantrel6.ico")
     themeColors: ({"ui_mainColor": Theme6.mainColor, "ui_headerColor": Theme6.headerColor,
                       "ui_textColor": Theme6.textColor})
 
@@ -91,6 +93,8 @@ KelvaneWindow {
             anchors.fill: parent
             visible: snow?.snowing ?? false
             snow: window.main?.snow ?? null
+            // The snow rests on a shelf under the search box, which stays when the panels hide the box.
+            showsLedges: true
         }
 
         Picture {

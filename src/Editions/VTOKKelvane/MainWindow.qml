@@ -25,6 +25,7 @@ KelvaneWindow {
         : Qt.font({family: "Nanum Brush Script", pixelSize: 65, bold: true})
 
     title: "Vantrel Okarun Kelvane"
+    icon: Qt.resolvedUrl("Resources/vantrelokarun.ico")
     okTakesEnter: true
     themeColors: ({"ui_mainColor": ThemeOK.mainColor, "ui_headerColor": ThemeOK.headerColor,
                       "ui_textColor": ThemeOK.textColor})

@@ -21,7 +21,9 @@ KelvaneWindow {
         : optionCount === 2 ? {descTop: 90, descHeight: 570, optionsTop: 705, optionsHeight: 130, headerTop: 675}
         : {descTop: 90, descHeight: 480, optionsTop: 610, optionsHeight: 220, headerTop: 575}
 
+    objectName: "mainWindow"
     title: "Vantrel Solmere Kelvane"
+    icon: Qt.resolvedUrl("Resources/vantrelsolmere.ico")
     themeColors: ({"ui_mainColor": ThemeSM.mainColor, "ui_headerColor": ThemeSM.headerColor,
                       "ui_textColor": ThemeSM.textColor})
 
