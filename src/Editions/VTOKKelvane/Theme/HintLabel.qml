@@ -23,8 +23,10 @@ Item {
         to: 1
     }
 
+    // As wide as the key and caption with their right padding: the caption starts 15 in, so 15 of it stand out.
     Picture {
-        anchors.fill: parent
+        width: hint.width
+        height: parent.height
         opacity: 0.5
         stretch: Picture.Fill
         source: ThemeOK.texture("tx_hint_bg.png")
