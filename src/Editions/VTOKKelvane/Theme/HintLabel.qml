@@ -23,7 +23,7 @@ Item {
         to: 1
     }
 
-    // As wide as the key and caption with their right padding: the caption starts 15 in, so 15 of it stand out.
+    // As wide as the key and the caption with its padding, which start 15 in: the padding's end stands out.
     Picture {
         width: hint.width
         height: parent.height
