@@ -17,6 +17,7 @@ KelvaneWindow {
         : optionCount === 2 ? {descTop: 127, descHeight: 590, optionsTop: 750, optionsHeight: 100, headerTop: 720}
         : {descTop: 127, descHeight: 470, optionsTop: 640, optionsHeight: 200, headerTop: 600}
 
+    objectName: "mainWindow"
     title: "Vantrel 2 Kelvane"
     shortcuts: false
     themeColors: ({"ui_mainColor": Theme2.mainColor, "ui_headerColor": Theme2.headerColor,
@@ -706,8 +707,20 @@ KelvaneWindow {
             visible: window.base.dropHintShown || headerPictureViewer.visible
             color: "#99000000"
 
-            // Of the three cloud layers behind the viewer only this one is ever seen: the other two rest transparent
+            // Of the three cloud layers behind the viewer only the third is ever seen: the other two rest transparent
             // and nothing animates them.
+            Repeater {
+                model: ["headerPictureViewerBgAnim1P", "headerPictureViewerBgAnim2P"]
+
+                CloudLayer {
+                    required property string modelData
+
+                    objectName: modelData
+                    anchors.fill: parent
+                    visible: false
+                }
+            }
+
             CloudLayer {
                 objectName: "headerPictureViewerBgAnim3P"
                 anchors.fill: parent
