@@ -23,6 +23,14 @@ KelvaneWindow {
     themeColors: ({"ui_mainColor": Theme2.mainColor, "ui_headerColor": Theme2.headerColor,
                       "ui_textColor": Theme2.textColor})
 
+    // No edge of this page lies where the snow would settle, across the title picture: it falls to the ground.
+    Binding {
+        target: window.main?.snow ?? null
+        property: "ledgesShown"
+        value: false
+        when: window.main !== null
+    }
+
     component BottomRow: Item {
         Place.margin: [10, 860, 10, 0]
     }
