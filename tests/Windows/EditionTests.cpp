@@ -208,7 +208,7 @@ constexpr const char* CommonElements[] = {"dialog_header",
 const std::map<GameType, std::vector<const char*>> OwnElements{
     {GameType::VT3, {"loadingPic2", "loadingPic3"}},
     {GameType::VT4, {"ScriptLoading"}},
-    {GameType::VTOK, {"loadingPic2"}},
+    {GameType::VTOK, {"parentGrid", "loadingPic2"}},
     {GameType::VT5, {"loadingPic2",          "loadingPic3",           "button_editor",
                      "selectEditorControls", "buttonEditor1",         "buttonEditor2",
                      "buttonEditor3",        "buttonEditorBack",      "langEntrySelEditor",

@@ -17,11 +17,20 @@ KelvaneWindow {
         : optionCount === 2 ? {descTop: 127, descHeight: 590, optionsTop: 750, optionsHeight: 100, headerTop: 720}
         : {descTop: 127, descHeight: 470, optionsTop: 640, optionsHeight: 200, headerTop: 600}
 
+    objectName: "mainWindow"
     title: "Vantrel 2 Kelvane"
     icon: Qt.resolvedUrl("Resources/vantrel2.ico")
     shortcuts: false
     themeColors: ({"ui_mainColor": Theme2.mainColor, "ui_headerColor": Theme2.headerColor,
                       "ui_textColor": Theme2.textColor})
+
+    // No edge of this page lies where the snow would settle, across the title picture: it falls to the ground.
+    Binding {
+        target: window.main?.snow ?? null
+        property: "ledgesShown"
+        value: false
+        when: window.main !== null
+    }
 
     component BottomRow: Item {
         Place.margin: [10, 860, 10, 0]
@@ -707,8 +716,20 @@ KelvaneWindow {
             visible: window.base.dropHintShown || headerPictureViewer.visible
             color: "#99000000"
 
-            // Of the three cloud layers behind the viewer only this one is ever seen: the other two rest transparent
+            // Of the three cloud layers behind the viewer only the third is ever seen: the other two rest transparent
             // and nothing animates them.
+            Repeater {
+                model: ["headerPictureViewerBgAnim1P", "headerPictureViewerBgAnim2P"]
+
+                CloudLayer {
+                    required property string modelData
+
+                    objectName: modelData
+                    anchors.fill: parent
+                    visible: false
+                }
+            }
+
             CloudLayer {
                 objectName: "headerPictureViewerBgAnim3P"
                 anchors.fill: parent

@@ -34,8 +34,21 @@ void SnowField::MoveFlakes() {
 void SnowField::ClearFlakes() {
     std::fill(m_pixels.begin(), m_pixels.end() - Width, 0);
     std::fill(m_pixels.end() - Width, m_pixels.end(), Ground);
-    for (const Line& ledge : m_ledges)
-        PutLine(ledge);
+    if (m_ledgesShown) {
+        for (const Line& ledge : m_ledges)
+            PutLine(ledge);
+    }
+}
+
+void SnowField::SetLedgesShown(bool shown) {
+    if (std::exchange(m_ledgesShown, shown) == shown)
+        return;
+    for (const Line& ledge : m_ledges) {
+        if (shown)
+            PutLine(ledge);
+        else
+            SweepLedge(ledge);
+    }
 }
 
 SnowField::Flake SnowField::NewFlake() {
@@ -87,6 +100,18 @@ void SnowField::PutLine(const Line& line) {
     for (int y = centreY - line.HalfHeight; y <= centreY + line.HalfHeight; ++y) {
         for (int x = centreX - line.HalfWidth; x <= centreX + line.HalfWidth; ++x)
             PutPixel(x, y, Solid);
+    }
+}
+
+// What lies on a ledge stays within its columns: a flake at its end slides off.
+void SnowField::SweepLedge(const Line& line) {
+    const int centreX = static_cast<int>(line.X * Width);
+    const int bottom = std::min(static_cast<int>(line.Y * Height) + line.HalfHeight, Height - 2);
+    for (int y = 0; y <= bottom; ++y) {
+        for (int x = std::max(centreX - line.HalfWidth, 0); x <= std::min(centreX + line.HalfWidth, Width - 1); ++x) {
+            if (m_pixels[y * Width + x] >= Solid)
+                m_pixels[y * Width + x] = 0;
+        }
     }
 }
 

@@ -29,6 +29,9 @@ public:
     void MoveFlakes();
     /// Sweeps away all that has settled.
     void ClearFlakes();
+    /// Takes the ledges away, with the snow that lies on them, or puts them back bare. While they are away the flakes
+    /// fall past them: the window hides what they stand for.
+    void SetLedgesShown(bool shown);
 
 private:
     struct Flake {
@@ -46,10 +49,12 @@ private:
     bool IsOccupied(int x, int y) const;
     void PutPixel(int x, int y, std::uint32_t color);
     void PutLine(const Line& line);
+    void SweepLedge(const Line& line);
 
     QRandomGenerator m_random = QRandomGenerator::securelySeeded();
     std::vector<std::uint32_t> m_pixels;
     std::vector<Line> m_ledges;
+    bool m_ledgesShown = true;
     std::vector<Flake> m_flakes;
 };
 

@@ -44,6 +44,7 @@ void SnowViewModel::EasterEggSnow(int snowEE, QDate today) {
     if (flakes == 0)
         return;
     m_field.emplace(flakes, Ledges.at(m_type));
+    m_field->SetLedgesShown(m_ledgesShown);
     m_sweepTimer.start(2min);
     UpdateStepTimer();
     emit snowingChanged();
@@ -58,6 +59,16 @@ void SnowViewModel::SetPaused(bool paused) {
         return;
     UpdateStepTimer();
     emit pausedChanged();
+}
+
+void SnowViewModel::SetLedgesShown(bool shown) {
+    if (std::exchange(m_ledgesShown, shown) == shown)
+        return;
+    if (m_field) {
+        m_field->SetLedgesShown(shown);
+        emit bitmapChanged();
+    }
+    emit ledgesShownChanged();
 }
 
 void SnowViewModel::UpdateStepTimer() {

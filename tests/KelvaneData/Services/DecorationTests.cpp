@@ -33,15 +33,21 @@ TEST(Snow, FallsInLateDecemberOrAsTheSettingSays) {
     EXPECT_EQ(SnowViewModel::FlakesOn({2030, 12, 24}, 0), 0);
 }
 
+std::ptrdiff_t SolidInRow(const SnowField& field, int row) {
+    return std::ranges::count_if(field.Bitmap().subspan(row * SnowField::Width, SnowField::Width),
+                                 [](std::uint32_t pixel) { return pixel >> 24 == 0xFF; });
+}
+
+void LetItSnow(SnowField& field) {
+    for (int step = 0; step < 1500; ++step)
+        field.MoveFlakes();
+}
+
 TEST(Snow, SettlesOnLedgesAndGroundInsideItsBitmapUntilItIsSweptAway) {
     // The second ledge reaches beyond three edges, and its pile soon reaches the fourth.
     SnowField field(3000, {{0.5, 0.5, 100, 1}, {0, 0, 50, 3}});
-    const auto solidInRow = [&](int row) {
-        return std::ranges::count_if(field.Bitmap().subspan(row * SnowField::Width, SnowField::Width),
-                                     [](std::uint32_t pixel) { return pixel >> 24 == 0xFF; });
-    };
-    for (int step = 0; step < 1500; ++step)
-        field.MoveFlakes();
+    const auto solidInRow = [&](int row) { return SolidInRow(field, row); };
+    LetItSnow(field);
     EXPECT_GT(solidInRow(223), 100);
     EXPECT_GT(solidInRow(448), 100);
     EXPECT_EQ(solidInRow(449), 800);
@@ -49,6 +55,29 @@ TEST(Snow, SettlesOnLedgesAndGroundInsideItsBitmapUntilItIsSweptAway) {
     field.ClearFlakes();
     EXPECT_EQ(solidInRow(223) + solidInRow(448), 0);
     EXPECT_EQ(solidInRow(224), 201);
+}
+
+TEST(Snow, FallsPastLedgesThatAreTakenAwayAndTheirSnowWithThem) {
+    SnowField field(3000, {{0.5, 0.5, 100, 1}});
+    // The ledge lies at rows 224 to 226; the ground pile stays far below it.
+    const auto solidInUpperHalf = [&] {
+        std::ptrdiff_t count = 0;
+        for (int row = 0; row < 240; ++row)
+            count += SolidInRow(field, row);
+        return count;
+    };
+    LetItSnow(field);
+    EXPECT_GT(SolidInRow(field, 223), 100);
+
+    field.SetLedgesShown(false);
+    EXPECT_EQ(solidInUpperHalf(), 0);
+    LetItSnow(field);
+    EXPECT_EQ(solidInUpperHalf(), 0);
+    EXPECT_GT(SolidInRow(field, 448), 100);
+
+    field.SetLedgesShown(true);
+    EXPECT_EQ(SolidInRow(field, 224), 201);
+    EXPECT_EQ(SolidInRow(field, 223), 0);
 }
 
 TEST_F(Decorations, ShowEveryHintBeforeAnyComesAgain) {

@@ -49,7 +49,7 @@ T.ScrollBar {
         // A dab of the stroke where each arrow meets it.
         Picture {
             Place.v: Place.Top
-            Place.margin: [0, 29, 0, 0]
+            Place.margin: [0, 27, 0, 0]
             width: 15
             height: 10
             stretch: Picture.UniformToFill
@@ -58,7 +58,7 @@ T.ScrollBar {
 
         Picture {
             Place.v: Place.Bottom
-            Place.margin: [0, 0, 0, 29]
+            Place.margin: [0, 0, 0, 27]
             width: 15
             height: 10
             stretch: Picture.UniformToFill

@@ -23,8 +23,10 @@ Item {
         to: 1
     }
 
+    // As wide as the key and the caption with its padding, which start 15 in: the padding's end stands out.
     Picture {
-        anchors.fill: parent
+        width: hint.width
+        height: parent.height
         opacity: 0.5
         stretch: Picture.Fill
         source: ThemeOK.texture("tx_hint_bg.png")
