@@ -14,8 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     archive.Commit();
 
     const KelvaneData::DataFile dataFile(baseDir);
-    Fuzzing::Refused([&] { KelvaneData::LoadSites(dataFile); }, "config.xml");
-    Fuzzing::Refused([&] { KelvaneData::LoadMultithreadSettings(dataFile, 16); }, "config.xml");
-    Fuzzing::Refused([&] { KelvaneData::LoadPackageSecrets(dataFile); }, "config.xml");
+    // The data file is named for a section that config.xml lacks as a whole.
+    const std::initializer_list<std::filesystem::path> named{"config.xml", DataFileName};
+    Fuzzing::Refused([&] { KelvaneData::LoadSites(dataFile); }, named);
+    Fuzzing::Refused([&] { KelvaneData::LoadMultithreadSettings(dataFile, 16); }, named);
+    Fuzzing::Refused([&] { KelvaneData::LoadPackageSecrets(dataFile); }, named);
     return 0;
 }

@@ -9,7 +9,8 @@ using namespace KelvaneDataCore;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     ByteView input(data, size);
     const GameProfile& profile = Fuzzing::Edition(input);
-    const std::filesystem::path file = Fuzzing::Scratch() / "ModPack" / "Fuzz.bin";
+    const std::filesystem::path file =
+        Fuzzing::Scratch() / "ModPack" / (profile.ModPackPrefix() + "Fuzz" + std::string(ModPackExtension));
     Fuzzing::Write(file, input);
 
     PackageSources sources;

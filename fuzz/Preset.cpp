@@ -1,4 +1,5 @@
-// A preset file, applied as the preset command applies it to the loaded packages.
+// A preset file, applied as the preset command applies it to the loaded packages. The command tells the user the file's
+// name beside whatever the reader refuses, so the refusal need not name it.
 #include "KelvaneDataCore/Packages/Preset.h"
 
 #include "Builders/PackageBuilder.h"
@@ -34,13 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Fuzzing::Write(file, ByteView(data, size));
 
     PackageSet packages = Loaded(game);
-    Fuzzing::Refused(
-        [&] {
-            const KVXDocument document = KVXDocument::Load(file);
-            const KVXElement& preset = document.RequiredElement(PresetRootName);
-            if (GameType{ParseNumber<int>(preset.RequiredElement("GameType").Value())} == game.Profile.Type)
-                PresetImportRead(preset, packages, game);
-        },
-        file);
+    Fuzzing::Refused([&] {
+        const KVXDocument document = KVXDocument::Load(file);
+        const KVXElement& preset = document.RequiredElement(PresetRootName);
+        if (GameType{ParseNumber<int>(preset.RequiredElement("GameType").Value())} == game.Profile.Type)
+            PresetImportRead(preset, packages, game);
+    });
     return 0;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -33,16 +35,25 @@ const KelvaneDataCore::GameProfile& Edition(ByteView& input);
 /// Stand-ins, of the same form, for what the configuration gives to open protected packages.
 const KelvaneDataCore::PackageSecrets& Secrets();
 
-/// Runs a reader on a hostile file. A refusal must be a FormatError, and one that names `file` when it is given;
-/// anything else escapes and ends the run as a fault.
+/// Runs a reader on a hostile file. A refusal must be a FormatError, and one that names one of `files` when they are
+/// given; anything else escapes and ends the run as a fault.
 template <class Read>
-void Refused(Read read, const std::filesystem::path& file = {}) {
+void Refused(Read read, std::initializer_list<std::filesystem::path> files = {}) {
     try {
         read();
     } catch (const KelvaneDataCore::FormatError& error) {
-        if (!file.empty() && std::string_view(error.what()).find(file.filename().string()) == std::string_view::npos)
-            throw std::logic_error("A refusal does not name " + file.string() + ": " + error.what());
+        const std::string_view what = error.what();
+        const auto named = [&](const std::filesystem::path& file) {
+            return what.find(file.filename().string()) != std::string_view::npos;
+        };
+        if (files.size() > 0 && std::ranges::none_of(files, named))
+            throw std::logic_error("A refusal does not name " + std::data(files)->string() + ": " + error.what());
     }
+}
+
+template <class Read>
+void Refused(Read read, const std::filesystem::path& file) {
+    Refused(read, {file});
 }
 
 }  // namespace Fuzzing
