@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "KelvaneDataCore/Foundation/Errors.h"
 #include "KelvaneDataCore/Foundation/Logging.h"
 #include "KelvaneDataCore/Foundation/Text.h"
 
@@ -11,12 +12,14 @@ namespace KelvaneData {
 namespace {
 
 constexpr double MaxWorkers = 1024;
+/// Named before whatever its sections lack or get wrong.
+const std::string ConfigFile = "config.xml";
 
 double FactorOf(const KVXElement& section, const std::string& name) {
     KVXElement::ConstList factors = section.Elements("Multithread");
     std::erase_if(factors, [&](const KVXElement& factor) { return factor.Attribute("name") != name; });
     if (factors.size() != 1)
-        throw FormatError("config.xml must have exactly one Multithread named " + name + ".");
+        throw FormatError("There must be exactly one Multithread named " + name + ".");
     return ParseNumber<double>(factors.front().get().Value());
 }
 
@@ -46,7 +49,9 @@ ThreadCounts LoadMultithreadSettings(const DataFile& dataFile, int processorCoun
         const double workers = processorCount * FactorOf(section, name);
         return workers >= 1 ? static_cast<int>(std::min(workers, MaxWorkers)) : 1;
     };
-    const ThreadCounts counts{count("VerifyDll"), count("VerifyDat"), count("Packages"), count("Packing")};
+    const ThreadCounts counts = NamingFile(ConfigFile, [&] {
+        return ThreadCounts{count("VerifyDll"), count("VerifyDat"), count("Packages"), count("Packing")};
+    });
     Logging::Write("MultithreadSettings:\n-ProcessorCount: " + std::to_string(processorCount) + "\n-VerifyDLL: " +
                    std::to_string(counts.VerifyDll) + "\n-VerifyDat: " + std::to_string(counts.VerifyDat) +
                    "\n-Packages: " + std::to_string(counts.Packages) + "\n-Packing: " + std::to_string(counts.Packing));
@@ -55,13 +60,15 @@ ThreadCounts LoadMultithreadSettings(const DataFile& dataFile, int processorCoun
 
 PackageSecrets LoadPackageSecrets(const DataFile& dataFile) {
     const KVXElement section = dataFile.RequiredConfig("PackageSecrets");
-    PackageSecrets secrets{
-        .RarPassword = section.RequiredElement("RarPassword").Value(),
-        .ReplaceInfoKeyBytes = StringToByteArray(section.RequiredElement("ReplaceInfoKey").Value()),
-        .ReplaceInfoSaltBytes = StringToByteArray(section.RequiredElement("ReplaceInfoSalt").Value())};
-    for (const KVXElement& suffix : section.Elements("RootNameSuffix"))
-        secrets.RootNameSuffixes.push_back(suffix.Value());
-    return secrets;
+    return NamingFile(ConfigFile, [&] {
+        PackageSecrets secrets{
+            .RarPassword = section.RequiredElement("RarPassword").Value(),
+            .ReplaceInfoKeyBytes = StringToByteArray(section.RequiredElement("ReplaceInfoKey").Value()),
+            .ReplaceInfoSaltBytes = StringToByteArray(section.RequiredElement("ReplaceInfoSalt").Value())};
+        for (const KVXElement& suffix : section.Elements("RootNameSuffix"))
+            secrets.RootNameSuffixes.push_back(suffix.Value());
+        return secrets;
+    });
 }
 
 }  // namespace KelvaneData

@@ -46,7 +46,8 @@ std::optional<KVXElement> DataFile::FindXml(std::string_view entryName, std::str
         return std::nullopt;
     if (std::ranges::count(archive.Entries(), entryName, &ZipEntry::FullName) > 1)
         throw FormatError(m_path.string() + " has " + entry->FullName + " twice.");
-    return KVXDocument::Parse(AsText(archive.Read(*entry, MaxDocumentSize)), entryName).RequiredElement(rootName);
+    const KVXDocument document = KVXDocument::Parse(AsText(archive.Read(*entry, MaxDocumentSize)), entryName);
+    return NamingFile(std::string(entryName), [&] { return document.RequiredElement(rootName); });
 }
 
 }  // namespace KelvaneData

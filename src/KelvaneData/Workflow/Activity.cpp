@@ -1,5 +1,7 @@
 #include "KelvaneData/Workflow/Activity.h"
 
+#include <atomic>
+
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroSignal>
 #include <QtConcurrent/QtConcurrentRun>
@@ -21,16 +23,24 @@ QCoro::Task<> Activity::Run(std::function<void()> work) {
 
     // Carried over by hand, since a future would wrap it in an exception of its own.
     std::exception_ptr error;
+    // The pool and the future order the start and the end of the work before and after what happens here, with
+    // locks inside Qt that the thread sanitizer cannot see; these flags show it the same order.
+    std::atomic_bool handedOver = false;
+    std::atomic_bool handedBack = false;
     const QPointer<Activity> self(this);
     ++m_workers;
+    handedOver.store(true, std::memory_order_release);
     QFuture<void> done = QtConcurrent::run(&m_pool, [&] {
+        handedOver.load(std::memory_order_acquire);
         try {
             work();
         } catch (...) {
             error = std::current_exception();
         }
+        handedBack.store(true, std::memory_order_release);
     });
     co_await done;
+    handedBack.load(std::memory_order_acquire);
 
     if (self && --m_workers == 0)
         emit workersFinished();

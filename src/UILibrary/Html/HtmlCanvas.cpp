@@ -23,10 +23,6 @@ QColor ColorOf(const litehtml::web_color& color) {
     return QColor(color.red, color.green, color.blue, color.alpha);
 }
 
-QRect RectOf(const litehtml::position& position) {
-    return QRect(position.x, position.y, position.width, position.height);
-}
-
 /// The families of a "font-family" value, in order, without quotes.
 QStringList FamiliesOf(const char* value) {
     QStringList families;
@@ -95,7 +91,18 @@ void DrawSide(QPainter& painter, const litehtml::border& border, QLineF line) {
     painter.drawLine(line);
 }
 
+/// Beyond any page that is shown, and far from where an int overflows.
+constexpr std::int64_t Far = 1 << 24;
+
 }  // namespace
+
+QRect RectOf(const litehtml::position& position) {
+    const auto near = [](std::int64_t value) { return static_cast<int>(std::clamp(value, -Far, Far)); };
+    const std::int64_t left = position.x;
+    const std::int64_t top = position.y;
+    return QRect(QPoint(near(left), near(top)),
+                 QPoint(near(left + position.width - 1), near(top + position.height - 1)));
+}
 
 HtmlCanvas::HtmlCanvas(Look look, PictureFolder pictures, QSize viewport)
     : m_look(std::move(look)),

@@ -16,6 +16,10 @@
 
 namespace UILibrary {
 
+/// A box of a layout as a rectangle. A stranger's sizes can put a box anywhere an int reaches, where its far edge
+/// no longer does: this one is held near the page.
+QRect RectOf(const litehtml::position& position);
+
 /// Thrown out of a layout that is no longer wanted, or that takes too long.
 struct LayoutStopped {};
 

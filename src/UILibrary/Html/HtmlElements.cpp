@@ -1,6 +1,9 @@
 #include "UILibrary/Html/HtmlElements.h"
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -16,6 +19,11 @@ namespace {
 // Every spanned column is a cell in memory: a stranger's colspan of a billion must not take it all.
 constexpr int MostSpanned = 32;
 
+/// A coordinate moved by an offset, both of which a stranger's sizes can take to the ends of an int.
+int Moved(int coordinate, int offset) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{coordinate} + offset, INT_MIN, INT_MAX));
+}
+
 /// A picture that names its file where it cannot be shown.
 class Picture : public litehtml::el_image {
 public:
@@ -24,9 +32,9 @@ public:
     void draw(litehtml::uint_ptr hdc, int x, int y, const litehtml::position* clip) override {
         el_image::draw(hdc, x, y, clip);
         litehtml::position box = m_pos;
-        box.x += x;
-        box.y += y;
-        if (const char* source = get_attr("src"); source && (!clip || box.does_intersect(clip)))
+        box.x = Moved(box.x, x);
+        box.y = Moved(box.y, y);
+        if (const char* source = get_attr("src"); source && (!clip || RectOf(box).intersects(RectOf(*clip))))
             static_cast<HtmlCanvas*>(get_document()->container())->DrawPictureText(hdc, source, box);
     }
 };
