@@ -38,6 +38,7 @@ void LogBanner() {
 
 App::App(int& argc, char** argv) : QGuiApplication(argc, argv) {
     g_qtMessages = qInstallMessageHandler(PassQtMessages);
+    ChooseRenderer();
     m_engine.addImportPath("qrc:/qt/qml");
     UILibrary::RegisterFonts();
 }

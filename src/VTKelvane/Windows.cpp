@@ -1,10 +1,35 @@
 #include "VTKelvane/Windows.h"
 
+#include <QDir>
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QScreen>
 
+#include <unistd.h>
+
 namespace VTKelvane {
+namespace {
+
+/// Whether a render node of the kernel's graphics drivers is there for this user: without one, Mesa draws in software.
+bool HasGraphicsDevice() {
+    if (qEnvironmentVariableIntValue("LIBGL_ALWAYS_SOFTWARE") != 0)
+        return false;
+    const QDir devices("/dev/dri");
+    for (const QString& node : devices.entryList({"renderD*"}, QDir::System)) {
+        if (access(devices.filePath(node).toLocal8Bit().constData(), R_OK | W_OK) == 0)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void ChooseRenderer() {
+    if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND"))
+        return;
+    if (!HasGraphicsDevice())
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
 
 std::unique_ptr<QQuickWindow> LoadWindow(QQmlEngine& engine, const QString& document, const QVariantMap& properties) {
     QQmlComponent component(&engine, QUrl("qrc:/qt/qml/" + document + ".qml"));
