@@ -15,8 +15,8 @@ std::map<std::string, std::function<void()>>& Benchmarks() {
     return benchmarks;
 }
 
-std::ostream& BeginRow(std::string_view what, double value, std::string_view unit, bool met) {
-    return std::cout << (met ? "  met     " : "  MISSED  ") << std::left << std::setw(58) << what << std::right
+std::ostream& BeginRow(std::string_view what, double value, std::string_view unit, std::string_view status) {
+    return std::cout << "  " << std::left << std::setw(8) << status << std::left << std::setw(58) << what << std::right
                      << std::fixed << std::setprecision(2) << std::setw(10) << value << ' ' << std::left << std::setw(6)
                      << unit;
 }
@@ -51,13 +51,17 @@ double Seconds(int runs, const std::function<void()>& work, const std::function<
 void Compare(std::string_view what, double seconds, std::string_view yardstick, double yardstickSeconds,
              double allowedRatio) {
     const double ratio = seconds / yardstickSeconds;
-    BeginRow(what, seconds * 1000, "ms", ratio <= allowedRatio)
+    BeginRow(what, seconds * 1000, "ms", ratio <= allowedRatio ? "met" : "MISSED")
         << ratio << " x " << yardstick << " (" << yardstickSeconds * 1000 << " ms), at most " << allowedRatio
         << std::endl;
 }
 
 void Limit(std::string_view what, double value, double limit, std::string_view unit) {
-    BeginRow(what, value, unit, value <= limit) << "at most " << limit << std::endl;
+    BeginRow(what, value, unit, value <= limit ? "met" : "MISSED") << "at most " << limit << std::endl;
+}
+
+void Tell(std::string_view what, double value, std::string_view unit, std::string_view beside) {
+    BeginRow(what, value, unit, "told") << beside << std::endl;
 }
 
 void Require(bool holds, std::string_view what) {

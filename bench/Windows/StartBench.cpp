@@ -1,4 +1,6 @@
 #include <fstream>
+#include <iomanip>
+#include <sstream>
 #include <thread>
 
 #include <unistd.h>
@@ -53,6 +55,21 @@ void MeasureStart(const QStringList& arguments, const QString& ready) {
     RunningProgram empty(desktop, EMPTY_WINDOW, size);
     empty.WaitForWindow();
     Bench::Limit("memory beyond the empty window's", ResidentMegabytes(kelvane) - ResidentMegabytes(empty), 150, "MB");
+    // Without a graphics device Kelvane draws with the software renderer, while the empty window above pays for
+    // OpenGL emulated on the processor: the same figures beside an empty window that is drawn as Kelvane is.
+    if (kelvane.Log().find("Drawing with the software renderer") != std::string::npos) {
+        qputenv("QT_QUICK_BACKEND", "software");
+        const double drawnAlike = BestFirstFrame(desktop, EMPTY_WINDOW, size);
+        RunningProgram emptyAlike(desktop, EMPTY_WINDOW, size);
+        emptyAlike.WaitForWindow();
+        qunsetenv("QT_QUICK_BACKEND");
+        std::ostringstream ratio;
+        ratio << std::fixed << std::setprecision(2) << firstFrame / drawnAlike
+              << " x empty window on the same renderer (" << drawnAlike * 1000 << " ms)";
+        Bench::Tell("first frame", firstFrame * 1000, "ms", ratio.str());
+        Bench::Tell("memory beyond the empty window's on the same renderer",
+                    ResidentMegabytes(kelvane) - ResidentMegabytes(emptyAlike), "MB", "");
+    }
     Bench::Limit("frames in 3 s at rest", idleFrames, 0, "");
 }
 

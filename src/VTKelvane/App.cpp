@@ -38,7 +38,7 @@ void LogBanner() {
 
 App::App(int& argc, char** argv) : QGuiApplication(argc, argv) {
     g_qtMessages = qInstallMessageHandler(PassQtMessages);
-    ChooseRenderer();
+    m_softwareRenderer = ChooseRenderer();
     m_engine.addImportPath("qrc:/qt/qml");
     UILibrary::RegisterFonts();
 }
@@ -47,6 +47,8 @@ App::~App() = default;
 
 bool App::OnStartup(const Arguments& arguments) {
     LogBanner();
+    if (m_softwareRenderer)
+        Logging::Write("Drawing with the software renderer of Qt Quick.");
     const auto gameName = arguments["game"];
     if (!gameName) {
         ShowLauncher(arguments);

@@ -27,6 +27,7 @@ private:
     void ShowLauncher(const KelvaneDataCore::Arguments& arguments);
     void OpenFromLauncher(KelvaneDataCore::GameType game);
 
+    bool m_softwareRenderer = false;
     QQmlEngine m_engine;
     std::unique_ptr<Launcher> m_launcher;
     std::unique_ptr<QQuickWindow> m_launcherWindow;

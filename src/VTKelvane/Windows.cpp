@@ -24,11 +24,12 @@ bool HasGraphicsDevice() {
 
 }  // namespace
 
-void ChooseRenderer() {
-    if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND"))
-        return;
-    if (!HasGraphicsDevice())
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+bool ChooseRenderer() {
+    if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND") ||
+        HasGraphicsDevice())
+        return false;
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    return true;
 }
 
 std::unique_ptr<QQuickWindow> LoadWindow(QQmlEngine& engine, const QString& document, const QVariantMap& properties) {
