@@ -61,17 +61,24 @@ public:
         return seconds;
     }
 
+    /// What the install adds at its peak to the memory that the process holds before it, so that what the
+    /// benchmarks before it left behind does not count.
     double PeakMegabytes() {
         m_sample.Core.Restore();
         ::malloc_trim(0);
-        std::ofstream("/proc/self/clear_refs") << "5";  // forgets the peak so far
+        std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from what is resident now
+        const double before = StatusKilobytes("VmRSS:");
         Pack();
+        return (StatusKilobytes("VmHWM:") - before) * 1024 / 1e6;
+    }
+
+    static double StatusKilobytes(std::string_view field) {
         std::ifstream status("/proc/self/status");
         double kilobytes = 0;
-        for (std::string word; status >> word && word != "VmHWM:";) {
+        for (std::string word; status >> word && word != field;) {
         }
-        Require(static_cast<bool>(status >> kilobytes), "the kernel to tell the peak memory");
-        return kilobytes * 1024 / 1e6;
+        Require(static_cast<bool>(status >> kilobytes), "the kernel to tell the process's memory");
+        return kilobytes;
     }
 
     /// From cancelling an install that has run that long until it returns.
