@@ -37,8 +37,9 @@ TEST(Snow, SettlesOnLedgesAndGroundInsideItsBitmapUntilItIsSweptAway) {
     // The second ledge reaches beyond three edges, and its pile soon reaches the fourth.
     SnowField field(3000, {{0.5, 0.5, 100, 1}, {0, 0, 50, 3}});
     const auto solidInRow = [&](int row) {
-        return std::ranges::count_if(field.Bitmap().subspan(row * SnowField::Width, SnowField::Width),
-                                     [](std::uint32_t pixel) { return pixel >> 24 == 0xFF; });
+        return std::ranges::count_if(
+            field.Bitmap().subspan(static_cast<std::size_t>(row) * SnowField::Width, SnowField::Width),
+            [](std::uint32_t pixel) { return pixel >> 24 == 0xFF; });
     };
     for (int step = 0; step < 1500; ++step)
         field.MoveFlakes();
