@@ -94,7 +94,7 @@ void DialogOverlay::SetInputText(const QString& text) {
     emit inputTextChanged();
 }
 
-QCoro::Task<bool> DialogOverlay::ShowDialog(KelvaneData::DialogTexts texts) {
+QCoro::Task<bool> DialogOverlay::ShowDialog(const KelvaneData::DialogTexts& texts) {
     return Ask(texts, false);
 }
 

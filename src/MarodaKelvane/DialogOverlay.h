@@ -58,7 +58,7 @@ public:
     DialogOverlay(KelvaneDataCore::GameType type, std::function<QString(const QString&)> hint);
     ~DialogOverlay() override;
 
-    QCoro::Task<bool> ShowDialog(KelvaneData::DialogTexts texts);
+    QCoro::Task<bool> ShowDialog(const KelvaneData::DialogTexts& texts);
     QCoro::Task<std::optional<QString>> ShowInputDialog(KelvaneData::DialogTexts texts);
     /// Completes a second after the overlay opened. It stays until DialogClose; its cancel button sets `cancel`.
     QCoro::Task<> ShowDialogLoading(KelvaneData::LoadingDialogTexts texts, std::atomic<bool>* cancel);

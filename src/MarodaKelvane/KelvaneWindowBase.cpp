@@ -92,7 +92,7 @@ bool KelvaneWindowBase::eventFilter(QObject* watched, QEvent* event) {
 QCoro::Task<bool> KelvaneWindowBase::ShowDialog(DialogTexts texts) {
     if (m_window)
         m_window->alert(0);
-    return m_overlay.ShowDialog(std::move(texts));
+    return m_overlay.ShowDialog(texts);
 }
 
 QCoro::Task<std::optional<QString>> KelvaneWindowBase::ShowInputDialog(DialogTexts texts) {

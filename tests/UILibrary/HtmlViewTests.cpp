@@ -129,7 +129,7 @@ TEST(HtmlView, ShowsADescriptionWithPicturesFromItsFolderOnly) {
 
     const QRect header = Extent(drawn, Qt::blue);
     EXPECT_EQ(header.size(), QSize(305, 172));
-    EXPECT_NEAR(header.center().x(), 700 / 4, 3) << "centred in the first of two cells";
+    EXPECT_NEAR(header.center().x(), 700 / 4.0, 3) << "centred in the first of two cells";
     EXPECT_EQ(Extent(drawn, Qt::yellow).size(), QSize(50, 20));
     EXPECT_TRUE(Extent(drawn, Qt::magenta).isEmpty());
     EXPECT_FALSE(server.waitForNewConnection(100));

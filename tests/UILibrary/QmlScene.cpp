@@ -61,7 +61,7 @@ QQuickItem* QmlScene::Item(const QString& objectName) const {
 
 QVariant QmlScene::Run(const QString& script) {
     QQmlExpression expression(qmlContext(m_root.get()), m_root.get(), script);
-    const QVariant result = expression.evaluate();
+    QVariant result = expression.evaluate();
     EXPECT_FALSE(expression.hasError()) << expression.error().toString().toStdString();
     return result;
 }

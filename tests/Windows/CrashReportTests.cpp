@@ -22,7 +22,7 @@ protected:
     std::filesystem::path DailyLog() const {
         for (const auto& file : std::filesystem::directory_iterator(Installed.BaseDir() / "logs")) {
             if (file.path().filename() != "exception.log")
-                return file;
+                return file.path();
         }
         return {};
     }

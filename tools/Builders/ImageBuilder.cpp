@@ -43,7 +43,7 @@ Bytes ImageOfCode(std::string_view code) {
     Write<std::uint16_t>(out, 2, 0);                                // subsystem, flags
     Write<std::uint64_t>(out, 0x100000, 0x1000, 0x100000, 0x1000);  // stack, heap
     Write<std::uint32_t>(out, 0, DirectoryCount);
-    out.WriteBytes(Bytes(DirectoryCount * 8));
+    out.WriteBytes(Bytes(std::size_t{DirectoryCount} * 8));
 
     out.WriteMagic({".text\0\0\0", 8});
     Write<std::uint32_t>(out, storedSize, SectionAlignment, storedSize, FileAlignment, 0, 0, 0, 0x60000020);

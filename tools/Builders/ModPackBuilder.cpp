@@ -34,7 +34,7 @@ Bytes ModPackBuilder::Table(std::uint64_t firstOffset) const {
     writer.WriteValue<std::uint16_t>(m_name ? 2 : 1);
     if (m_name)
         writer.WriteStringZ(*m_name);
-    writer.WriteValue<std::int32_t>(m_packages.size());
+    writer.WriteValue<std::int32_t>(static_cast<std::int32_t>(m_packages.size()));
     std::uint64_t offset = firstOffset;
     for (const auto& [name, content] : m_packages) {
         writer.WriteStringZ(name);

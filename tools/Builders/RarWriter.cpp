@@ -83,7 +83,7 @@ Bytes Header(ByteView fields) {
 
 class Writer {
 public:
-    explicit Writer(const RarOptions& options) : m_options(options), m_key{.Secret = Stretch(0)} {}
+    explicit Writer(RarOptions options) : m_options(std::move(options)), m_key{.Secret = Stretch(0)} {}
 
     Bytes Write(const PackageBuilder& package) {
         m_archive.WriteMagic("Rar!\x1A\x07\x01\x00"sv);

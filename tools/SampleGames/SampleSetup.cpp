@@ -31,8 +31,8 @@ fs::path WriteSaves(const GameProfile& profile, const fs::path& gamesFolder) {
 
 SampleSetup SampleSetup::Make(GameType type, const fs::path& baseDir, const fs::path& gamesFolder) {
     const GameProfile& profile = GameProfile::Of(type);
-    const SampleSetup setup{baseDir, SampleGame(type).Build(gamesFolder / ("Vantrel " + profile.GameLabel)),
-                            WriteSaves(profile, gamesFolder)};
+    SampleSetup setup{baseDir, SampleGame(type).Build(gamesFolder / ("Vantrel " + profile.GameLabel)),
+                      WriteSaves(profile, gamesFolder)};
     WriteGameDigests(baseDir, setup.Game);
     fs::create_directories(setup.PackagesFolder());
     return setup;

@@ -87,7 +87,7 @@ std::optional<fs::path> DescriptionPictures::LoadImageFromPackageToFile(const st
 }
 
 fs::path DescriptionPictures::LoadImageFromResourcesToFile() {
-    const fs::path file = m_tempFolder / ("tmp" + HashText("hdrpic"));
+    fs::path file = m_tempFolder / ("tmp" + HashText("hdrpic"));
     if (!IsCopied(file)) {
         QFile resource(m_pictureFrame);
         if (!resource.open(QIODevice::ReadOnly))

@@ -33,7 +33,7 @@ std::string NextQuickName(const Saves& saves) {
 }
 
 StoredFile Store(const fs::path& path, ZipWriter& archive) {
-    const StoredFile file{.Name = path.filename(), .Time = Ticks::LastWriteTime(path), .ID = Helpers::RandomString()};
+    StoredFile file{.Name = path.filename(), .Time = Ticks::LastWriteTime(path), .ID = Helpers::RandomString()};
     archive.Add(file.ID, ReadAllBytes(path), {.LastWriteTime = Ticks::ToDateTime(file.Time).toSecsSinceEpoch()});
     return file;
 }

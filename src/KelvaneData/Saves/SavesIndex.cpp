@@ -41,7 +41,9 @@ SavesIndex::SavesIndex(const ZipReader& archive, GameType type, std::vector<Save
     const KVXElement::ConstList elements = root.Elements("Save");
     std::int64_t spareKey = Ticks::Now();
     std::set<std::int64_t> keys;
-    for (const KVXElement& element : elements | std::views::reverse) {
+    // The list shows the saves in the reverse of their order in the file.
+    for (auto newest = elements.rbegin(); newest != elements.rend(); ++newest) {
+        const KVXElement& element = *newest;
         const bool isOld = !element.Element("Item") && element.Attribute("name");
         SavesEntry save = isOld ? ReadOldSave(element, spareKey) : ReadSave(element);
         if (!keys.insert(save.Index).second)

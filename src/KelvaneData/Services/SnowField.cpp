@@ -20,7 +20,8 @@ bool IsInside(int x, int y) {
 
 }  // namespace
 
-SnowField::SnowField(int flakeCount, std::vector<Line> ledges) : m_pixels(Width * Height), m_ledges(std::move(ledges)) {
+SnowField::SnowField(int flakeCount, std::vector<Line> ledges)
+    : m_pixels(std::size_t{Width} * Height), m_ledges(std::move(ledges)) {
     for (int i = 0; i < flakeCount; ++i)
         m_flakes.emplace_back(NewFlake()).Y = m_random.bounded(StartRows);
     ClearFlakes();

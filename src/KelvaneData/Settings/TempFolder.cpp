@@ -35,7 +35,7 @@ void ClearTempDir(const fs::path& folder) {
 
 fs::path PrepareTempFolder(const fs::path& systemTemp) {
     for (const std::string& suffix : {std::string(), "-" + std::to_string(geteuid()), "-" + Helpers::RandomString()}) {
-        const fs::path folder = systemTemp / ("KelvaneTemp" + suffix);
+        fs::path folder = systemTemp / ("KelvaneTemp" + suffix);
         if (ClaimFolder(folder)) {
             ClearTempDir(folder);
             return folder;

@@ -59,7 +59,7 @@ void PackagesWatcher::WatchModifiedFilesDir(const fs::path& folder) {
 }
 
 void PackagesWatcher::OnModifiedFilesDirChanged() {
-    for (const std::string& name : ReadChangedNames(m_events.socket())) {
+    for (const std::string& name : ReadChangedNames(static_cast<int>(m_events.socket()))) {
         if (!m_delay.isActive() && (EndsLikeModPack(name) || EndsLikePackage(name))) {
             m_changedFile = m_folder / name;
             m_delay.start();

@@ -27,7 +27,7 @@ public:
     /// Throws UnsafePathError when a link on the way leads out of `root`.
     std::filesystem::path Under(const std::filesystem::path& root) const;
 
-    auto operator<=>(const ContainedPath&) const = default;
+    auto operator<=>(const ContainedPath&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm on <=>
 
 private:
     explicit ContainedPath(std::string text) : m_text(std::move(text)) {}

@@ -16,7 +16,8 @@ namespace KelvaneDataCore {
 
 // O_NONBLOCK only keeps a pipe under a file's name from hanging the open; regular files ignore it.
 File::File(const fs::path& path, int flags, fs::perms permissions)
-    : m_path(path), m_descriptor(::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, permissions)) {
+    : m_path(path),
+      m_descriptor(::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, static_cast<mode_t>(permissions))) {
     if (m_descriptor < 0)
         ThrowFileError("open", path);
     struct stat status {};

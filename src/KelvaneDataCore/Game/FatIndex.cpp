@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <span>
 
 #include "KelvaneDataCore/Formats/Lz4.h"
 #include "KelvaneDataCore/Formats/Lzo.h"
@@ -43,7 +44,7 @@ std::size_t ReadHeader(ByteView header, std::uint64_t available, const GameProfi
         throw FormatError("Invalid FAT Index file!");
     if (reader.ReadValue<std::uint32_t>() != profile.FatVersion)
         throw FormatError("Invalid version of FAT Index file!");
-    const std::uint32_t count = reader.ReadValue<std::uint32_t>();
+    const auto count = reader.ReadValue<std::uint32_t>();
     if (count > available / EntrySize(profile))
         throw FormatError("The index lists more entries than it holds.");
     return count;
@@ -73,8 +74,7 @@ public:
             });
         }
         // Checked while they are still in the cache: a pass of its own over a large index costs as much as reading it.
-        const auto added = std::ranges::subrange(m_entries.begin() + (before > 0 ? before - 1 : 0), m_entries.end());
-        m_ascending = m_ascending && IsStrictlyAscending(added);
+        m_ascending = m_ascending && IsStrictlyAscending(std::span(m_entries).subspan(before > 0 ? before - 1 : 0));
     }
 
     std::vector<FatEntry> Take() {

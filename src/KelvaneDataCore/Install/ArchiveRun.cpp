@@ -115,6 +115,7 @@ void ArchiveRun::AppendFiles() {
     m_run.ThrowIfCancelled();
 
     std::vector<FatEntry> entries;
+    entries.reserve(replaced.size());
     for (const ReplacedFile& file : replaced)
         entries.push_back(Append(file.NameHash, file.Content));
     m_entries.Merge(std::move(entries));

@@ -22,7 +22,7 @@ void WritePackage(ByteWriter& writer, const SelectedPackage& package) {
     writer.WriteStringZ(package.Name);
     writer.WriteValueBoolean(!package.Options.empty());
     if (!package.Options.empty())
-        writer.WriteValue<std::int32_t>(package.Options.size());
+        writer.WriteValue<std::int32_t>(static_cast<std::int32_t>(package.Options.size()));
     for (const SelectedOption& option : package.Options) {
         writer.WriteStringZ(option.ID);
         writer.WriteValue<std::int32_t>(option.Selected);
@@ -45,7 +45,7 @@ SelectedPackage ReadPackage(ByteReader& reader) {
 void Write(const Game& game, const PackageSet& packages) {
     const Selection selection = CurrentSelection(packages);
     ByteWriter writer;
-    writer.WriteValue<std::int32_t>(selection.size());
+    writer.WriteValue<std::int32_t>(static_cast<std::int32_t>(selection.size()));
     for (const SelectedPackage& package : selection)
         WritePackage(writer, package);
     ReplaceFile(RecordPath(game), writer.View());

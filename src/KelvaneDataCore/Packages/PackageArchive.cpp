@@ -58,6 +58,7 @@ std::unique_ptr<Container> OpenContainer(const ContainerKind& kind, const Packag
 
 std::vector<std::string_view> PackageArchive::Extensions() {
     std::vector<std::string_view> extensions;
+    extensions.reserve(ContainerKinds.size());
     for (const ContainerKind& kind : ContainerKinds)
         extensions.push_back(kind.Extension);
     return extensions;

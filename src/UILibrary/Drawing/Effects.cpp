@@ -8,7 +8,7 @@ namespace UILibrary {
 namespace {
 
 constexpr QImage::Format Translucent = QImage::Format_ARGB32_Premultiplied;
-constexpr int Channels = 4;
+constexpr std::ptrdiff_t Channels = 4;
 
 /// Replaces every pixel by the mean of those within `reach` of it in its row.
 void AverageRows(QImage& picture, int reach) {

@@ -51,7 +51,7 @@ QFuture<QImage> Decode(const QString& path) {
     if (const QFuture<QImage>* cached = cache.object(path))
         return *cached;
     const QSize size = SizeOf(path);
-    const QFuture<QImage> picture = QtConcurrent::run(&decoders, ReadPicture, path);
+    QFuture<QImage> picture = QtConcurrent::run(&decoders, ReadPicture, path);
     cache.insert(path, new QFuture(picture), qsizetype{size.width()} * size.height());
     return picture;
 }

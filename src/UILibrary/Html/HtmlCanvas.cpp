@@ -16,11 +16,11 @@ constexpr int PixelsPerInch = 96;
 constexpr int SmallestPictureText = 20;
 
 QPainter& PainterOf(litehtml::uint_ptr hdc) {
-    return *reinterpret_cast<QPainter*>(hdc);
+    return *reinterpret_cast<QPainter*>(hdc);  // NOLINT(performance-no-int-to-ptr): the engine passes it as a number
 }
 
 QColor ColorOf(const litehtml::web_color& color) {
-    return QColor(color.red, color.green, color.blue, color.alpha);
+    return {color.red, color.green, color.blue, color.alpha};
 }
 
 /// The families of a "font-family" value, in order, without quotes.
@@ -265,10 +265,10 @@ void HtmlCanvas::draw_background(litehtml::uint_ptr hdc, const litehtml::backgro
 }
 
 void HtmlCanvas::draw_borders(litehtml::uint_ptr hdc, const litehtml::borders& borders,
-                              const litehtml::position& draw_pos, bool) {
+                              const litehtml::position& drawPos, bool) {
     QPainter& painter = PainterOf(hdc);
     painter.save();
-    const QRectF box = RectOf(draw_pos);
+    const QRectF box = RectOf(drawPos);
     const bool even = borders.left == borders.top && borders.top == borders.right && borders.right == borders.bottom;
     if (even && IsRounded(borders.radius) && IsDrawn(borders.top)) {
         painter.setRenderHint(QPainter::Antialiasing);
@@ -308,14 +308,14 @@ void HtmlCanvas::import_css(litehtml::tstring& text, const litehtml::tstring&, l
     text.clear();
 }
 
-void HtmlCanvas::set_clip(const litehtml::position& pos, const litehtml::border_radiuses&, bool valid_x, bool valid_y) {
+void HtmlCanvas::set_clip(const litehtml::position& pos, const litehtml::border_radiuses&, bool validX, bool validY) {
     if (!m_painter)
         return;
     constexpr int Far = 1 << 24;
     QRect clip = RectOf(pos);
-    if (!valid_x)
+    if (!validX)
         clip.setCoords(-Far, clip.top(), Far, clip.bottom());
-    if (!valid_y)
+    if (!validY)
         clip.setCoords(clip.left(), -Far, clip.right(), Far);
     m_painter->save();
     m_painter->setClipRect(clip, Qt::IntersectClip);
@@ -333,9 +333,9 @@ void HtmlCanvas::get_client_rect(litehtml::position& client) const {
     client = litehtml::position(0, 0, m_viewport.width(), m_viewport.height());
 }
 
-std::shared_ptr<litehtml::element> HtmlCanvas::create_element(const char* tag_name, const litehtml::string_map&,
+std::shared_ptr<litehtml::element> HtmlCanvas::create_element(const char* tagName, const litehtml::string_map&,
                                                               const std::shared_ptr<litehtml::document>& doc) {
-    return HtmlElements::Make(tag_name, doc);
+    return HtmlElements::Make(tagName, doc);
 }
 
 void HtmlCanvas::get_media_features(litehtml::media_features& media) const {

@@ -55,10 +55,10 @@ public:
     int get_default_font_size() const override;
     const char* get_default_font_name() const override;
     void draw_list_marker(litehtml::uint_ptr hdc, const litehtml::list_marker& marker) override;
-    void load_image(const char* src, const char* baseurl, bool redraw_on_ready) override;
+    void load_image(const char* src, const char* baseurl, bool redrawOnReady) override;
     void get_image_size(const char* src, const char* baseurl, litehtml::size& sz) override;
     void draw_background(litehtml::uint_ptr hdc, const litehtml::background_paint& bg) override;
-    void draw_borders(litehtml::uint_ptr hdc, const litehtml::borders& borders, const litehtml::position& draw_pos,
+    void draw_borders(litehtml::uint_ptr hdc, const litehtml::borders& borders, const litehtml::position& drawPos,
                       bool root) override;
     void set_caption(const char*) override {}
     void set_base_url(const char*) override {}
@@ -67,11 +67,11 @@ public:
     void set_cursor(const char*) override {}
     void transform_text(litehtml::tstring& text, litehtml::text_transform tt) override;
     void import_css(litehtml::tstring& text, const litehtml::tstring& url, litehtml::tstring& baseurl) override;
-    void set_clip(const litehtml::position& pos, const litehtml::border_radiuses& bdr_radius, bool valid_x,
-                  bool valid_y) override;
+    void set_clip(const litehtml::position& pos, const litehtml::border_radiuses& borderRadius, bool validX,
+                  bool validY) override;
     void del_clip() override;
     void get_client_rect(litehtml::position& client) const override;
-    std::shared_ptr<litehtml::element> create_element(const char* tag_name, const litehtml::string_map& attributes,
+    std::shared_ptr<litehtml::element> create_element(const char* tagName, const litehtml::string_map& attributes,
                                                       const std::shared_ptr<litehtml::document>& doc) override;
     void get_media_features(litehtml::media_features& media) const override;
     void get_language(litehtml::tstring& language, litehtml::tstring& culture) const override;

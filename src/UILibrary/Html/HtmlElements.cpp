@@ -61,8 +61,8 @@ class Block : public litehtml::el_div {
 public:
     using el_div::el_div;
 
-    void parse_styles(bool is_reparse) override {
-        el_div::parse_styles(is_reparse);
+    void parse_styles(bool isReparse) override {
+        el_div::parse_styles(isReparse);
         const bool inFlow = m_display == litehtml::display_block && m_float == litehtml::float_none &&
                             (m_el_position == litehtml::element_position_static ||
                              m_el_position == litehtml::element_position_relative);

@@ -8,7 +8,7 @@ namespace {
 
 // A description of a few pages is some ten thousand characters: past this, a text is cut, so that laying it out
 // stays a matter of a second.
-constexpr qsizetype LongestHtml = 256 * 1024;
+constexpr qsizetype LongestHtml = qsizetype{256} * 1024;
 // Some texts are slow to lay out even so: a thousand floats take quadratic time, and nested tables exponential.
 constexpr int LongestLayout = 5000;
 // Far deeper than any description nests.

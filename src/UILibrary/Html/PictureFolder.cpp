@@ -27,7 +27,7 @@ QString PictureFolder::PathOf(const QString& source) const {
     if (path.split('/').contains(".."))
         return {};
     const QFileInfo file(QDir::isAbsolutePath(path) ? path : m_root + path);
-    const QString canonical = file.canonicalFilePath();
+    QString canonical = file.canonicalFilePath();
     if (!canonical.startsWith(m_root) || !QFileInfo(canonical).isFile())
         return {};
     return canonical;

@@ -15,7 +15,7 @@ class Descriptions : public WorkflowTest {
 protected:
     void SetUp() override { Start(); }
 
-    PackageLoadData Package(const std::string& fileName, PackageBuilder package) const {
+    PackageLoadData Package(const std::string& fileName, const PackageBuilder& package) const {
         package.Write(Elsewhere(fileName));
         return PackageLoadData::OfFile(Elsewhere(fileName));
     }

@@ -122,9 +122,8 @@ void PrintTo(const Edit& edit, std::ostream* out) {
 
 Edit Weapon(GameType game, std::string row, const char* column, const char* typed, std::string before,
             std::string after, std::vector<std::string> changes) {
-    return {
-        game,   EditorKind::Weapons, "My Weapons Stats", std::string(TemplatesFile), row, column, typed, before, after,
-        changes};
+    return {game,  EditorKind::Weapons, "My Weapons Stats", std::string(TemplatesFile), std::move(row), column,
+            typed, std::move(before),   std::move(after),   std::move(changes)};
 }
 
 class EditorRound : public Editors, public WithParamInterface<Edit> {

@@ -49,7 +49,7 @@ protected:
 
     /// The archive as Python's zipfile extracts it.
     fs::path Extracted() const {
-        const fs::path folder = Elsewhere("extracted");
+        fs::path folder = Elsewhere("extracted");
         fs::remove_all(folder);
         EXPECT_EQ(QProcess::execute("python3", {"-m", "zipfile", "-e", ToQString(Archive()), ToQString(folder)}), 0);
         return folder;

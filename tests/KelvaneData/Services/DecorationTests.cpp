@@ -34,8 +34,9 @@ TEST(Snow, FallsInLateDecemberOrAsTheSettingSays) {
 }
 
 std::ptrdiff_t SolidInRow(const SnowField& field, int row) {
-    return std::ranges::count_if(field.Bitmap().subspan(row * SnowField::Width, SnowField::Width),
-                                 [](std::uint32_t pixel) { return pixel >> 24 == 0xFF; });
+    return std::ranges::count_if(
+        field.Bitmap().subspan(static_cast<std::size_t>(row) * SnowField::Width, SnowField::Width),
+        [](std::uint32_t pixel) { return pixel >> 24 == 0xFF; });
 }
 
 void LetItSnow(SnowField& field) {

@@ -41,7 +41,7 @@ TEST(SteamLibraries, AnExactNameInALaterLibraryWins) {
     const TempFolder home;
     const std::vector<fs::path> libraries = {home / "a", home / "b", home / "c"};
     const auto add = [&](const char* folder) {
-        const fs::path fat = Game::AtRoot(GameType::VT5, home / folder).PatchFatPath;
+        fs::path fat = Game::AtRoot(GameType::VT5, home / folder).PatchFatPath;
         WriteFile(fat, "");
         return fat;
     };

@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 
 TEST(ContainedPath, RefusesWhatLeavesItsFolder) {
     for (const std::string_view path :
-         {"/etc/passwd"sv, "\\x"sv, "C:\\x"sv, ".."sv, "a/../../x"sv, "a\\..\\..\\x"sv, ""sv, "./"sv, "a\0b"sv})
+         {"/etc/passwd"sv, R"(\x)"sv, R"(C:\x)"sv, ".."sv, "a/../../x"sv, R"(a\..\..\x)"sv, ""sv, "./"sv, "a\0b"sv})
         EXPECT_THROW(ContainedPath::Parse(path), UnsafePathError) << path;
     EXPECT_THROW(ContainedPath::ParseFileName("a/b"), UnsafePathError);
     EXPECT_EQ(ContainedPath::Parse("a\\.//b/../..c").Text(), "a/..c");

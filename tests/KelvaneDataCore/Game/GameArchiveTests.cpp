@@ -105,7 +105,7 @@ TEST(FatIndex, ReadsTheFileAsItParsesTheBytesAndPutsStrayEntriesInOrder) {
     const Bytes shipped = sorted.Serialize(profile);
 
     // Out of order, and twice the same hash, just where a reader that takes 4096 entries at a time moves on.
-    const auto entry = [&](Bytes& bytes, std::size_t index) { return bytes.begin() + 12 + index * 25; };
+    const auto entry = [&](Bytes& bytes, std::ptrdiff_t index) { return bytes.begin() + 12 + index * 25; };
     Bytes swapped = shipped;
     std::swap_ranges(entry(swapped, 4095), entry(swapped, 4096), entry(swapped, 4096));
     Bytes repeated = shipped;
@@ -114,7 +114,7 @@ TEST(FatIndex, ReadsTheFileAsItParsesTheBytesAndPutsStrayEntriesInOrder) {
     const TempFolder folder;
     const auto read = [&](const Bytes& bytes) {
         WriteFile(folder / "patch.fat", bytes);
-        const FatIndex index = FatIndex::Read(File::OpenRead(folder / "patch.fat"), profile);
+        FatIndex index = FatIndex::Read(File::OpenRead(folder / "patch.fat"), profile);
         EXPECT_EQ(index.Entries(), FatIndex::Parse(bytes, profile).Entries());
         return index;
     };

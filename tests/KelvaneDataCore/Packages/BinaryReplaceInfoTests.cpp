@@ -22,7 +22,7 @@ Bytes Payload(const std::string& words) {
     std::vector<std::string> strings;
     for (const std::string& word : Split(ReplaceAll(words, "\n", " "), ' ')) {
         if (word.starts_with('\'')) {
-            body.WriteValue<std::int16_t>(strings.size());
+            body.WriteValue<std::int16_t>(static_cast<std::int16_t>(strings.size()));
             strings.push_back(word.substr(1, word.size() - 2));
         } else if (word.starts_with('"')) {
             body.WriteStringZ(word.substr(1, word.size() - 2));
@@ -33,9 +33,9 @@ Bytes Payload(const std::string& words) {
     ByteWriter payload;
     payload.WriteValue<std::uint32_t>(4 + body.Position());
     payload.WriteBytes(body.View());
-    payload.WriteValue<std::int16_t>(strings.size());
+    payload.WriteValue<std::int16_t>(static_cast<std::int16_t>(strings.size()));
     for (std::size_t key = 0; key < strings.size(); ++key) {
-        payload.WriteValue<std::int16_t>(key);
+        payload.WriteValue<std::int16_t>(static_cast<std::int16_t>(key));
         payload.WriteStringZ(strings[key]);
     }
     return payload.Take();
@@ -55,8 +55,8 @@ Bytes Seal(
     const Bytes& payload, const PackageSecrets& secrets, const std::function<void(Bytes&)>& tamper = [](Bytes&) {}) {
     const Bytes block = Lz4::EncodeBlock(payload);
     ByteWriter inner;
-    inner.WriteValue<std::int32_t>(payload.size());
-    inner.WriteValue<std::int32_t>(block.size());
+    inner.WriteValue<std::int32_t>(static_cast<std::int32_t>(payload.size()));
+    inner.WriteValue<std::int32_t>(static_cast<std::int32_t>(block.size()));
     inner.WriteValue<std::uint64_t>(CRC64::Hash(payload));
     inner.WriteBytes(block);
     inner.WriteValue<std::uint64_t>(CRC64::Hash(block));

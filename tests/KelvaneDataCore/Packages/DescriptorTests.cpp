@@ -157,7 +157,7 @@ TEST(Descriptor, ThatIsWrongOrUnsafeFailsItsFileWithTheReason) {
          "An option with ID 3 already exists."},
         {info("<Dice><Roll ID='1' Min='0' Max='1'/><Roll ID='1' Min='0' Max='1'/></Dice>"), "more than one Roll"},
         {pair(""), "Target"},
-        {pair("<Target>../../a.so</Target><External>true</External>"), "..\\..\\a.so\" climbs out"},
+        {pair("<Target>../../a.so</Target><External>true</External>"), R"(..\..\a.so" climbs out)"},
         {pair("<Target>a</Target><FromDatFile>/etc/a.fat</FromDatFile>"), "/etc/a.fat\" is absolute"},
         {pair("<Target>a</Target><ToDatFiles><ToDatFile>../a.fat</ToDatFile></ToDatFiles>"), "../a.fat\" climbs out"},
         {info("").File("x/x.xml", Xml("Manifest", "<External>true</External>")).File("x/../a.so", ""), "climbs out"},

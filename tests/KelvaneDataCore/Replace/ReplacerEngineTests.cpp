@@ -173,6 +173,7 @@ TEST_F(Replacer, KeepsOneFilesFailureFromTheOthers) {
 
 TEST(IndexedTree, AgreesWithASearchWhateverWasEdited) {
     std::vector<ObjectRule> rules;
+    rules.reserve(4);
     for (int id = 0; id < 4; ++id)
         rules.push_back({.NameHash = Name("Item").Hash, .Keys = {Number("Id", id)}});
     BinaryObject root;

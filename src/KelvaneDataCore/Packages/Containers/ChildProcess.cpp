@@ -28,6 +28,7 @@ FileDescriptor MemoryFile(std::string_view content) {
 pid_t Spawn(const fs::path& program, std::vector<std::string> arguments, const std::array<int, 4>& descriptors) {
     arguments.insert(arguments.begin(), program.filename());
     std::vector<char*> words;
+    words.reserve(arguments.size() + 1);
     for (std::string& argument : arguments)
         words.push_back(argument.data());
     words.push_back(nullptr);
