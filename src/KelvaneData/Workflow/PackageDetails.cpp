@@ -17,7 +17,8 @@ namespace {
 /// Plain texts: a stranger's markup in them is shown as it was written.
 QString HeaderTexts(const Package& package, GameType type) {
     const QString font = type == GameType::VT5 ? "font-family:'VTZ Title';" : "font-weight:bold;";
-    const QString color = type == GameType::VT4 ? "f0cf28" : "fff";
+    // White, but on VT2's paper, where white would not be read.
+    const QString color = type == GameType::VT4 ? "f0cf28" : type == GameType::VT2 ? "000" : "fff";
     QString cells;
     for (const std::string& text : {package.Header1, package.Header2, package.Header3}) {
         if (!text.empty())
