@@ -100,8 +100,7 @@ QRect RectOf(const litehtml::position& position) {
     const auto near = [](std::int64_t value) { return static_cast<int>(std::clamp(value, -Far, Far)); };
     const std::int64_t left = position.x;
     const std::int64_t top = position.y;
-    return QRect(QPoint(near(left), near(top)),
-                 QPoint(near(left + position.width - 1), near(top + position.height - 1)));
+    return {QPoint(near(left), near(top)), QPoint(near(left + position.width - 1), near(top + position.height - 1))};
 }
 
 HtmlCanvas::HtmlCanvas(Look look, PictureFolder pictures, QSize viewport)
