@@ -91,12 +91,7 @@ TEST_F(VT5Window, InSavesModeIsHeadedAsTheSavesPanel) {
 
 TEST_F(VT5Window, SavesAWeaponWithEnterAndShowsItEditedWhenReopened) {
     auto& app = StartVT5();
-    app.Hover("langEntryHeader");
-    app.Key("r");
-    app.Click("buttonEditor2");
-    const QString field = "weaponsList > \"AK-47\" > firerate";
-    app.WaitFor(field);
-    app.WaitUntilGone("animGrid");
+    const QString field = TestSupport::OpenWeaponEditor(app);
     EXPECT_EQ(app.Text(field), "600");
     app.Hover(field);
     EXPECT_EQ(app.Text("editorListColumnDesc").empty(), false);

@@ -44,12 +44,7 @@ TEST_P(WeaponEditor, ChangesAFireRateThatTheInstallThenGivesTheGame) {
     };
     ASSERT_FALSE(installed());
 
-    app.Hover("langEntryHeader");
-    app.Key("r");
-    app.Click("buttonEditor2");
-    const QString field = "weaponsList > \"AK-47\" > firerate";
-    app.WaitFor(field);
-    app.WaitUntilGone("animGrid");
+    const QString field = TestSupport::OpenWeaponEditor(app);
     // The widest number that a float gives, seven digits after "0.", shows whole.
     const QString widest = "weaponsList > \"M9\" > nearFOV";
     EXPECT_EQ(app.Property(widest, "text"), "0.7853982");

@@ -37,6 +37,18 @@ inline void WaitForPackageList(const Driver::RunningProgram& app, const std::str
     });
 }
 
+/// Opens the weapon editor through its key and the chooser, and returns the AK-47's fire-rate field once it can be
+/// typed in.
+inline QString OpenWeaponEditor(Driver::RunningProgram& app) {
+    app.Hover("langEntryHeader");
+    app.Key("r");
+    app.Click("buttonEditor2");
+    const QString field = "weaponsList > \"AK-47\" > firerate";
+    app.WaitFor(field);
+    app.WaitUntilGone("animGrid");
+    return field;
+}
+
 /// A window test that runs for each row of a table.
 template <typename Row>
 class WindowTestWith : public WindowTest, public testing::WithParamInterface<Row> {};
