@@ -98,6 +98,19 @@ Window {
         when: window.main !== null
     }
 
+    // A dialog that asks for a text takes the typing into its field once the field shows; otherwise what is typed
+    // before a click into it is lost, and OK takes the empty field.
+    Timer {
+        id: inputFocus
+
+        interval: 0
+        onTriggered: {
+            const field = window.dialog.inputVisible ? window.findShown(surface, "dialog_input") : null;
+            if (field && !field.activeFocus)
+                field.forceActiveFocus();
+        }
+    }
+
     Timer {
         id: helpTimer
 
@@ -129,6 +142,10 @@ Window {
         Connections {
             function onFocusCleared() {
                 keys.forceActiveFocus();
+            }
+
+            function onChanged() {
+                inputFocus.restart();
             }
 
             target: window.dialog

@@ -66,7 +66,7 @@ TEST_F(VT5Window, AddsASaveUnderTheNameTypedIntoTheDialog) {
     app.WaitForLog("Saves loaded.");
     app.WaitUntilGone("animGrid");
     app.Key("a");
-    app.Click("dialog_input");
+    app.WaitFor("dialog_input");
     app.Type("Before the storm");
     app.Click("button_ok");
     app.WaitUntilGone("animGrid");

@@ -21,10 +21,11 @@ bool Matches(const QQuickItem& item, const QString& name) {
 
 /// The part of the item that no ancestor clips away, in the window's coordinates.
 QRectF VisibleArea(const QQuickItem& item) {
-    QRectF area = item.mapRectToScene(item.boundingRect());
+    // The item's own rectangle, not its bounding one, which for a focused text field is only as wide as its text.
+    QRectF area = item.mapRectToScene(QRectF(QPointF(), item.size()));
     for (const QQuickItem* ancestor = item.parentItem(); ancestor; ancestor = ancestor->parentItem()) {
         if (ancestor->clip())
-            area &= ancestor->mapRectToScene(ancestor->boundingRect());
+            area &= ancestor->mapRectToScene(ancestor->clipRect());
     }
     return area;
 }

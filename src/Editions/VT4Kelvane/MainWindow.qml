@@ -842,11 +842,6 @@ KelvaneWindow {
                         visible: window.dialog.inputVisible
                         text: window.dialog.inputText
                         onTextChanged: window.dialog.inputText = text
-                        // The dialog asks for a name: typing goes into the field at once.
-                        onVisibleChanged: {
-                            if (visible)
-                                forceActiveFocus();
-                        }
                     }
 
                     ActionButton {
