@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 
+#include "KelvaneDataCore/Foundation/KVXDocument.h"
 #include "KelvaneDataCore/Game/Game.h"
 #include "KelvaneDataCore/Game/GameArchive.h"
 #include "SampleGames/SamplePackages.h"
@@ -130,6 +131,37 @@ TEST_P(EditionWindow, OneInstanceAtATimeButOtherEditionsBesideIt) {
         other.WaitFor("ic");
         EXPECT_THAT(other.Log(), HasSubstr("Directly launching"));
         break;
+    }
+}
+
+TEST_P(EditionWindow, TheSnowRestsOnlyOnTheSearchBoxWhileItShows) {
+    Installed.AddSampleGames();
+    auto settings = KelvaneDataCore::KVXDocument::Load(SettingsFile());
+    settings.Root().Add("SnowEE", "3000");  // snow on any day
+    settings.Save(SettingsFile());
+    auto& app = Start({GameOption()});
+    app.WaitFor("ic");
+    app.WaitUntilGone("animGrid");
+    // No edge of the VT2 page lies where its ledge would be.
+    const bool onSearchBox = GetParam().Type != GameType::VT2;
+    app.WaitForProperty("snow", "ledgesShown", onSearchBox);
+
+    app.Click("expandButton");
+    app.Click("SavesButton");
+    app.WaitForLog("Saves loaded.");
+    app.WaitUntilGone("animGrid");
+    app.WaitForProperty("snow", "ledgesShown", false);
+    app.Click("closeButton2");
+    app.WaitFor("ic");
+    app.WaitForProperty("snow", "ledgesShown", onSearchBox);
+
+    if (app.IsShown("button_editor")) {
+        app.Click("button_editor");
+        app.WaitFor("buttonEditorBack");
+        app.WaitForProperty("snow", "ledgesShown", false);
+        app.Click("buttonEditor2");
+        app.WaitFor("weaponsList");
+        app.WaitForProperty("snow", "ledgesShown", true);
     }
 }
 
