@@ -140,28 +140,27 @@ TEST_P(EditionWindow, TheSnowRestsOnlyOnTheSearchBoxWhileItShows) {
     settings.Root().Add("SnowEE", "3000");  // snow on any day
     settings.Save(SettingsFile());
     auto& app = Start({GameOption()});
-    app.WaitFor("ic");
-    app.WaitUntilGone("animGrid");
+    const auto shows = [&](const char* panel, bool snowRests) {
+        app.WaitFor(panel);
+        app.WaitUntilGone("animGrid");
+        app.WaitForProperty("snow", "ledgesShown", snowRests);
+    };
     // No edge of the VT2 page lies where its ledge would be.
     const bool onSearchBox = GetParam().Type != GameType::VT2;
-    app.WaitForProperty("snow", "ledgesShown", onSearchBox);
+    shows("ic", onSearchBox);
 
     app.Click("expandButton");
     app.Click("SavesButton");
     app.WaitForLog("Saves loaded.");
-    app.WaitUntilGone("animGrid");
-    app.WaitForProperty("snow", "ledgesShown", false);
+    shows("savesControls", false);
     app.Click("closeButton2");
-    app.WaitFor("ic");
-    app.WaitForProperty("snow", "ledgesShown", onSearchBox);
+    shows("ic", onSearchBox);
 
     if (app.IsShown("button_editor")) {
         app.Click("button_editor");
-        app.WaitFor("buttonEditorBack");
-        app.WaitForProperty("snow", "ledgesShown", false);
+        shows("buttonEditorBack", false);
         app.Click("buttonEditor2");
-        app.WaitFor("weaponsList");
-        app.WaitForProperty("snow", "ledgesShown", true);
+        shows("weaponsList", true);
     }
 }
 
