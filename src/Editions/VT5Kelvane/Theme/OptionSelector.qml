@@ -116,7 +116,7 @@ OptionRow {
                 Place.margin: [0, 0, 0, 7]
 
                 Repeater {
-                    model: Math.min(row.valueCount, 10)
+                    model: row.markCount
 
                     Item {
                         required property int index

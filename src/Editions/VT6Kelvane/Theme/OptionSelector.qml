@@ -62,7 +62,7 @@ OptionRow {
                 Place.margin: [0, 0, 0, 7]
 
                 Repeater {
-                    model: Math.min(row.valueCount, 24)
+                    model: row.markCount
 
                     Item {
                         required property int index

@@ -86,7 +86,7 @@ OptionRow {
                 Place.margin: [0, 0, 0, 7]
 
                 Repeater {
-                    model: row.valueCount
+                    model: row.markCount
 
                     Item {
                         required property int index
