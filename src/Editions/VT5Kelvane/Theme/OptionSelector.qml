@@ -121,6 +121,7 @@ OptionRow {
                     Item {
                         required property int index
 
+                        objectName: "SelectButtonRect"
                         width: 35
                         height: 2
 

@@ -91,6 +91,7 @@ OptionRow {
                     Item {
                         required property int index
 
+                        objectName: "SelectButtonRect"
                         width: 20
                         height: 10
 

@@ -1,0 +1,88 @@
+#include "Builders/PackageBuilder.h"
+#include "KelvaneDataCore/Game/GameProfile.h"
+#include "Windows/WindowTest.h"
+
+namespace {
+
+using KelvaneDataCore::GameProfile;
+using KelvaneDataCore::GameType;
+
+/// An edition's option row, and how many values get a mark in it.
+struct OptionRoom {
+    GameType Type;
+    const char* Name;
+    int Marks;
+};
+
+const OptionRoom OptionRooms[] = {
+    {GameType::VT5, "VT5", 10},
+    {GameType::VTSM, "VTSM", 12},
+    {GameType::VT6, "VT6", 24},
+};
+
+using OptionRow = TestSupport::WindowTestWith<OptionRoom>;
+
+TEST_P(OptionRow, MarksNoMoreValuesThanTheRowHasRoomFor) {
+    Installed.AddSampleGames();
+    std::string values;
+    for (int value = 1; value <= 30; ++value)
+        values += "<option name=\"Hour " + std::to_string(value) + "\" value=\"" + std::to_string(value) + "\"/>";
+    Builders::PackageBuilder("Many Hours")
+        .Info("<Options><Option ID=\"1\" name=\"Hour\">" + values +
+              "</Option></Options><Pairs><Pair><Source>hours.txt</Source><Target>hours.txt</Target></Pair></Pairs>")
+        .File("hours.txt", "{Option1}")
+        .Write(Installed.BaseDir() / GameProfile::Of(GetParam().Type).PackagesFolder() / "Many Hours.a3");
+    auto& app = Start({"-game=" + QString(GetParam().Name).toLower()});
+    app.WaitFor("ic");
+    app.WaitUntilGone("animGrid");  // the check of the game at the start
+
+    app.Click("search_input");
+    app.Type("Many Hours");
+    app.Hover("ic > \"Many Hours\"");
+    app.Hover("packageOptionName0");
+    app.WaitFor("packageOptionNext0");
+    EXPECT_EQ(app.Count("packageOptionPanel0 > SelectButtonRect"), GetParam().Marks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, OptionRow, testing::ValuesIn(OptionRooms),
+                         [](const testing::TestParamInfo<OptionRoom>& room) { return room.param.Name; });
+
+class VT6OptionRow : public TestSupport::WindowTest {};
+
+TEST_F(VT6OptionRow, ShowsItsArrowsAndSquaresOnlyWithinItsFrame) {
+    Installed.AddSampleGames();
+    auto& app = Start({"-game=vt6"});
+    app.WaitFor("ic");
+    app.WaitUntilGone("animGrid");  // the check of the game at the start
+    app.Hover("ic > \"Clear Skies\"");
+    const QRect row = app.WaitFor("packageOption0");
+    ASSERT_EQ(row.size(), QSize(935, 60));
+
+    // Where the pointer goes in the row, one after the other, so that each place changes what shows.
+    const struct {
+        int X;
+        int Y;
+        bool Controls;
+    } places[] = {
+        {15, 30, true},    // on the name
+        {2, 30, false},    // on the margin left of the frame
+        {700, 30, true},   // among the squares
+        {700, 2, false},   // on the margin above them
+        {928, 30, true},   // just inside the frame's right edge
+        {932, 30, false},  // just outside it
+        {300, 53, true},   // just above the frame's lower edge
+        {300, 57, false},  // just below it
+    };
+    for (const auto& place : places) {
+        Desktop.Xdotool({"mousemove", QString::number(row.x() + place.X), QString::number(row.y() + place.Y)});
+        if (place.Controls)
+            app.WaitFor("packageOptionNext0");
+        else
+            app.WaitUntilGone("packageOptionNext0");
+        EXPECT_TRUE(app.IsShown("packageOption0 > btnborder")) << place.X << ',' << place.Y;
+    }
+    app.Hover("langEntryHeader");
+    app.WaitUntilGone("packageOption0 > btnborder");
+}
+
+}  // namespace
