@@ -1,44 +1,31 @@
-#include "Builders/PackageBuilder.h"
-#include "KelvaneDataCore/Game/GameProfile.h"
 #include "Windows/WindowTest.h"
 
 namespace {
 
-using KelvaneDataCore::GameProfile;
-using KelvaneDataCore::GameType;
-
 /// An edition's option row, and how many values get a mark in it.
 struct OptionRoom {
-    GameType Type;
     const char* Name;
     int Marks;
 };
 
 const OptionRoom OptionRooms[] = {
-    {GameType::VT5, "VT5", 10},
-    {GameType::VTSM, "VTSM", 12},
-    {GameType::VT6, "VT6", 24},
+    {"VT5", 10},
+    {"VTSM", 12},
+    {"VT6", 24},
 };
 
 using OptionRow = TestSupport::WindowTestWith<OptionRoom>;
 
 TEST_P(OptionRow, MarksNoMoreValuesThanTheRowHasRoomFor) {
     Installed.AddSampleGames();
-    std::string values;
-    for (int value = 1; value <= 30; ++value)
-        values += "<option name=\"Hour " + std::to_string(value) + "\" value=\"" + std::to_string(value) + "\"/>";
-    Builders::PackageBuilder("Many Hours")
-        .Info("<Options><Option ID=\"1\" name=\"Hour\">" + values +
-              "</Option></Options><Pairs><Pair><Source>hours.txt</Source><Target>hours.txt</Target></Pair></Pairs>")
-        .File("hours.txt", "{Option1}")
-        .Write(Installed.BaseDir() / GameProfile::Of(GetParam().Type).PackagesFolder() / "Many Hours.a3");
     auto& app = Start({"-game=" + QString(GetParam().Name).toLower()});
     app.WaitFor("ic");
     app.WaitUntilGone("animGrid");  // the check of the game at the start
 
     app.Click("search_input");
-    app.Type("Many Hours");
-    app.Hover("ic > \"Many Hours\"");
+    app.Type("Living Weather");
+    app.Hover("ic > \"Living Weather\"");
+    app.WaitForProperty("packageOptionName0", "text", "Length of a day");  // 30 values
     app.Hover("packageOptionName0");
     app.WaitFor("packageOptionNext0");
     EXPECT_EQ(app.Count("packageOptionPanel0 > SelectButtonRect"), GetParam().Marks);
