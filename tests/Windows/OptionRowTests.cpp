@@ -17,10 +17,7 @@ const OptionRoom OptionRooms[] = {
 using OptionRow = TestSupport::WindowTestWith<OptionRoom>;
 
 TEST_P(OptionRow, MarksNoMoreValuesThanTheRowHasRoomFor) {
-    Installed.AddSampleGames();
-    auto& app = Start({"-game=" + QString(GetParam().Name).toLower()});
-    app.WaitFor("ic");
-    app.WaitUntilGone("animGrid");  // the check of the game at the start
+    auto& app = StartOnSamples(GetParam().Name);
 
     app.Click("search_input");
     app.Type("Living Weather");
@@ -34,13 +31,10 @@ TEST_P(OptionRow, MarksNoMoreValuesThanTheRowHasRoomFor) {
 INSTANTIATE_TEST_SUITE_P(Editions, OptionRow, testing::ValuesIn(OptionRooms),
                          [](const testing::TestParamInfo<OptionRoom>& room) { return room.param.Name; });
 
-class VT6OptionRow : public TestSupport::WindowTest {};
+using VT6OptionRow = TestSupport::WindowTest;
 
 TEST_F(VT6OptionRow, ShowsItsArrowsAndSquaresOnlyWithinItsFrame) {
-    Installed.AddSampleGames();
-    auto& app = Start({"-game=vt6"});
-    app.WaitFor("ic");
-    app.WaitUntilGone("animGrid");  // the check of the game at the start
+    auto& app = StartOnSamples("vt6");
     app.Hover("ic > \"Clear Skies\"");
     const QRect row = app.WaitFor("packageOption0");
     ASSERT_EQ(row.size(), QSize(935, 60));

@@ -8,13 +8,7 @@ namespace fs = std::filesystem;
 
 class VT5Window : public TestSupport::WindowTest {
 protected:
-    Driver::RunningProgram& StartVT5() {
-        Installed.AddSampleGames();
-        auto& app = Start({"-game=vt5"});
-        app.WaitFor("ic");
-        app.WaitUntilGone("animGrid");  // the check of the game at the start
-        return app;
-    }
+    Driver::RunningProgram& StartVT5() { return StartOnSamples("vt5"); }
 };
 
 TEST_F(VT5Window, ShowsTheMainPanelByItsElementsAndHidesTheRunButtons) {

@@ -4,7 +4,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class VTSMWindow : public TestSupport::WindowTest {};
+using VTSMWindow = TestSupport::WindowTest;
 
 TEST_F(VTSMWindow, DrawsTheRowsOfEveryListAtTheirWidthAndTheThumbsInTheMiddleOfTheirBars) {
     Installed.AddSampleGames();
