@@ -8,13 +8,7 @@ namespace fs = std::filesystem;
 
 class VT5Window : public TestSupport::WindowTest {
 protected:
-    Driver::RunningProgram& StartVT5() {
-        Installed.AddSampleGames();
-        auto& app = Start({"-game=vt5"});
-        app.WaitFor("ic");
-        app.WaitUntilGone("animGrid");  // the check of the game at the start
-        return app;
-    }
+    Driver::RunningProgram& StartVT5() { return StartOnSamples("vt5"); }
 };
 
 TEST_F(VT5Window, ShowsTheMainPanelByItsElementsAndHidesTheRunButtons) {
@@ -129,6 +123,38 @@ TEST_F(VT5Window, SavesAWeaponWithEnterAndShowsItEditedWhenReopened) {
     app.Click("buttonEditor2");
     app.WaitFor(field);
     EXPECT_TRUE(app.IsShown("weaponsListSearch > placeholder"));  // its search box was emptied
+}
+
+TEST_F(VT5Window, SharesTheWidthOfTheListRightOfTheNamesAmongTheNumberColumns) {
+    // Where the first and the last number column of each editor start within its list, 1540 wide.
+    const struct {
+        const char* Button;
+        const char* List;
+        const char* First;
+        int FirstX;
+        const char* Last;
+        int LastX;
+        const char* Close;
+    } editors[] = {
+        {"buttonEditor1", "rewardsList", "money", 1200, "perks", 1427, "button_reclose"},      // 3 columns of 113.3
+        {"buttonEditor2", "weaponsList", "firerate", 800, "nearFOV", 1466, "button_weclose"},  // 10 of 74
+        {"buttonEditor3", "sightsList", "zoomfov", 700, "lookspeedmultiplierironsightmouse", 1435,
+         "button_seclose"},  // 8 of 105
+    };
+    auto& app = StartVT5();
+    for (const auto& editor : editors) {
+        const QString list = editor.List;
+        app.Click("button_editor");
+        app.Click(editor.Button);
+        app.WaitFor(list + " > " + editor.First);
+        app.WaitUntilGone("animGrid");
+        const QRect area = app.WaitFor(list);
+        EXPECT_EQ(area.width(), 1540) << editor.List;
+        EXPECT_EQ(app.WaitFor(list + " > " + editor.First).x() - area.x(), editor.FirstX) << editor.List;
+        EXPECT_EQ(app.WaitFor(list + " > " + editor.Last).x() - area.x(), editor.LastX) << editor.List;
+        app.Click(editor.Close);
+        app.WaitFor("mainControls");
+    }
 }
 
 }  // namespace

@@ -24,10 +24,7 @@ const WeaponEdition WeaponEditions[] = {
 using WeaponEditor = TestSupport::WindowTestWith<WeaponEdition>;
 
 TEST_P(WeaponEditor, ChangesAFireRateThatTheInstallThenGivesTheGame) {
-    Installed.AddSampleGames();
-    auto& app = Start({"-game=" + QString(GetParam().Name).toLower()});
-    app.WaitFor("ic");
-    app.WaitUntilGone("animGrid");  // the check of the game at the start
+    auto& app = StartOnSamples(GetParam().Name);
     const Game game = Game::AtRoot(GetParam().Type, Installed.GamesFolder() / GetParam().Folder);
     // Whichever archive the edition keeps the templates in.
     const auto installed = [&] {

@@ -17,6 +17,15 @@ protected:
         return m_programs.emplace_back(Desktop, Installed.Program(), arguments);
     }
 
+    /// Starts the edition, "vt5" or another, on the sample games, and waits until it has checked the game.
+    Driver::RunningProgram& StartOnSamples(const QString& edition) {
+        Installed.AddSampleGames();
+        auto& app = Start({"-game=" + edition.toLower()});
+        app.WaitFor("ic");
+        app.WaitUntilGone("animGrid");
+        return app;
+    }
+
     void TearDown() override {
         for (const Driver::RunningProgram& program : m_programs)
             EXPECT_EQ(program.Warnings(), "");

@@ -56,6 +56,15 @@ void TourEdition(const Album& album, GameType type) {
     app.Click("ic > \"Clear Skies\"");
     app.Hover("packageOptionName0");
     album.Take(app, "list-selected-options", "packageOptionName0");
+    ScrollTo(app, "ic", "ic > \"Living Weather\"");
+    app.Hover("ic > \"Living Weather\"");
+    app.WaitForProperty("packageOptionName0", "text", "Length of a day");
+    app.Hover("packageOptionName0");
+    album.Take(app, "list-option-marks", "packageOptionNext0");  // of 30 values, as many as the row marks
+    // On the row's very edge, where Vantrel 6 lights the frame but shows no arrows.
+    const QRect row = app.WaitFor("packageOption0");
+    desktop.Xdotool({"mousemove", QString::number(row.left() + 2), QString::number(row.center().y())});
+    album.Take(app, "list-option-edge", "packageOption0");
     ScrollTo(app, "ic", "ic > \"Starry Nights\"");
     app.Click("ic > \"Starry Nights\"");
     ScrollTo(app, "ic", "ic > \"Crystal Water\"");

@@ -319,9 +319,7 @@ KelvaneWindow {
                 base: window.base
                 kind: ButtonList.Profiles
                 model: window.main?.firstRun.profiles ?? null
-                delegate: PackageRow {
-                    width: 935
-                }
+                delegate: PackageRow {}
                 T.ScrollBar.vertical: ScrollBarSM {}
             }
 

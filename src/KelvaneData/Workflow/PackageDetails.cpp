@@ -1,5 +1,7 @@
 #include "KelvaneData/Workflow/PackageDetails.h"
 
+#include <algorithm>
+
 #include "KelvaneData/Description/DescriptionPane.h"
 #include "KelvaneData/Description/HtmlFormatters.h"
 #include "KelvaneData/Workflow/Activity.h"
@@ -45,9 +47,14 @@ QString Markup(const Package& package) {
     return ToQString("[mainheader]" + package.Name + "[/mainheader]" + DependencyBox(package) + package.Description);
 }
 
-PackageOptionUI::Row OptionRow(const PackageOption& option) {
-    return {ToQString(option.Name), ToQString(option.SelectedName()), static_cast<int>(option.ValueNames.size()),
-            option.SelectedIndex()};
+/// How many values of an option get a mark: as many as the edition's option row has room for.
+std::size_t MarkLimit(GameType type) {
+    return type == GameType::VTSM ? 12 : type == GameType::VT6 ? 24 : 10;
+}
+
+PackageOptionUI::Row OptionRow(const PackageOption& option, GameType type) {
+    return {ToQString(option.Name), ToQString(option.SelectedName()),
+            static_cast<int>(std::min(option.ValueNames.size(), MarkLimit(type))), option.SelectedIndex()};
 }
 
 }  // namespace
@@ -78,7 +85,7 @@ void PackageDetails::BuildPackageDescription(const QString& rowId) {
 
 void PackageDetails::OptionChanged(int optionIndex) {
     const Package& package = m_packages.Packages[m_optionsPackageId.value()];
-    OptionRows.SetRow(optionIndex, OptionRow(package.Options().at(optionIndex)));
+    OptionRows.SetRow(optionIndex, OptionRow(package.Options().at(optionIndex), m_type));
     if (package.DependencyHasOption)
         Schedule({.PackageId = package.ID, .SkipOptions = true});
 }
@@ -87,7 +94,7 @@ void PackageDetails::UpdateOptionRows() {
     std::vector<PackageOptionUI::Row> rows;
     if (m_optionsPackageId) {
         for (const PackageOption& option : m_packages.Packages[*m_optionsPackageId].Options())
-            rows.push_back(OptionRow(option));
+            rows.push_back(OptionRow(option, m_type));
     }
     OptionRows.SetRows(std::move(rows));
 }

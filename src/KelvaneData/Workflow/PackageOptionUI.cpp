@@ -26,14 +26,14 @@ QVariant PackageOptionUI::data(const QModelIndex& index, int role) const {
     switch (role) {
         case OptionName: return row.OptionName;
         case ValueName: return row.ValueName;
-        case ValueCount: return row.ValueCount;
+        case MarkCount: return row.MarkCount;
         case Selected: return row.Selected;
         default: return {};
     }
 }
 
 QHash<int, QByteArray> PackageOptionUI::roleNames() const {
-    return {{OptionName, "optionName"}, {ValueName, "valueName"}, {ValueCount, "valueCount"}, {Selected, "selected"}};
+    return {{OptionName, "optionName"}, {ValueName, "valueName"}, {MarkCount, "markCount"}, {Selected, "selected"}};
 }
 
 }  // namespace KelvaneData

@@ -5,7 +5,7 @@
 
 namespace KelvaneData {
 
-/// The rows of the option panel. Its roles are `optionName`, `valueName`, `valueCount` and `selected`.
+/// The rows of the option panel. Its roles are `optionName`, `valueName`, `markCount` and `selected`.
 class PackageOptionUI : public QAbstractListModel {
     Q_OBJECT
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
@@ -13,12 +13,14 @@ class PackageOptionUI : public QAbstractListModel {
 public:
     static constexpr std::size_t MaxRows = 100;
 
-    enum Role { OptionName = Qt::UserRole, ValueName, ValueCount, Selected };
+    enum Role { OptionName = Qt::UserRole, ValueName, MarkCount, Selected };
 
     struct Row {
         QString OptionName;
         QString ValueName;
-        int ValueCount = 0;
+        /// The values that have a mark of their own: the first ten, twelve in VTSM and 24 in VT6. A selected value
+        /// beyond them lights no mark.
+        int MarkCount = 0;
         int Selected = 0;
     };
 

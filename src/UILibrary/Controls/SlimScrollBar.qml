@@ -19,6 +19,9 @@ T.ScrollBar {
     visible: size < 1
     minimumSize: Math.min(1, minimumThumb / Math.max(1, horizontal ? availableWidth : availableHeight))
     stepSize: size
+    // Named once the bar is complete: a name in the thumb's own declaration made the page buttons' heights report a
+    // binding loop.
+    Component.onCompleted: contentItem.objectName = "thumb"
 
     contentItem: Rectangle {
         color: bar.thumbColor

@@ -162,3 +162,45 @@ TEST_F(PackageListing, AReloadWaitsForTheMainPanelAndForgetsTheOptionPanel) {
     EXPECT_EQ(Main->Details.OptionsPackageId(), std::nullopt);
     EXPECT_EQ(Main->Panels.CurrentLayout(), PanelState::Layout::Base);
 }
+
+/// How many values of an option get a mark in each edition's option row.
+struct MarkRoom {
+    GameType Type;
+    const char* Name;
+    int Marks;
+};
+
+class OptionMarks : public WorkflowTest, public WithParamInterface<MarkRoom> {
+protected:
+    OptionMarks() : WorkflowTest(GetParam().Type) {}
+};
+
+TEST_P(OptionMarks, GoToTheFirstValuesAsFarAsTheRowHasRoom) {
+    std::string values;
+    for (int value = 1; value <= 30; ++value)
+        values += "<option name=\"Level " + std::to_string(value) + "\" value=\"" + std::to_string(value) + "\"/>";
+    AddPackage("a.a3", FilePackage("Axe", "a",
+                                   "<Options><Option ID=\"level\" name=\"Level\">" + values + "</Option></Options>"));
+    AddPackage("b.a3", FilePackage("Bow", "b", SpeedOption));
+    Start();
+    const auto& rows = Main->Details.OptionRows.Rows();
+    Hover("Bow");
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].MarkCount, 3);  // Slow, Fast and Wild
+
+    Hover("Axe");
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].MarkCount, GetParam().Marks);
+    // Past the marks the value still shows by its name, and none is lit.
+    for (int step = 0; step < GetParam().Marks; ++step)
+        Run(Main->Selection.OptionChangeSelected(PackageSelection::Step::Next, 0));
+    EXPECT_EQ(rows[0].Selected, GetParam().Marks);
+    EXPECT_EQ(rows[0].ValueName.toLower(), QString("level %1").arg(GetParam().Marks + 1));  // VT4 writes capitals
+    EXPECT_EQ(rows[0].MarkCount, GetParam().Marks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, OptionMarks,
+                         Values(MarkRoom{GameType::VT2, "VT2", 10}, MarkRoom{GameType::VT4, "VT4", 10},
+                                MarkRoom{GameType::VTOK, "VTOK", 10}, MarkRoom{GameType::VT5, "VT5", 10},
+                                MarkRoom{GameType::VTSM, "VTSM", 12}, MarkRoom{GameType::VT6, "VT6", 24}),
+                         [](const TestParamInfo<MarkRoom>& room) { return room.param.Name; });

@@ -71,7 +71,7 @@ OptionRow {
                 Place.margin: [0, 0, 0, 7]
 
                 Repeater {
-                    model: Math.min(row.valueCount, 10)
+                    model: row.markCount
 
                     Item {
                         width: 35

@@ -76,7 +76,7 @@ OptionRow {
                 Place.margin: [0, 0, 0, 7]
 
                 Repeater {
-                    model: row.valueCount
+                    model: row.markCount
 
                     Item {
                         width: 20

@@ -7,7 +7,6 @@ import VT5Kelvane
 EditorListRow {
     id: editorRow
 
-    width: ListView.view.width - 10
     height: 34
     nameColor: "#DCDCDC"
     nameFont.family: "VT Text"

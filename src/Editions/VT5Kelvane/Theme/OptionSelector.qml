@@ -116,11 +116,12 @@ OptionRow {
                 Place.margin: [0, 0, 0, 7]
 
                 Repeater {
-                    model: Math.min(row.valueCount, 10)
+                    model: row.markCount
 
                     Item {
                         required property int index
 
+                        objectName: "SelectButtonRect"
                         width: 35
                         height: 2
 

@@ -185,9 +185,9 @@ ListRow {
 
                     Picture {
                         anchors.verticalCenter: parent.verticalCenter
+                        // Its own proportions, within that room.
                         width: 60
                         height: 30
-                        stretch: Picture.Fill
                         source: Theme5.texture("tx_mainmenu_header_1.png")
                     }
 

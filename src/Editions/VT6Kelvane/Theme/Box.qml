@@ -11,6 +11,7 @@ Item {
     anchors.fill: parent
 
     Rectangle {
+        objectName: "btnborder"
         anchors.fill: parent
         visible: parent.lit
         color: "transparent"

@@ -4,7 +4,7 @@ import MarodaKelvane
 import VT6Kelvane
 
 // A package option in its box: its name, and right of it the selected value. Under the pointer the box gets its
-// cream frame, and two arrows and a square for each value show, the selected one cream.
+// cream frame; within the box two arrows and a square for each value show, the selected one cream.
 OptionRow {
     id: row
 
@@ -45,46 +45,56 @@ OptionRow {
             color: Theme6.headerColor
         }
 
+        // The arrows and the squares show only while the pointer is within the frame, not on the margin around it.
         Item {
-            Place.margin: [475, 5, 15, 5]
-            visible: hover.hovered
+            Place.margin: [5, 5, 5, 5]
 
-            Arrow {
-                objectName: "packageOptionPrevious" + row.index
-                Place.h: Place.Left
-                onClicked: row.previous()
+            HoverHandler {
+                id: innerHover
             }
 
-            Row {
-                objectName: "packageOptionPanel" + row.index
-                Place.h: Place.Center
-                Place.v: Place.Bottom
-                Place.margin: [0, 0, 0, 7]
+            Item {
+                Place.margin: [470, 0, 10, 0]
+                visible: innerHover.hovered
 
-                Repeater {
-                    model: Math.min(row.valueCount, 24)
+                Arrow {
+                    objectName: "packageOptionPrevious" + row.index
+                    Place.h: Place.Left
+                    onClicked: row.previous()
+                }
 
-                    Item {
-                        required property int index
+                Row {
+                    objectName: "packageOptionPanel" + row.index
+                    Place.h: Place.Center
+                    Place.v: Place.Bottom
+                    Place.margin: [0, 0, 0, 7]
 
-                        width: 16
-                        height: 10
+                    Repeater {
+                        model: row.markCount
 
-                        Rectangle {
-                            x: 3
-                            width: 10
+                        Item {
+                            required property int index
+
+                            objectName: "SelectButtonRect"
+                            width: 16
                             height: 10
-                            color: parent.index === row.selected ? Theme6.headerColor : "#555555"
+
+                            Rectangle {
+                                x: 3
+                                width: 10
+                                height: 10
+                                color: parent.index === row.selected ? Theme6.headerColor : "#555555"
+                            }
                         }
                     }
                 }
-            }
 
-            Arrow {
-                objectName: "packageOptionNext" + row.index
-                Place.h: Place.Right
-                turned: true
-                onClicked: row.next()
+                Arrow {
+                    objectName: "packageOptionNext" + row.index
+                    Place.h: Place.Right
+                    turned: true
+                    onClicked: row.next()
+                }
             }
         }
     }

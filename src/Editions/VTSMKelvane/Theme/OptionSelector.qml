@@ -86,11 +86,12 @@ OptionRow {
                 Place.margin: [0, 0, 0, 7]
 
                 Repeater {
-                    model: row.valueCount
+                    model: row.markCount
 
                     Item {
                         required property int index
 
+                        objectName: "SelectButtonRect"
                         width: 20
                         height: 10
 
