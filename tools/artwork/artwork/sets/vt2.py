@@ -146,9 +146,10 @@ def ink_blot():
     return tinted(marks.torn(21 - np.hypot(x - 40, y - 40), 3, 35), INK)
 
 
-def wash(width, height, seed):
+def wash(width, height, seed, runs_on=False):
     """Thin enough to read black text on."""
-    return marks.brush_stroke(width, height, seed) * (0.3 + 0.04 * marks.bristles(width, height, seed + 1))
+    stroke = marks.brush_stroke(width, height, seed, runs_on)
+    return stroke * (0.3 + 0.04 * marks.bristles(width, height, seed + 1))
 
 
 def loading_symbol():
@@ -178,7 +179,8 @@ def pictures():
         "Textures/pc_arrow.png": partial(pen_arrow, 100),
         "Textures/slider_arrow.png": partial(pen_arrow, 60),
         "Textures/slider_knob.png": ink_blot,
-        "Textures/brush_stroke.png": lambda: tinted(wash(300, 40, 36), STAIN),
+        # A text field lays it end to end, every second one mirrored: one stroke across the field.
+        "Textures/brush_stroke.png": lambda: tinted(wash(300, 40, 36, runs_on=True), STAIN),
         "Textures/brush_stroke_.png": lambda: tinted(wash(320, 33, 38)[:, 32:288].T, STAIN),
         "Loading/loading_symbol.png": loading_symbol,
     }
