@@ -36,13 +36,11 @@ T.ScrollBar {
         // The tall stroke at its own size, laid from the top left down the track, every second one upside down so
         // that each carries on where the one above it ends.
         Item {
-            id: track
-
             Place.margin: [0, 35, 0, 35]
             clip: true
 
             Repeater {
-                model: Math.ceil(track.height / 256)
+                model: Math.ceil(parent.height / 256)
 
                 Picture {
                     required property int index
