@@ -1,5 +1,3 @@
-#include <thread>
-
 #include "Driver/Installation.h"
 #include "KelvaneDataCore/Game/GameProfile.h"
 #include "Screenshots/Tours.h"
@@ -30,19 +28,6 @@ void ScrollTo(RunningProgram& app, const QString& list, const QString& row) {
 /// The chooser and each editor that the edition has; nothing for an edition without editors.
 void TourEditors(const Album& album, RunningProgram& app);
 
-/// Opens the first picture of the description in the viewer, where the edition puts one there.
-void ShowFirstPicture(const Album& album, RunningProgram& app, const Driver::Desktop& desktop) {
-    const QRect description = app.WaitFor("packageDescription");
-    const QPoint picture = description.topLeft() + QPoint(description.width() / 4, 120);
-    desktop.Xdotool({"mousemove", QString::number(picture.x()), QString::number(picture.y()), "click", "1"});
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    if (!app.IsShown("headerPictureViewer"))
-        return;
-    album.Take(app, "picture-viewer", "headerPictureViewer");
-    app.Click("headerPictureViewer");
-    app.WaitUntilGone("headerPictureViewer");
-}
-
 }  // namespace
 
 void TourEdition(const Album& album, GameType type) {
@@ -68,8 +53,6 @@ void TourEdition(const Album& album, GameType type) {
     album.Take(app, "list-selected-options", "packageOptionName0");
     app.Hover("button_pack");
     album.Take(app, "action-hovered", "button_pack");
-    app.Hover("ic > \"Clear Skies\"");
-    ShowFirstPicture(album, app, desktop);
     ScrollTo(app, "ic", "ic > \"Starry Nights\"");
     app.Click("ic > \"Starry Nights\"");
     ScrollTo(app, "ic", "ic > \"Crystal Water\"");
