@@ -24,6 +24,15 @@ KVTextBox {
     horizontalAlignment: TextInput.AlignHCenter
     verticalAlignment: TextInput.AlignVCenter
     text: shown()
+    // A number wider than the field shows from its first digit and is cut at the right, unless it is being typed in.
+    onTextChanged: {
+        if (!activeFocus)
+            cursorPosition = 0;
+    }
+    onActiveFocusChanged: {
+        if (!activeFocus)
+            cursorPosition = 0;
+    }
     onTextEdited: row.list.typed(row.index, index, text)
     onEditingFinished: {
         row.list.finished();

@@ -256,7 +256,8 @@ void KelvaneWindowBase::mainWindow_SizeChanged() {
         m_window->visibility() == QWindow::FullScreen)
         return;
     const int height = m_window->height();
-    m_window->setWidth(static_cast<int>(height * WindowAspect));
+    // Rounded: 900 × 1.7777 is 1599.93, and a window restored to 900 high is 1600 wide again.
+    m_window->setWidth(qRound(height * WindowAspect));
     m_main->Settings.Values.ScaleLinux = height;
 }
 

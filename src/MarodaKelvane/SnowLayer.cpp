@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 
 #include "KelvaneData/Services/SnowField.h"
 
@@ -23,11 +24,20 @@ void SnowLayer::SetSnow(KelvaneData::SnowViewModel* snow) {
         disconnect(m_snow, nullptr, this, nullptr);
     m_snow = snow;
     if (m_snow) {
+        m_snow->SetLedgesShown(m_ledgesShown);
         connect(m_snow, &KelvaneData::SnowViewModel::bitmapChanged, this, [this] { update(); });
         connect(m_snow, &KelvaneData::SnowViewModel::snowingChanged, this, [this] { update(); });
     }
     update();
     emit snowChanged();
+}
+
+void SnowLayer::SetLedgesShown(bool shown) {
+    if (std::exchange(m_ledgesShown, shown) == shown)
+        return;
+    if (m_snow)
+        m_snow->SetLedgesShown(shown);
+    emit ledgesShownChanged();
 }
 
 void SnowLayer::paint(QPainter* painter) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 
+#include "KelvaneDataCore/Foundation/KVXDocument.h"
 #include "KelvaneDataCore/Game/Game.h"
 #include "KelvaneDataCore/Game/GameArchive.h"
 #include "SampleGames/SamplePackages.h"
@@ -130,6 +131,36 @@ TEST_P(EditionWindow, OneInstanceAtATimeButOtherEditionsBesideIt) {
         other.WaitFor("ic");
         EXPECT_THAT(other.Log(), HasSubstr("Directly launching"));
         break;
+    }
+}
+
+TEST_P(EditionWindow, TheSnowRestsOnlyOnTheSearchBoxWhileItShows) {
+    Installed.AddSampleGames();
+    auto settings = KelvaneDataCore::KVXDocument::Load(SettingsFile());
+    settings.Root().Add("SnowEE", "3000");  // snow on any day
+    settings.Save(SettingsFile());
+    auto& app = Start({GameOption()});
+    const auto shows = [&](const char* panel, bool snowRests) {
+        app.WaitFor(panel);
+        app.WaitUntilGone("animGrid");
+        app.WaitForProperty("snow", "ledgesShown", snowRests);
+    };
+    // No edge of the VT2 page lies where its ledge would be.
+    const bool onSearchBox = GetParam().Type != GameType::VT2;
+    shows("ic", onSearchBox);
+
+    app.Click("expandButton");
+    app.Click("SavesButton");
+    app.WaitForLog("Saves loaded.");
+    shows("savesControls", false);
+    app.Click("closeButton2");
+    shows("ic", onSearchBox);
+
+    if (app.IsShown("button_editor")) {
+        app.Click("button_editor");
+        shows("buttonEditorBack", false);
+        app.Click("buttonEditor2");
+        shows("weaponsList", true);
     }
 }
 

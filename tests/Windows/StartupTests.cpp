@@ -30,5 +30,18 @@ TEST_F(Startup, AnEditionOpensAtTheHeightItsSettingsKeep) {
     settings.Save(settingsFile);
     auto& app = Start({"-game=vt4"});
     app.WaitFor("ic");
-    EXPECT_EQ(app.WaitForWindow().size(), QSize(1279, 720));
+    EXPECT_EQ(app.WaitForWindow().size(), QSize(1280, 720));
+}
+
+TEST_F(Startup, AResizedWindowTakesTheWidthOfItsHeight) {
+    Installed.AddSampleGames();
+    auto& app = Start({"-game=vt4"});
+    app.WaitFor("ic");
+    // As a window manager gives a window back its height when it is no longer maximised.
+    for (const auto& [asked, kept] : {std::pair(QSize(1000, 600), QSize(1067, 600)),
+                                      {QSize(1500, 900), QSize(1600, 900)},
+                                      {QSize(1600, 700), QSize(1244, 700)}}) {
+        app.ResizeWindow(asked);
+        Driver::WaitUntil("the window to keep its shape", [&] { return app.WaitForWindow().size() == kept; });
+    }
 }

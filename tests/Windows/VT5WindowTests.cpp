@@ -75,9 +75,14 @@ TEST_F(VT5Window, AddsASaveUnderTheNameTypedIntoTheDialog) {
     KelvaneData::SavesArchive(Installed.BaseDir(), KelvaneDataCore::GameType::VT5).Read(saves);
     ASSERT_EQ(saves.size(), 1);
     EXPECT_EQ(saves[0].Name, "Before the storm");
+    // The save that delete and rename act on is marked; the package list, which has no such action, marks none.
+    const QString save = "savesList > \"Before the storm\"";
+    app.Hover(save);
+    app.WaitForProperty(save, "isCurrent", true);
 
     app.Key("Escape");
     app.WaitFor("mainControls");
+    EXPECT_EQ(app.Property("ic", "currentID").toString(), "");
 }
 
 TEST_F(VT5Window, InSavesModeIsHeadedAsTheSavesPanel) {

@@ -125,6 +125,12 @@ QRect RunningProgram::WaitForWindow(const QString& title) {
     return ToRect(AskUntil("the window " + title, {}, titled)["window"]);
 }
 
+void RunningProgram::ResizeWindow(QSize size) {
+    WaitForWindow();
+    m_desktop.Xdotool({"windowsize", QString::number(Ask()["id"].toInteger()), QString::number(size.width()),
+                       QString::number(size.height())});
+}
+
 QImage RunningProgram::Screenshot() {
     return m_desktop.Grab(WaitForWindow());
 }

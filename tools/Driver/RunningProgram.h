@@ -42,6 +42,9 @@ public:
 
     /// Returns where the window is on the screen, once it has been drawn.
     QRect WaitForWindow(const QString& title = {});
+    /// Asks the X server for that size, as a window manager does when it restores a window or follows the edge that
+    /// the player drags.
+    void ResizeWindow(QSize size);
     QImage Screenshot();
     int FramesDrawn();
     std::chrono::duration<double> TimeToFirstFrame();

@@ -1,4 +1,5 @@
 #include "Driver/Installation.h"
+#include "KelvaneDataCore/Foundation/KVXDocument.h"
 #include "KelvaneDataCore/Game/GameProfile.h"
 #include "Screenshots/Tours.h"
 
@@ -46,6 +47,10 @@ void TourEdition(const Album& album, GameType type) {
     const Driver::Installation installed;
     installed.AddSampleGames();
     const auto settings = installed.BaseDir() / ("Settings" + profile.EditionTag + ".xml");
+    // Snow on any day, which has settled on what shows by the time the later panels are taken.
+    auto snowing = KelvaneDataCore::KVXDocument::Load(settings);
+    snowing.Root().Add("SnowEE", "3000");
+    snowing.Save(settings);
     std::filesystem::copy_file(settings, installed.BaseDir() / ("Settings" + profile.EditionTag + "_Spare.xml"));
     const Driver::Desktop desktop;
     RunningProgram app(desktop, installed.Program(), {option});
@@ -84,6 +89,8 @@ void TourEdition(const Album& album, GameType type) {
     app.Key("BackSpace");
     app.Hover("langEntryHeader");
 
+    app.Hover("button_pack");
+    album.Take(app, "action-hovered", "button_pack");
     app.Click("button_pack");
     album.Take(app, "dialog-loading", "dialog_header");  // whichever of the loading pictures it shows
     app.WaitFor("button_ok");

@@ -24,14 +24,6 @@ KelvaneWindow {
     themeColors: ({"ui_mainColor": Theme2.mainColor, "ui_headerColor": Theme2.headerColor,
                       "ui_textColor": Theme2.textColor})
 
-    // No edge of this page lies where the snow would settle, across the title picture: it falls to the ground.
-    Binding {
-        target: window.main?.snow ?? null
-        property: "ledgesShown"
-        value: false
-        when: window.main !== null
-    }
-
     component BottomRow: Item {
         Place.margin: [10, 860, 10, 0]
     }
@@ -200,6 +192,8 @@ KelvaneWindow {
             anchors.fill: parent
             visible: snow?.snowing ?? false
             snow: window.main?.snow ?? null
+            // No edge of this page lies where the snow would settle, across the title picture: it falls to the ground.
+            ledgesShown: false
         }
 
         // The top of the page stands in for the title bar.

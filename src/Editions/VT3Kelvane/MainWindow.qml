@@ -56,6 +56,8 @@ KelvaneWindow {
             anchors.fill: parent
             visible: snow?.snowing ?? false
             snow: window.main?.snow ?? null
+            // The snow rests on the search box, and falls past its place while none shows.
+            ledgesShown: searchInput.visible || scriptSearchInput.visible
         }
 
         Picture {
@@ -264,6 +266,8 @@ KelvaneWindow {
                 }
 
                 SearchBox {
+                    id: searchInput
+
                     objectName: "search_input"
                     Place.margin: [30, 90, 0, 0]
                     tag: window.caption("search_input", "Search packages...")
@@ -525,6 +529,8 @@ KelvaneWindow {
             }
 
             SearchBox {
+                id: scriptSearchInput
+
                 objectName: "script_search_input"
                 Place.margin: [30, 90, 0, 0]
                 tag: window.caption("script_search_input", "Search packages...")

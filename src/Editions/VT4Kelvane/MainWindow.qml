@@ -76,6 +76,8 @@ KelvaneWindow {
             anchors.fill: parent
             visible: snow?.snowing ?? false
             snow: window.main?.snow ?? null
+            // The snow rests on the search box, and falls past its place while none shows.
+            ledgesShown: searchInput.visible || scriptSearchInput.visible
         }
 
         Rectangle {
@@ -294,6 +296,8 @@ KelvaneWindow {
                 }
 
                 SearchBox {
+                    id: searchInput
+
                     objectName: "search_input"
                     Place.margin: [30, 90, 0, 0]
                     tag: window.caption("search_input", "Search packages...")
@@ -514,6 +518,8 @@ KelvaneWindow {
             }
 
             SearchBox {
+                id: scriptSearchInput
+
                 objectName: "script_search_input"
                 Place.margin: [30, 90, 0, 0]
                 tag: window.caption("script_search_input", "Search packages...")

@@ -52,6 +52,8 @@ KelvaneWindow {
             anchors.fill: parent
             visible: snow?.snowing ?? false
             snow: window.main?.snow ?? null
+            // The snow rests on the search box, and falls past its place while none shows.
+            ledgesShown: searchInput.visible || scriptSearchInput.visible || rewardEditor.visible || weaponsEditor.visible
         }
 
         Picture {
@@ -271,6 +273,8 @@ KelvaneWindow {
                 }
 
                 SearchBox {
+                    id: searchInput
+
                     objectName: "search_input"
                     Place.margin: [30, 90, 0, 0]
                     tag: window.caption("search_input", "Search packages...")
@@ -555,6 +559,8 @@ KelvaneWindow {
             }
 
             SearchBox {
+                id: scriptSearchInput
+
                 objectName: "script_search_input"
                 Place.margin: [30, 90, 0, 0]
                 tag: window.caption("script_search_input", "Search packages...")
@@ -701,6 +707,8 @@ KelvaneWindow {
         }
 
         EditorPanel {
+            id: rewardEditor
+
             base: window.base
             objectName: "rewardEditorControls"
             editor: 0
@@ -721,6 +729,8 @@ KelvaneWindow {
         }
 
         EditorPanel {
+            id: weaponsEditor
+
             base: window.base
             objectName: "weaponsEditorControls"
             editor: 1

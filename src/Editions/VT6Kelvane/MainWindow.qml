@@ -93,7 +93,9 @@ KelvaneWindow {
             anchors.fill: parent
             visible: snow?.snowing ?? false
             snow: window.main?.snow ?? null
-            // The snow rests on a shelf under the search box, which stays when the panels hide the box.
+            // The snow rests on a black shelf along the top of the search box, and falls past its place while no search
+            // box shows.
+            ledgesShown: searchInput.visible || scriptSearchInput.visible || weaponsSearch.visible
             showsLedges: true
         }
 
@@ -304,6 +306,8 @@ KelvaneWindow {
                 }
 
                 PackageSearch {
+                    id: searchInput
+
                     objectName: "search_input"
                 }
 
@@ -535,6 +539,8 @@ KelvaneWindow {
             }
 
             PackageSearch {
+                id: scriptSearchInput
+
                 objectName: "script_search_input"
                 tag: window.caption("script_search_input", "Search packages...")
             }
@@ -712,6 +718,8 @@ KelvaneWindow {
             }
 
             SearchBox {
+                id: weaponsSearch
+
                 objectName: "weaponsListSearch"
                 Place.margin: [25, 110, 0, 0]
                 tag: window.caption("weaponsListSearch", "Search...")

@@ -31,14 +31,6 @@ KelvaneWindow {
     themeColors: ({"ui_mainColor": ThemeOK.mainColor, "ui_headerColor": ThemeOK.headerColor,
                       "ui_textColor": ThemeOK.textColor})
 
-    // The snow settles on the search field, and falls past its place while no search field shows.
-    Binding {
-        target: window.main?.snow ?? null
-        property: "ledgesShown"
-        value: (searchInput.visible || scriptSearchInput.visible) && !window.dialog.shown
-        when: window.main !== null
-    }
-
     // The bottom bar, in `columns` equal columns.
     component ActionBar: Item {
         Place.margin: [10, 840, 10, 1]
@@ -99,6 +91,8 @@ KelvaneWindow {
                 anchors.fill: parent
                 visible: snow?.snowing ?? false
                 snow: window.main?.snow ?? null
+                // The snow settles on the search field, and falls past its place while no search field shows.
+                ledgesShown: (searchInput.visible || scriptSearchInput.visible) && !window.dialog.shown
             }
 
             // Everything the player works with, which gives way to a dialog.

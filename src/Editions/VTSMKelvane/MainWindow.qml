@@ -161,6 +161,9 @@ KelvaneWindow {
             anchors.fill: parent
             visible: snow?.snowing ?? false
             snow: window.main?.snow ?? null
+            // The snow rests on the search box, and falls past its place while none shows; the top of the bottom bar
+            // always holds it.
+            ledgesShown: searchInput.visible || scriptSearchInput.visible || rewardEditor.visible || weaponsEditor.visible
         }
 
         // The dark panel with its ragged edges.
@@ -379,6 +382,8 @@ KelvaneWindow {
                 }
 
                 PackageSearch {
+                    id: searchInput
+
                     objectName: "search_input"
                 }
 
@@ -612,6 +617,8 @@ KelvaneWindow {
             }
 
             PackageSearch {
+                id: scriptSearchInput
+
                 objectName: "script_search_input"
                 tag: window.caption("script_search_input", "Search packages...")
             }
@@ -694,6 +701,8 @@ KelvaneWindow {
         }
 
         EditorPanel {
+            id: rewardEditor
+
             objectName: "rewardEditorControls"
             visible: window.editors?.openEditor === 0
             closeName: "button_reclose"
@@ -712,6 +721,8 @@ KelvaneWindow {
         }
 
         EditorPanel {
+            id: weaponsEditor
+
             objectName: "weaponsEditorControls"
             visible: window.editors?.openEditor === 1
             closeName: "button_weclose"

@@ -35,8 +35,8 @@ void SnowField::MoveFlakes() {
 void SnowField::ClearFlakes() {
     std::fill(m_pixels.begin(), m_pixels.end() - Width, 0);
     std::fill(m_pixels.end() - Width, m_pixels.end(), Ground);
-    if (m_ledgesShown) {
-        for (const Line& ledge : m_ledges)
+    for (const Line& ledge : m_ledges) {
+        if (m_ledgesShown || ledge.Fixed)
             PutLine(ledge);
     }
 }
@@ -45,6 +45,8 @@ void SnowField::SetLedgesShown(bool shown) {
     if (std::exchange(m_ledgesShown, shown) == shown)
         return;
     for (const Line& ledge : m_ledges) {
+        if (ledge.Fixed)
+            continue;
         if (shown)
             PutLine(ledge);
         else
@@ -72,7 +74,8 @@ void SnowField::MoveFlake(Flake& flake) {
         ++flake.X;
     } else {
         const Flake settled = std::exchange(flake, NewFlake());
-        PutPixel(settled.X, settled.Y - 1, GetGray(flake.Speed / 5 + 160) | Solid);
+        if (PileDepth(settled.X, settled.Y) < DeepestPile)
+            PutPixel(settled.X, settled.Y - 1, GetGray(flake.Speed / 5 + 160) | Solid);
     }
     PutPixel(flake.X, flake.Y, GetGray(flake.Speed));
 }
@@ -88,6 +91,17 @@ void SnowField::Drift(Flake& flake) {
 
 bool SnowField::IsOccupied(int x, int y) const {
     return !IsInside(x, y) || m_pixels[y * Width + x] >= Solid;
+}
+
+int SnowField::PileDepth(int x, int y) const {
+    int depth = 0;
+    // Settled snow is solid and grey, unlike the white ground and the black ledges.
+    for (; IsInside(x, y + depth); ++depth) {
+        const std::uint32_t pixel = m_pixels[(y + depth) * Width + x];
+        if (pixel <= Solid || pixel == Ground)
+            break;
+    }
+    return depth;
 }
 
 void SnowField::PutPixel(int x, int y, std::uint32_t color) {

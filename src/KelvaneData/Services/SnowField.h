@@ -19,7 +19,13 @@ public:
         double Y;
         int HalfWidth;
         int HalfHeight;
+        /// An edge of the layout that always shows, such as the top of a bottom bar: it stays when the others go.
+        bool Fixed = false;
     };
+
+    /// The most rows of snow that lie on each other. Deeper, the snow would reach the texts above the search boxes and
+    /// in the bottom bars; a flake that comes to rest on so much snow melts.
+    static constexpr int DeepestPile = 4;
 
     SnowField(int flakeCount, std::vector<Line> ledges);
 
@@ -29,8 +35,8 @@ public:
     void MoveFlakes();
     /// Sweeps away all that has settled.
     void ClearFlakes();
-    /// Takes the ledges away, with the snow that lies on them, or puts them back bare. While they are away the flakes
-    /// fall past them: the window hides what they stand for.
+    /// Takes the ledges away, with the snow that lies on them, or puts them back bare; fixed ones stay. While they are
+    /// away the flakes fall past them: the window hides what they stand for.
     void SetLedgesShown(bool shown);
 
 private:
@@ -47,6 +53,8 @@ private:
     void MoveFlake(Flake& flake);
     void Drift(Flake& flake);
     bool IsOccupied(int x, int y) const;
+    /// How many rows of settled snow lie at (x, y) and below it.
+    int PileDepth(int x, int y) const;
     void PutPixel(int x, int y, std::uint32_t color);
     void PutLine(const Line& line);
     void SweepLedge(const Line& line);

@@ -13,11 +13,12 @@ constexpr int EveryDay = 3000;
 constexpr int FirstSnowDay = 20;
 constexpr std::array DecemberFlakes{1000, 1000, 2000, 3000, 3000, 3000, 3000, 2000, 1000, 2000, 3000, 3000};
 
-/// Each edition's layout has edges of its own for the snow to lie on.
+/// Each edition's layout has edges of its own for the snow to lie on: the top of its search box, and in VTSM that of
+/// its bottom bar.
 const std::map<GameType, std::vector<SnowField::Line>> Ledges = {
     {GameType::VT2, {{0.194, 0.104, 140, 1}}}, {GameType::VT3, {{0.194, 0.1, 140, 1}}},
     {GameType::VT4, {{0.194, 0.104, 140, 1}}}, {GameType::VTOK, {{0.196, 0.108, 142, 1}}},
-    {GameType::VT5, {{0.194, 0.104, 140, 1}}}, {GameType::VTSM, {{0.196, 0.104, 140, 1}, {0, 0.95, 800, 2}}},
+    {GameType::VT5, {{0.194, 0.104, 140, 1}}}, {GameType::VTSM, {{0.196, 0.104, 140, 1}, {0, 0.95, 800, 2, true}}},
     {GameType::VT6, {{0.19, 0.125, 140, 1}}},
 };
 
@@ -68,7 +69,6 @@ void SnowViewModel::SetLedgesShown(bool shown) {
         m_field->SetLedgesShown(shown);
         emit bitmapChanged();
     }
-    emit ledgesShownChanged();
 }
 
 void SnowViewModel::UpdateStepTimer() {

@@ -15,8 +15,6 @@ class SnowViewModel : public QObject {
     Q_PROPERTY(bool snowing READ IsSnowing NOTIFY snowingChanged)
     /// The window sets this while it is inactive or shows a loading dialog.
     Q_PROPERTY(bool paused READ IsPaused WRITE SetPaused NOTIFY pausedChanged)
-    /// The window clears this while what the snow settles on is hidden (SnowField::SetLedgesShown).
-    Q_PROPERTY(bool ledgesShown READ AreLedgesShown WRITE SetLedgesShown NOTIFY ledgesShownChanged)
 
 public:
     /// How many flakes fall on that day. `snowEE` is the setting: 0 for none ever, 3000 for snow on every day.
@@ -34,13 +32,12 @@ public:
     bool IsPaused() const { return m_paused; }
     void SetPaused(bool paused);
 
-    bool AreLedgesShown() const { return m_ledgesShown; }
+    /// Cleared while what the snow settles on is hidden (SnowField::SetLedgesShown).
     void SetLedgesShown(bool shown);
 
 signals:
     void snowingChanged();
     void pausedChanged();
-    void ledgesShownChanged();
     void bitmapChanged();
 
 private:

@@ -10,9 +10,6 @@ T.TextField {
     property color caretColor: color
     // Where the placeholder starts, when a theme sets it apart from the typed text.
     property real placeholderIndent: leftPadding
-    // The font size of a theme that would rather draw a text too wide for the box smaller, down to two thirds of the
-    // size, than cut it off; 0 leaves the font as it is.
-    property int fittedPixelSize: 0
 
     implicitWidth: Math.max(implicitBackgroundWidth, contentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight, contentHeight + topPadding + bottomPadding)
@@ -37,26 +34,6 @@ T.TextField {
         font: box.font
         elide: Text.ElideRight
         verticalAlignment: box.verticalAlignment
-    }
-
-    TextMetrics {
-        id: fullSize
-
-        font.family: box.font.family
-        font.weight: box.font.weight
-        font.pixelSize: Math.max(box.fittedPixelSize, 1)
-        text: box.displayText
-    }
-
-    Binding {
-        target: box
-        property: "font.pixelSize"
-        when: box.fittedPixelSize > 0
-        value: {
-            const room = box.width - box.leftPadding - box.rightPadding - 2;  // the caret's room at the end
-            const scale = Math.min(1, room / Math.max(fullSize.advanceWidth, 1));
-            return Math.max(Math.floor(box.fittedPixelSize * scale), Math.ceil(box.fittedPixelSize * 2 / 3));
-        }
     }
 
     EditMenuArea {

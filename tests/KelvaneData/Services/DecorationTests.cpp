@@ -59,8 +59,8 @@ TEST(Snow, SettlesOnLedgesAndGroundInsideItsBitmapUntilItIsSweptAway) {
 }
 
 TEST(Snow, FallsPastLedgesThatAreTakenAwayAndTheirSnowWithThem) {
-    SnowField field(3000, {{0.5, 0.5, 100, 1}});
-    // The ledge lies at rows 224 to 226; the ground pile stays far below it.
+    // The ledge lies at rows 224 to 226, the fixed one at rows 359 to 361; the ground pile stays far below both.
+    SnowField field(3000, {{0.5, 0.5, 100, 1}, {0.5, 0.8, 100, 1, true}});
     const auto solidInUpperHalf = [&] {
         std::ptrdiff_t count = 0;
         for (int row = 0; row < 240; ++row)
@@ -74,11 +74,26 @@ TEST(Snow, FallsPastLedgesThatAreTakenAwayAndTheirSnowWithThem) {
     EXPECT_EQ(solidInUpperHalf(), 0);
     LetItSnow(field);
     EXPECT_EQ(solidInUpperHalf(), 0);
+    EXPECT_GT(SolidInRow(field, 358), 100);
     EXPECT_GT(SolidInRow(field, 448), 100);
+    field.ClearFlakes();
+    EXPECT_EQ(solidInUpperHalf(), 0);
+    EXPECT_EQ(SolidInRow(field, 360), 201);
 
     field.SetLedgesShown(true);
     EXPECT_EQ(SolidInRow(field, 224), 201);
     EXPECT_EQ(SolidInRow(field, 223), 0);
+}
+
+TEST(Snow, LiesNoDeeperThanAFewRowsOnALedgeOrTheGround) {
+    SnowField field(3000, {{0.5, 0.5, 100, 1}});
+    for (int step = 0; step < 8000; ++step)
+        field.MoveFlakes();
+    // The ledge's top row is 224, the ground's 449.
+    for (const int top : {224, 449}) {
+        EXPECT_GT(SolidInRow(field, top - SnowField::DeepestPile), 100) << top;
+        EXPECT_EQ(SolidInRow(field, top - SnowField::DeepestPile - 1), 0) << top;
+    }
 }
 
 TEST_F(Decorations, ShowEveryHintBeforeAnyComesAgain) {

@@ -16,18 +16,29 @@ NavButton {
     image: key ? Theme4.keys + "tx_key_" + key + "_vt4.png" : ""
 
     // One colour of the glow around the key. It fades in or out over the first half second, or with `pulse` pulses
-    // every two seconds after it: a picture's colour is worked out anew with each change, its opacity is not.
-    component Glow: Picture {
+    // every two seconds after it: a picture's colour is worked out anew with each change, its opacity is not. The key
+    // and the white shape of it under the key each cast the glow, so it lies twice.
+    component Glow: Item {
         id: glow
 
+        property color tint
         property bool pulse
         property var frames
         property real level
 
         anchors.fill: parent
-        source: button.image
-        blur: 30
         opacity: level
+
+        Repeater {
+            model: 2
+
+            Picture {
+                anchors.fill: parent
+                source: button.image
+                tint: glow.tint
+                blur: 30
+            }
+        }
 
         KeyFrames on level {
             delay: glow.pulse ? 500 : 0
