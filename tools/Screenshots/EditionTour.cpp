@@ -66,8 +66,6 @@ void TourEdition(const Album& album, GameType type) {
     app.Click("ic > \"Clear Skies\"");
     app.Hover("packageOptionName0");
     album.Take(app, "list-selected-options", "packageOptionName0");
-    app.Hover("button_pack");
-    album.Take(app, "action-hovered", "button_pack");
     ScrollTo(app, "ic", "ic > \"Starry Nights\"");
     app.Click("ic > \"Starry Nights\"");
     ScrollTo(app, "ic", "ic > \"Crystal Water\"");
