@@ -42,6 +42,38 @@ TEST(Shade, ReachesStopsBeyondItsEnds) {
     EXPECT_EQ(drawn.pixelColor(100, 50), Qt::black);
 }
 
+TEST(MaskedText, RimsItsLettersEvenlyWhereAShadowFallsToOneSide) {
+    QmlScene scene(R"(Rectangle { anchors.fill: parent; color: "#808080" }
+                      MaskedText { id: title; anchors.fill: parent; text: "l"; color: "white"; rim: true
+                                   font.family: "VT Sans"; font.pixelSize: 60 })");
+    // How dark it is just left and just right of the letter's stem, halfway down.
+    const auto besideTheStem = [&scene] {
+        const QImage drawn = scene.Grab();
+        int left = 0;
+        int right = drawn.width() - 1;
+        while (left < right && qGray(drawn.pixel(left, 50)) < 240)
+            ++left;
+        while (right > left && qGray(drawn.pixel(right, 50)) < 240)
+            --right;
+        int darkestLeft = 255;
+        int darkestRight = 255;
+        for (int step = 1; step <= 3; ++step) {
+            darkestLeft = std::min(darkestLeft, qGray(drawn.pixel(left - step, 50)));
+            darkestRight = std::min(darkestRight, qGray(drawn.pixel(right + step, 50)));
+        }
+        return std::pair(darkestLeft, darkestRight);
+    };
+    const auto [left, right] = besideTheStem();
+    EXPECT_LT(left, 110);
+    EXPECT_LT(right, 110);
+    EXPECT_NEAR(left, right, 12);
+
+    scene.Run("title.rim = false; title.shadow = Qt.point(1, 1)");
+    const auto [unshaded, shaded] = besideTheStem();
+    EXPECT_GE(unshaded, 120);
+    EXPECT_LT(shaded, 110);
+}
+
 TEST(Fonts, EveryFamilyDrawsWithItsFaceInEveryWeight) {
     const QFileInfoList families = QDir(":/fonts").entryInfoList(QDir::Dirs);
     ASSERT_FALSE(families.isEmpty());

@@ -29,6 +29,16 @@ void ScrollTo(RunningProgram& app, const QString& list, const QString& row) {
 /// The chooser and each editor that the edition has; nothing for an edition without editors.
 void TourEditors(const Album& album, RunningProgram& app);
 
+/// Opens the picture at the head of the description in the viewer, and closes it again.
+void ShowHeaderPicture(const Album& album, RunningProgram& app, const Driver::Desktop& desktop) {
+    const QRect description = app.WaitFor("packageDescription");
+    const QPoint picture(description.center().x(), description.top() + 100);
+    desktop.Xdotool({"mousemove", QString::number(picture.x()), QString::number(picture.y()), "click", "1"});
+    album.Take(app, "picture-viewer", "headerPictureViewer");
+    app.Click("headerPictureViewer");
+    app.WaitUntilGone("headerPictureViewer");
+}
+
 }  // namespace
 
 void TourEdition(const Album& album, GameType type) {
@@ -80,6 +90,7 @@ void TourEdition(const Album& album, GameType type) {
     app.Type("crystal");
     app.Hover("ic > \"Crystal Water\"");
     album.Take(app, "search-table-and-list", "packageDescription");
+    ShowHeaderPicture(album, app, desktop);
     app.Click("search_input");
     app.Key("ctrl+a");
     app.Key("BackSpace");

@@ -507,7 +507,8 @@ KelvaneWindow {
 
             HeaderLine {
                 objectName: "packageOptionHeader"
-                Place.margin: [830, window.column.headerTop ?? 600, 27, 0]
+                // Where the controller sets it while it shows options, the only time it is seen: over the rows' lines.
+                Place.margin: [820, window.column.headerTop ?? 600, 27, 0]
                 visible: window.layoutMode === PanelState.Options
                 text: window.caption("packageOptionHeader", "Package options")
             }

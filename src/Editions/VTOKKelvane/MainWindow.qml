@@ -48,7 +48,7 @@ KelvaneWindow {
     component BigText: MaskedText {
         Place.v: Place.Top
         height: 70
-        shadow: Qt.point(1, 1)
+        rim: true
         font: window.titleFont
         color: ThemeOK.headerColor
     }
@@ -278,6 +278,93 @@ KelvaneWindow {
                     anchors.fill: parent
                     visible: window.panels?.mainControls ?? false
 
+                    CenterLine {}
+
+                    HeaderLine {
+                        objectName: "packageOptionHeader"
+                        Place.margin: [630, window.column.headerTop ?? 590, 27, 0]
+                        visible: window.layoutMode === PanelState.Options
+                        text: window.caption("packageOptionHeader", "Package options")
+                    }
+
+                    OptionList {
+                        objectName: "packageOptionScrollView"
+                        Place.h: Place.Right
+                        Place.v: Place.Top
+                        Place.margin: [0, window.column.optionsTop ?? 630, 27, 0]
+                        width: 945
+                        height: window.column.optionsHeight ?? 200
+                        visible: window.layoutMode === PanelState.Options
+                        base: window.base
+                        delegate: OptionSelector {}
+                        T.ScrollBar.vertical: ScrollBarOK {}
+                    }
+
+                    ButtonList {
+                        objectName: "ic"
+                        Place.h: Place.Left
+                        Place.margin: [26, 145, 0, 70]
+                        width: 580
+                        base: window.base
+                        model: window.main?.list.rows ?? null
+                        delegate: PackageRow {}
+                        T.ScrollBar.vertical: ScrollBarOK {}
+                    }
+
+                    Item {
+                        objectName: "noPkgsText"
+                        Place.h: Place.Left
+                        Place.v: Place.Top
+                        Place.margin: [26, 145, 0, 70]
+                        width: 580
+                        height: 400
+                        visible: window.main?.list.noPackages ?? false
+
+                        NoPackagesText {
+                            objectName: "noPkgsTextC1"
+                            Place.margin: [20, 100, 20, 0]
+                            visible: window.base.communityLinkShown
+                            text: window.caption("noPkgsTextC1", "")
+
+                            MouseArea {
+                                anchors.fill: parent
+                                cursorShape: Qt.PointingHandCursor
+                                onReleased: window.base.noPkgsText_Click()
+                            }
+                        }
+
+                        NoPackagesText {
+                            objectName: "noPkgsTextC2"
+                            Place.margin: [20, 250, 20, 0]
+                            text: window.caption("noPkgsTextC2", "")
+                        }
+                    }
+
+                    // The bars come last: the key labels over their buttons show over the list, the divider and the
+                    // options.
+                    Item {
+                        objectName: "mainControlsInstalledPkgs"
+                        anchors.fill: parent
+                        visible: window.panels?.mainControlsInstalledPkgs ?? false
+
+                        ControlButton {
+                            objectName: "button_ipclose"
+                            Place.margin: [0, 20, 30, 0]
+                            text: "X"
+                            onClicked: window.base.button_ipclose_Click()
+                        }
+
+                        ActionBar {
+                            ActionButton {
+                                objectName: "button_ip_apply"
+                                Place.h: Place.Left
+                                key: 33
+                                text: window.caption("button_ip_apply", "SELECT IN KELVANE")
+                                onClicked: window.base.button_ip_apply_Click()
+                            }
+                        }
+                    }
+
                     Item {
                         objectName: "mainControlsMain"
                         anchors.fill: parent
@@ -444,91 +531,6 @@ KelvaneWindow {
                                     onHoveredChanged: window.help(hovered, tag)
                                 }
                             }
-                        }
-                    }
-
-                    Item {
-                        objectName: "mainControlsInstalledPkgs"
-                        anchors.fill: parent
-                        visible: window.panels?.mainControlsInstalledPkgs ?? false
-
-                        ControlButton {
-                            objectName: "button_ipclose"
-                            Place.margin: [0, 20, 30, 0]
-                            text: "X"
-                            onClicked: window.base.button_ipclose_Click()
-                        }
-
-                        ActionBar {
-                            ActionButton {
-                                objectName: "button_ip_apply"
-                                Place.h: Place.Left
-                                key: 33
-                                text: window.caption("button_ip_apply", "SELECT IN KELVANE")
-                                onClicked: window.base.button_ip_apply_Click()
-                            }
-                        }
-                    }
-
-                    CenterLine {}
-
-                    HeaderLine {
-                        objectName: "packageOptionHeader"
-                        Place.margin: [630, window.column.headerTop ?? 590, 27, 0]
-                        visible: window.layoutMode === PanelState.Options
-                        text: window.caption("packageOptionHeader", "Package options")
-                    }
-
-                    OptionList {
-                        objectName: "packageOptionScrollView"
-                        Place.h: Place.Right
-                        Place.v: Place.Top
-                        Place.margin: [0, window.column.optionsTop ?? 630, 27, 0]
-                        width: 945
-                        height: window.column.optionsHeight ?? 200
-                        visible: window.layoutMode === PanelState.Options
-                        base: window.base
-                        delegate: OptionSelector {}
-                        T.ScrollBar.vertical: ScrollBarOK {}
-                    }
-
-                    ButtonList {
-                        objectName: "ic"
-                        Place.h: Place.Left
-                        Place.margin: [26, 145, 0, 70]
-                        width: 580
-                        base: window.base
-                        model: window.main?.list.rows ?? null
-                        delegate: PackageRow {}
-                        T.ScrollBar.vertical: ScrollBarOK {}
-                    }
-
-                    Item {
-                        objectName: "noPkgsText"
-                        Place.h: Place.Left
-                        Place.v: Place.Top
-                        Place.margin: [26, 145, 0, 70]
-                        width: 580
-                        height: 400
-                        visible: window.main?.list.noPackages ?? false
-
-                        NoPackagesText {
-                            objectName: "noPkgsTextC1"
-                            Place.margin: [20, 100, 20, 0]
-                            visible: window.base.communityLinkShown
-                            text: window.caption("noPkgsTextC1", "")
-
-                            MouseArea {
-                                anchors.fill: parent
-                                cursorShape: Qt.PointingHandCursor
-                                onReleased: window.base.noPkgsText_Click()
-                            }
-                        }
-
-                        NoPackagesText {
-                            objectName: "noPkgsTextC2"
-                            Place.margin: [20, 250, 20, 0]
-                            text: window.caption("noPkgsTextC2", "")
                         }
                     }
                 }
@@ -738,7 +740,7 @@ KelvaneWindow {
                     objectName: "headerPictureViewer"
                     Place.margin: [100, 100, 100, 100]
                     visible: String(source) !== ""
-                    stretch: Picture.Fill
+                    // The picture keeps its shape inside the border.
                     source: window.main?.description.viewerPicture ?? ""
                     mask: ThemeOK.texture("viewer_mask.png")
 

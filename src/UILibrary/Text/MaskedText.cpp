@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 
 #include "UILibrary/Drawing/PictureStore.h"
 
@@ -26,8 +27,19 @@ void MaskedText::paint(QPainter* painter) {
         painter->setPen(Qt::black);
         painter->drawText(boundingRect().translated(m_shadow), Centred, m_text);
     }
-    painter->setPen(m_color);
-    painter->drawText(boundingRect(), Centred, m_text);
+    if (m_rim) {
+        // The outline of the glyphs, stroked twice as wide as the rim: the letters cover its inner half.
+        const QFontMetricsF metrics(m_font);
+        const QPointF baseline((width() - metrics.horizontalAdvance(m_text)) / 2,
+                               (height() - metrics.height()) / 2 + metrics.ascent());
+        QPainterPath glyphs;
+        glyphs.addText(baseline, m_font, m_text);
+        painter->strokePath(glyphs, QPen(QColor(0, 0, 0, 0x90), 2));
+        painter->fillPath(glyphs, m_color);
+    } else {
+        painter->setPen(m_color);
+        painter->drawText(boundingRect(), Centred, m_text);
+    }
     painter->setCompositionMode(QPainter::CompositionMode_DestinationIn);
     painter->drawImage(boundingRect(), m_maskPicture);
 }

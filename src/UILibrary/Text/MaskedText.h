@@ -16,6 +16,8 @@ class MaskedText : public QQuickPaintedItem {
     Q_PROPERTY(QUrl mask MEMBER m_mask NOTIFY changed)
     /// The offset of a black copy behind the text.
     Q_PROPERTY(QPointF shadow MEMBER m_shadow NOTIFY changed)
+    /// A thin dark edge around the glyphs, even on every side.
+    Q_PROPERTY(bool rim MEMBER m_rim NOTIFY changed)
 
 public:
     explicit MaskedText(QQuickItem* parent = nullptr);
@@ -33,6 +35,7 @@ private:
     QColor m_color = Qt::white;
     QUrl m_mask;
     QPointF m_shadow;
+    bool m_rim = false;
     QImage m_maskPicture;
 };
 

@@ -27,10 +27,12 @@ def bristles(width, height, seed):
     return noise(width, height, seed, 7, 1.5, 0.8, 28)
 
 
-def brush_stroke(width, height, seed):
-    """The opacity of one broad stroke that runs dry towards its ends."""
+def brush_stroke(width, height, seed, runs_on=False):
+    """The opacity of one broad stroke that runs dry towards its ends, or only towards its left one when it `runs_on`
+    past the right edge, where a mirrored copy of it carries on."""
     x, y = pixels(width, height)
-    body = np.minimum(np.minimum(y, height - y) / (height * 0.13), np.minimum(x, width - x) / (width * 0.045))
+    ends = x if runs_on else np.minimum(x, width - x)
+    body = np.minimum(np.minimum(y, height - y) / (height * 0.13), ends / (width * 0.045))
     return smoothstep(0.75, 1.15, body + bristles(width, height, seed).clip(-2, 2) * 0.34)
 
 

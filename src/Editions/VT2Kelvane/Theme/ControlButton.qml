@@ -18,17 +18,25 @@ ButtonBase {
         color: "#FFA500"
     }
 
+    // The letter's ink stands in the middle of the square, not its line, which this face makes far taller than its
+    // capitals and sets them at the top of. At this size the tallest capital fills the square but for a pixel or two.
+    TextMetrics {
+        id: ink
+
+        font.family: "VT Stamp"
+        font.pixelSize: 58
+        text: button.text
+    }
+
     contentItem: Item {
         clip: true
 
         TextBlock {
             objectName: "btntext"
-            anchors.centerIn: parent
-            // A low glyph such as the underscore is lifted into the square, which would cut it off.
-            anchors.verticalCenterOffset: button.text === "_" ? -22 : 0
+            x: (parent.width - ink.tightBoundingRect.width) / 2 - ink.tightBoundingRect.x
+            y: (parent.height - ink.tightBoundingRect.height) / 2 - ink.tightBoundingRect.y - baselineOffset
             text: button.text
-            font.family: "VT Stamp"
-            font.pixelSize: 70
+            font: ink.font
             color: button.hovered ? "#FF0000" : "black"
         }
     }

@@ -100,6 +100,7 @@ OptionRow {
 
         contentItem: Item {
             Picture {
+                objectName: "btnarrow"
                 Place.h: Place.Left
                 Place.v: Place.Center
                 width: 50

@@ -33,16 +33,28 @@ T.ScrollBar {
             source: Theme2.texture("slider_arrow.png")
         }
 
+        // The tall stroke at its own size, laid from the top left down the track, every second one upside down so
+        // that each carries on where the one above it ends.
         Item {
             Place.margin: [0, 35, 0, 35]
             clip: true
 
-            Image {
-                x: (parent.width - 33) / 2
-                width: 33
-                height: parent.height
-                fillMode: Image.Tile
-                source: Theme2.texture("brush_stroke_.png")
+            Repeater {
+                model: Math.ceil(parent.height / 256)
+
+                Picture {
+                    required property int index
+
+                    y: index * 256
+                    width: 33
+                    height: 256
+                    stretch: Picture.Fill
+                    source: Theme2.texture("brush_stroke_.png")
+                    transform: Scale {
+                        origin.y: 128
+                        yScale: index % 2 ? -1 : 1
+                    }
+                }
             }
         }
 
@@ -75,12 +87,28 @@ T.ScrollBar {
         }
     }
 
+    // An arrow and the room around it take the press and do nothing, so that the bar does not jump to that end.
+    component End: MouseArea {
+        width: bar.width
+        height: 35
+    }
+
+    End {
+        objectName: "scrollUp"
+    }
+
+    End {
+        objectName: "scrollDown"
+        y: bar.height - height
+    }
+
     component PageButton: T.AbstractButton {
         autoRepeat: true
         focusPolicy: Qt.NoFocus
     }
 
     PageButton {
+        objectName: "PART_PageUpButton"
         y: 35
         width: bar.width
         height: Math.max(0, knob.y - 35)
@@ -88,6 +116,7 @@ T.ScrollBar {
     }
 
     PageButton {
+        objectName: "PART_PageDownButton"
         y: knob.y + knob.height
         width: bar.width
         height: Math.max(0, bar.height - 35 - y)

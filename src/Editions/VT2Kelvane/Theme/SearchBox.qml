@@ -26,7 +26,8 @@ KVTextBox {
     font.weight: Font.Medium
     placeholderText: tag
 
-    // The stroke repeats along the field, every second one mirrored.
+    // The stroke repeats along the field from its left edge, every second one mirrored, so that each carries on
+    // where the one before it ends: one stroke across the field.
     background: Item {
         clip: true
 
@@ -39,8 +40,12 @@ KVTextBox {
                 x: index * 300
                 width: 300
                 height: 40
-                stretch: Picture.Fill
+                alignment: Qt.AlignHCenter | Qt.AlignBottom
                 source: Theme2.texture("brush_stroke.png")
+                transform: Scale {
+                    origin.x: 150
+                    xScale: index % 2 ? -1 : 1
+                }
             }
         }
     }

@@ -11,6 +11,7 @@ Item {
     property string text
     property real shown
 
+    objectName: "toptxt"
     width: hint.width + 15
     height: 55
     opacity: shown

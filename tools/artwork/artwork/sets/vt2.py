@@ -86,7 +86,9 @@ def note():
 
 
 def scrap():
-    return _with_shadow(*_sheet((480, 160), (6, 4, 470, 146), CARD, 4, 28), 4)
+    """Its paper reaches almost to the foot of the picture: the tool menu lies on it over the title, whose letters
+    stand clear below it."""
+    return _with_shadow(*_sheet((480, 160), (6, 4, 470, 154), CARD, 4, 28), 4)
 
 
 def tape():
@@ -107,13 +109,19 @@ def title_card():
 
 
 def paperclip():
+    """A small clip in the upper part of the picture's left end. Both places turn that end to an edge of paper: the
+    foot of the note, below the package list, and the top right corner of the tool menu, beside its "?"."""
+
     def bend(x, y, radius, start):
         return [polar(radius, start + turn, x, y) for turn in np.linspace(0, 0.5, 16)]
 
     wire = [(85, 59), *bend(138, 50, 9, 0)[::-1], *bend(62, 53, 12, 0.5)[::-1], *bend(150, 49, 16, 0)[::-1], (80, 33)]
+    # The clip drawn at full size lies between 46 and 166 across and 33 and 66 down; here it is 55 long, centred at 22.
+    scale = 0.46
+    small = (np.array(wire) - (46, 49.5)) * scale + (3, 22)
     canvas = Canvas(200, 100)
-    for shift, width, colour, alpha in ((2, 5, "#000000", 0.25), (0, 3.6, "#58585C", 1), (-0.5, 1.3, "#E4E4E8", 1)):
-        canvas.line(np.array(wire) + (shift - 40, shift), width, colour, alpha)
+    for shift, width, colour, alpha in ((1, 2.6, "#000000", 0.25), (0, 2.0, "#58585C", 1), (-0.3, 0.8, "#E4E4E8", 1)):
+        canvas.line(small + (shift, shift), width, colour, alpha)
     return canvas.image()
 
 
@@ -146,9 +154,10 @@ def ink_blot():
     return tinted(marks.torn(21 - np.hypot(x - 40, y - 40), 3, 35), INK)
 
 
-def wash(width, height, seed):
+def wash(width, height, seed, runs_on=False):
     """Thin enough to read black text on."""
-    return marks.brush_stroke(width, height, seed) * (0.3 + 0.04 * marks.bristles(width, height, seed + 1))
+    stroke = marks.brush_stroke(width, height, seed, runs_on)
+    return stroke * (0.3 + 0.04 * marks.bristles(width, height, seed + 1))
 
 
 def loading_symbol():
@@ -178,7 +187,8 @@ def pictures():
         "Textures/pc_arrow.png": partial(pen_arrow, 100),
         "Textures/slider_arrow.png": partial(pen_arrow, 60),
         "Textures/slider_knob.png": ink_blot,
-        "Textures/brush_stroke.png": lambda: tinted(wash(300, 40, 36), STAIN),
+        # A text field lays it end to end, every second one mirrored: one stroke across the field.
+        "Textures/brush_stroke.png": lambda: tinted(wash(300, 40, 36, runs_on=True), STAIN),
         "Textures/brush_stroke_.png": lambda: tinted(wash(320, 33, 38)[:, 32:288].T, STAIN),
         "Loading/loading_symbol.png": loading_symbol,
     }

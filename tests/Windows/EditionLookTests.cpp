@@ -1,0 +1,125 @@
+// What a player sees of the VT2 and VTOK windows, measured on the running program: where things stand, what takes
+// the pointer and what is drawn over what.
+#include "Windows/WindowTest.h"
+
+namespace {
+
+class EditionLook : public TestSupport::WindowTest {
+protected:
+    /// Opens the edition on the sample games, past the check of the game, with the pointer off every element.
+    Driver::RunningProgram& Open(const char* edition) {
+        Installed.AddSampleGames();
+        auto& app = Start({QString("-game=") + edition});
+        app.WaitFor("ic");
+        app.WaitUntilGone("animGrid");
+        app.Hover("packageDescription");
+        return app;
+    }
+
+    /// Selects the package, whose one option then shows its arrows under the pointer.
+    static void ShowOptions(Driver::RunningProgram& app) {
+        app.Click("ic > \"Clear Skies\"");
+        app.Hover("packageOptionName0");
+    }
+
+    QPoint Origin(Driver::RunningProgram& app) { return app.WaitForWindow().topLeft(); }
+};
+
+/// The rows, counted from the top, in which dark ink has turned red. Falling snow, which whitens what it passes over,
+/// does not count.
+std::vector<int> ReddenedRows(const QImage& before, const QImage& after) {
+    std::vector<int> rows;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            const QColor is = after.pixelColor(x, y);
+            if (is.red() - before.pixelColor(x, y).red() > 100 && is.green() < 100) {
+                rows.push_back(y);
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+TEST_F(EditionLook, VT2SquareButtonsShowTheirWholeLetterAndTurnItRed) {
+    auto& app = Open("vt2");
+    app.Click("expandButton");
+    app.WaitFor("ExpandMenu");
+    for (const char* button : {"closeButton", "minimizeButton", "expandButton", "ClearButton", "InstalledButton",
+                               "PresetButton", "SavesButton", "PatchButton", "wikiButton"}) {
+        app.Hover("packageDescription");
+        const QRect square = app.WaitFor(button);
+        ASSERT_EQ(square.size(), QSize(45, 45)) << button;
+        const QImage black = Desktop.Grab(square);
+        app.Hover(button);
+        std::vector<int> letter;
+        Driver::WaitUntil(QString(button) + " to turn red", [&] {
+            letter = ReddenedRows(black, Desktop.Grab(square));
+            return !letter.empty();
+        });
+        // A letter cut by its square reaches into the square's first or last row.
+        EXPECT_GT(letter.front(), 0) << button;
+        EXPECT_LT(letter.back(), square.height() - 1) << button;
+    }
+}
+
+TEST_F(EditionLook, VT2OptionArrowsTakeThePointerWhereTheyAreDrawnUnderTheirHeading) {
+    auto& app = Open("vt2");
+    ShowOptions(app);
+    const QPoint origin = Origin(app);
+    EXPECT_EQ(app.WaitFor("packageOptionHeader").x() - origin.x(), 820);
+    const QRect options = app.WaitFor("packageOptionScrollView").translated(-origin);
+    EXPECT_EQ(options.left(), 820);
+    EXPECT_EQ(options.right() + 1, 1460);
+    for (const char* arrow : {"packageOptionPrevious0", "packageOptionNext0"}) {
+        const QRect box = app.WaitFor(arrow);
+        const QRect picture = app.WaitFor(QString(arrow) + " > btnarrow");
+        EXPECT_EQ(box.left(), picture.left()) << arrow;
+        EXPECT_EQ(box.right(), picture.right()) << arrow;
+    }
+}
+
+TEST_F(EditionLook, VT2ScrollBarPagesOnItsTrackAndNotOnItsArrows) {
+    auto& app = Open("vt2");
+    const auto position = [&] { return app.Property("ic", "contentY").toDouble(); };
+    const double top = position();
+    app.Click("ic > scrollDown");
+    EXPECT_EQ(position(), top);
+    app.Click("ic > PART_PageDownButton");
+    Driver::WaitUntil("the list to turn a page", [&] { return position() > top; });
+    const double paged = position();
+    for (const char* arrow : {"ic > scrollUp", "ic > scrollDown"}) {
+        app.Click(arrow);
+        EXPECT_EQ(position(), paged) << arrow;
+    }
+}
+
+/// How many pixels of the key label over the button are white, once it has faded in.
+int WhiteOfKeyLabel(Driver::RunningProgram& app, const Driver::Desktop& desktop, const QString& button) {
+    app.Hover(button);
+    const QString label = button + " > toptxt";
+    app.WaitForProperty(label, "opacity", 1.0);
+    const QImage shown = desktop.Grab(app.WaitFor(label));
+    int white = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x)
+            white += qGray(shown.pixel(x, y)) > 245;
+    }
+    return white;
+}
+
+TEST_F(EditionLook, VTOKKeyLabelsShowOverTheListAndTheOptions) {
+    auto& app = Open("vtok");
+    app.Click("search_input");
+    app.Type("no such package");
+    app.WaitForProperty("ic", "count", 0);
+    const int alone = WhiteOfKeyLabel(app, Desktop, "button_pack");
+    app.Click("search_input");
+    app.Key("ctrl+a");
+    app.Key("BackSpace");
+    ShowOptions(app);
+    // Rows drawn over the label would dim its white caption and key.
+    EXPECT_GE(WhiteOfKeyLabel(app, Desktop, "button_pack"), alone * 9 / 10);
+}
+
+}  // namespace
