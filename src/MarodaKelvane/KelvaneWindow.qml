@@ -99,13 +99,15 @@ Window {
     }
 
     // A dialog that asks for a text takes the typing into its field once the field shows; otherwise what is typed
-    // before a click into it is lost, and OK takes the empty field.
+    // before a click into it is lost, and OK takes the empty field. Once the dialog is answered, the keys are the
+    // window's again: nothing hidden may keep them while the overlay fades and after.
     Timer {
         id: inputFocus
 
         interval: 0
         onTriggered: {
-            const field = window.dialog.inputVisible ? window.findShown(surface, "dialog_input") : null;
+            const asking = window.dialog.inputVisible && window.dialog.buttonsEnabled;
+            const field = asking ? window.findShown(surface, "dialog_input") : null;
             if (field && !field.activeFocus)
                 field.forceActiveFocus();
         }
