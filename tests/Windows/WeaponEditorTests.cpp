@@ -72,6 +72,27 @@ TEST_P(WeaponEditor, ChangesAFireRateThatTheInstallThenGivesTheGame) {
     EXPECT_TRUE(installed());
 }
 
+TEST_P(WeaponEditor, TakesTheValueAndSavesOnEnterInACell) {
+    Installed.AddSampleGames();
+    auto& app = Start({"-game=" + QString(GetParam().Name).toLower()});
+    app.WaitFor("ic");
+    app.WaitUntilGone("animGrid");
+    const QString field = TestSupport::OpenWeaponEditor(app);
+    app.Click(field);
+    app.Key("ctrl+a");
+    app.Type("750.5");
+    app.Key("Return");
+    app.WaitFor("button_ok");
+    app.Click("button_ok");
+    app.WaitUntilGone("animGrid");
+    const fs::path package =
+        Installed.BaseDir() / ("ModifiedFiles" + std::string(GetParam().Name)) / "Z My Weapons Stats.a3";
+    EXPECT_TRUE(fs::exists(package));
+    EXPECT_EQ(app.Text(field), "750.5");
+    app.Key("Escape");  // the keys are the window's again: this one closes the editor
+    app.WaitFor("mainControls");
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, WeaponEditor, testing::ValuesIn(WeaponEditions),
                          [](const testing::TestParamInfo<WeaponEdition>& edition) { return edition.param.Name; });
 

@@ -717,7 +717,6 @@ KelvaneWindow {
             onSearch: text => window.base.rewardsListSearch_TextChanged(text)
             onSave: window.base.Button_resave_Click()
             onRemove: window.base.button_redelete_Click()
-            onEnter: window.pressAfterTyping(Qt.Key_Return)
         }
 
         EditorPanel {
@@ -737,7 +736,6 @@ KelvaneWindow {
             onSearch: text => window.base.weaponsListSearch_TextChanged(text)
             onSave: window.base.button_wesave_Click()
             onRemove: window.base.button_wedelete_Click()
-            onEnter: window.pressAfterTyping(Qt.Key_Return)
         }
 
         EditorPanel {
@@ -754,7 +752,6 @@ KelvaneWindow {
             onClose: window.base.Button_seclose_Click()
             onSave: window.base.Button_sesave_Click()
             onRemove: window.base.button_sedelete_Click()
-            onEnter: window.pressAfterTyping(Qt.Key_Return)
         }
 
         Item {
