@@ -32,8 +32,11 @@ Window {
 
     // The hover help of a button whose tag names it: shown while the pointer is on the button.
     // It waits for the pointer to settle: a panel that a click hides takes the pointer from its buttons while the
-    // panels are changing.
+    // panels are changing. A pointer that goes straight from one button to the next enters the next before it leaves
+    // the last, so leaving clears only the leaving button's own help; an empty tag clears whatever is shown.
     function help(hovered, tag) {
+        if (!hovered && tag !== "" && helpTimer.tag !== tag)
+            return;
         helpTimer.tag = hovered ? tag : "";
         helpTimer.restart();
     }

@@ -169,6 +169,29 @@ TEST_P(EditionWindow, GivesTheKeyboardBackWhenADialogThatAskedForANameCloses) {
     }
 }
 
+TEST_P(EditionWindow, ShowsTheHelpOfEachButtonOfTheExpandMenuAsThePointerMovesAlongIt) {
+    Installed.AddSampleGames();
+    auto& app = Start({GameOption()});
+    app.WaitFor("ic");
+    app.WaitUntilGone("animGrid");
+    app.Click("expandButton");
+    // The pointer goes straight from each button to the next, so that one leaves as the other is entered.
+    QString shown;
+    for (const char* button : {"expandButton", "ClearButton", "InstalledButton", "PresetButton", "SavesButton",
+                               "PatchButton", "wikiButton"}) {
+        app.Hover(button);
+        Driver::WaitUntil(QString("the help of ") + button, [&] {
+            const QString help = app.Property("packageDescription > html", "html").toString();
+            const bool changed = !help.isEmpty() && help != shown;
+            if (changed)
+                shown = help;
+            return changed;
+        });
+    }
+    app.Hover("langEntryHeader");  // off the menu, which clears the help
+    app.WaitForProperty("packageDescription > html", "html", "");
+}
+
 /// The elements that every edition window hands to its base, by their names.
 constexpr const char* CommonElements[] = {"dialog_header",
                                           "button_ok",
