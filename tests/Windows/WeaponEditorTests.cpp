@@ -1,4 +1,5 @@
 #include "KelvaneDataCore/Formats/BinaryObjectFile.h"
+#include "KelvaneDataCore/Formats/ZipReader.h"
 #include "KelvaneDataCore/Game/Game.h"
 #include "KelvaneDataCore/Game/GameArchive.h"
 #include "Windows/WindowTest.h"
@@ -87,8 +88,9 @@ TEST_P(WeaponEditor, TakesTheValueAndSavesOnEnterInACell) {
     app.WaitUntilGone("animGrid");
     const fs::path package =
         Installed.BaseDir() / ("ModifiedFiles" + std::string(GetParam().Name)) / "Z My Weapons Stats.a3";
-    EXPECT_TRUE(fs::exists(package));
-    EXPECT_EQ(app.Text(field), "750.5");
+    const KelvaneDataCore::ZipReader saved(package);
+    const Bytes rules = saved.Read(*saved.Find("info_replace.xml"), 1 << 20);
+    EXPECT_THAT(std::string(rules.begin(), rules.end()), testing::HasSubstr(">750.5<"));
     app.Key("Escape");  // the keys are the window's again: this one closes the editor
     app.WaitFor("mainControls");
 }
