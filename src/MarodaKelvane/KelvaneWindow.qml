@@ -113,6 +113,8 @@ Window {
             const field = asking ? window.findShown(surface, "dialog_input") : null;
             if (field && !field.activeFocus)
                 field.forceActiveFocus();
+            else if (!asking && window.activeFocusItem && !window.activeFocusItem.visible)
+                keys.forceActiveFocus();
         }
     }
 
