@@ -18,6 +18,7 @@ Item {
     HtmlView {
         id: view
 
+        objectName: "html"
         anchors.fill: parent
         html: pane.description ? pane.description.html : ""
         pictureFolder: pane.description ? pane.description.pictureFolder : ""

@@ -32,8 +32,11 @@ Window {
 
     // The hover help of a button whose tag names it: shown while the pointer is on the button.
     // It waits for the pointer to settle: a panel that a click hides takes the pointer from its buttons while the
-    // panels are changing.
+    // panels are changing. A pointer that goes straight from one button to the next enters the next before it leaves
+    // the last, so leaving clears only the leaving button's own help; an empty tag clears whatever is shown.
     function help(hovered, tag) {
+        if (!hovered && tag !== "" && helpTimer.tag !== tag)
+            return;
         helpTimer.tag = hovered ? tag : "";
         helpTimer.restart();
     }
@@ -99,15 +102,19 @@ Window {
     }
 
     // A dialog that asks for a text takes the typing into its field once the field shows; otherwise what is typed
-    // before a click into it is lost, and OK takes the empty field.
+    // before a click into it is lost, and OK takes the empty field. Once the dialog is answered, the keys are the
+    // window's again: nothing hidden may keep them while the overlay fades and after.
     Timer {
         id: inputFocus
 
         interval: 0
         onTriggered: {
-            const field = window.dialog.inputVisible ? window.findShown(surface, "dialog_input") : null;
+            const asking = window.dialog.inputVisible && window.dialog.buttonsEnabled;
+            const field = asking ? window.findShown(surface, "dialog_input") : null;
             if (field && !field.activeFocus)
                 field.forceActiveFocus();
+            else if (!asking && window.activeFocusItem && !window.activeFocusItem.visible)
+                keys.forceActiveFocus();
         }
     }
 

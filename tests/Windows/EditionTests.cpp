@@ -164,6 +164,65 @@ TEST_P(EditionWindow, TheSnowRestsOnlyOnTheSearchBoxWhileItShows) {
     }
 }
 
+TEST_P(EditionWindow, GivesTheKeyboardBackWhenADialogThatAskedForANameCloses) {
+    Installed.AddSampleGames();
+    auto& app = Start({GameOption()});
+    app.WaitFor("ic");
+    app.WaitUntilGone("animGrid");  // the check of the game
+    std::vector<QString> closings = {"button_ok", "button_nok"};
+    if (GetParam().Shortcuts)
+        closings.emplace_back("Escape");
+    for (const QString& closing : closings) {
+        const std::size_t logged = app.Log().size();
+        if (!app.IsShown("SavesButton"))
+            app.Click("expandButton");
+        app.Click("SavesButton");
+        app.WaitForLog("Saves loaded.", logged);
+        app.WaitUntilGone("animGrid");
+        app.Click("button_sadd");
+        app.WaitFor("dialog_input");
+        app.Type("Before the storm");
+        const std::size_t asked = app.Log().size();
+        if (closing.startsWith("button_"))
+            app.Click(closing);
+        else
+            app.Key(closing);
+        if (closing == "button_ok")  // the list is read again, behind a dialog of its own
+            app.WaitForLog("Saves loaded.", asked);
+        app.WaitUntilGone("animGrid");
+        const Driver::RunningProgram::Focus focus = app.Focused();
+        EXPECT_TRUE(focus.Shown) << closing.toStdString() << ": " << focus.Name.toStdString() << " keeps the keys";
+        if (GetParam().Shortcuts)
+            app.Key("Escape");  // closes the panel
+        else
+            app.Click("closeButton2");
+        app.WaitUntilGone("savesControls");
+    }
+}
+
+TEST_P(EditionWindow, ShowsTheHelpOfEachButtonOfTheExpandMenuAsThePointerMovesAlongIt) {
+    Installed.AddSampleGames();
+    auto& app = Start({GameOption()});
+    app.WaitFor("ic");
+    app.WaitUntilGone("animGrid");
+    app.Click("expandButton");
+    // The pointer goes straight from each button to the next, so that one leaves as the other is entered.
+    QString shown;
+    for (const char* button : {"expandButton", "ClearButton", "InstalledButton", "PresetButton", "SavesButton",
+                               "PatchButton", "wikiButton"}) {
+        app.Hover(button);
+        Driver::WaitUntil(QString("the help of ") + button, [&] {
+            const QString help = app.Property("packageDescription > html", "html").toString();
+            const bool changed = !help.isEmpty() && help != shown;
+            if (changed)
+                shown = help;
+            return changed;
+        });
+    }
+    app.Hover("langEntryHeader");  // off the menu, which clears the help
+    app.WaitForProperty("packageDescription > html", "html", "");
+}
+
 /// The elements that every edition window hands to its base, by their names.
 constexpr const char* CommonElements[] = {"dialog_header",
                                           "button_ok",

@@ -1,4 +1,5 @@
 #include "KelvaneData/Saves/SavesArchive.h"
+#include "KelvaneDataCore/Foundation/KVXDocument.h"
 #include "Windows/WindowTest.h"
 
 namespace {
@@ -77,6 +78,51 @@ TEST_F(VT5Window, AddsASaveUnderTheNameTypedIntoTheDialog) {
     app.Key("Escape");
     app.WaitFor("mainControls");
     EXPECT_EQ(app.Property("ic", "currentID").toString(), "");
+}
+
+TEST_F(VT5Window, KeepsTheLastSaveUsedInStepWithRenamesAndDeletes) {
+    Installed.AddSampleGames();
+    const KelvaneData::SavesArchive archive(Installed.BaseDir(), KelvaneDataCore::GameType::VT5);
+    for (const char* name : {"Before the storm", "After the storm"})
+        archive.Add(Installed.GamesFolder() / "Saves/VT5", name);
+    const auto stored = [&] {
+        const auto settings = KelvaneDataCore::KVXDocument::Load(Installed.BaseDir() / "SettingsVT5.xml");
+        const KelvaneDataCore::KVXElement* last = settings.Root().Element("LastSelectedSaveSlot");
+        return last ? last->Value() : "";
+    };
+    auto& app = Start({"-game=vt5"});
+    app.WaitFor("ic");
+    app.WaitUntilGone("animGrid");
+    app.Click("expandButton");
+    app.Click("SavesButton");
+    app.WaitForLog("Saves loaded.");
+    app.WaitUntilGone("animGrid");
+    // Each change of the archive reads the list again, behind a dialog of its own.
+    const auto answer = [&](const QString& row, const QString& key, const QString& typed) {
+        const std::size_t logged = app.Log().size();
+        app.Hover(row);
+        app.Key(key);
+        app.WaitFor("button_ok");
+        if (!typed.isEmpty())
+            app.Type(typed);
+        app.Click("button_ok");
+        app.WaitForLog("Saves loaded.", logged);
+        app.WaitUntilGone("animGrid");
+    };
+
+    app.Click("savesList > \"Before the storm\"");
+    app.Click("button_ok");  // yes, write it back
+    app.WaitUntilGone("animGrid");
+    app.WaitForProperty("lastSave", "text", "Before the storm");
+
+    answer("savesList > \"After the storm\"", "Delete", "");
+    EXPECT_EQ(app.Text("lastSave"), "Before the storm");
+    answer("savesList > \"Before the storm\"", "r", "Calm");
+    EXPECT_EQ(app.Text("lastSave"), "Calm");
+    EXPECT_EQ(stored(), "Calm");
+    answer("savesList > \"Calm\"", "Delete", "");
+    EXPECT_EQ(app.Text("lastSave"), "");
+    EXPECT_EQ(stored(), "");
 }
 
 TEST_F(VT5Window, InSavesModeIsHeadedAsTheSavesPanel) {

@@ -1,4 +1,5 @@
 #include "KelvaneDataCore/Formats/BinaryObjectFile.h"
+#include "KelvaneDataCore/Formats/ZipReader.h"
 #include "KelvaneDataCore/Game/Game.h"
 #include "KelvaneDataCore/Game/GameArchive.h"
 #include "Windows/WindowTest.h"
@@ -69,6 +70,28 @@ TEST_P(WeaponEditor, ChangesAFireRateThatTheInstallThenGivesTheGame) {
     app.Click("button_ok");
     app.WaitUntilGone("animGrid");
     EXPECT_TRUE(installed());
+}
+
+TEST_P(WeaponEditor, TakesTheValueAndSavesOnEnterInACell) {
+    Installed.AddSampleGames();
+    auto& app = Start({"-game=" + QString(GetParam().Name).toLower()});
+    app.WaitFor("ic");
+    app.WaitUntilGone("animGrid");
+    const QString field = TestSupport::OpenWeaponEditor(app);
+    app.Click(field);
+    app.Key("ctrl+a");
+    app.Type("750.5");
+    app.Key("Return");
+    app.WaitFor("button_ok");
+    app.Click("button_ok");
+    app.WaitUntilGone("animGrid");
+    const fs::path package =
+        Installed.BaseDir() / ("ModifiedFiles" + std::string(GetParam().Name)) / "Z My Weapons Stats.a3";
+    const KelvaneDataCore::ZipReader saved(package);
+    const Bytes rules = saved.Read(*saved.Find("info_replace.xml"), 1 << 20);
+    EXPECT_THAT(std::string(rules.begin(), rules.end()), testing::HasSubstr(">750.5<"));
+    app.Key("Escape");  // the keys are the window's again: this one closes the editor
+    app.WaitFor("mainControls");
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, WeaponEditor, testing::ValuesIn(WeaponEditions),

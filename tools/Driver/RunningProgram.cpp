@@ -90,6 +90,11 @@ void RunningProgram::WaitForProperty(const QString& element, const QString& name
              [&value](const QJsonObject& answer) { return answer["value"] == QJsonValue::fromVariant(value); });
 }
 
+RunningProgram::Focus RunningProgram::Focused() {
+    const QJsonValue focus = AskUntil("a window", {}, [](const QJsonObject&) { return true; })["focus"];
+    return {focus["name"].toString(), focus["shown"].toBool()};
+}
+
 void RunningProgram::Hover(const QString& element) {
     const QPoint centre = WaitFor(element).center();
     m_desktop.Xdotool({"mousemove", QString::number(centre.x()), QString::number(centre.y())});
@@ -154,8 +159,8 @@ std::string RunningProgram::Log() const {
     return Builders::ReadText(m_files / "log");
 }
 
-void RunningProgram::WaitForLog(std::string_view text) {
-    WaitUntil("the log line " + QString::fromUtf8(text), [&] { return Log().find(text) != std::string::npos; });
+void RunningProgram::WaitForLog(std::string_view text, std::size_t after) {
+    WaitUntil("the log line " + QString::fromUtf8(text), [&] { return Log().find(text, after) != std::string::npos; });
 }
 
 std::string RunningProgram::Warnings() const {

@@ -31,6 +31,14 @@ public:
     void WaitForProperty(const QString& element, const QString& name, const QVariant& value);
     std::string Text(const QString& element) { return Property(element, "text").toString().toStdString(); }
 
+    /// The element that has the keyboard focus, by its objectName, and whether it is shown. Without a focused element,
+    /// an empty name and false.
+    struct Focus {
+        QString Name;
+        bool Shown = false;
+    };
+    Focus Focused();
+
     void Hover(const QString& element);
     /// Waits for the element to be enabled.
     void Click(const QString& element);
@@ -54,7 +62,8 @@ public:
     int WaitForExit();
     /// What the program has printed, which is its log.
     std::string Log() const;
-    void WaitForLog(std::string_view text);
+    /// Waits for the text to be printed, or only for it to be printed after the first `after` bytes of the log.
+    void WaitForLog(std::string_view text, std::size_t after = 0);
     /// What the program has printed as errors: warnings of Qt and QML.
     std::string Warnings() const;
 

@@ -92,6 +92,8 @@ private:
                            {"title", m_window->title()},
                            {"frames", m_frames.load()},
                            {"firstFrame", m_firstFrame.load()}};
+        if (const QQuickItem* focused = m_window->activeFocusItem())
+            answer["focus"] = QJsonObject{{"name", focused->objectName()}, {"shown", focused->isVisible()}};
         QList<QQuickItem*> found;
         if (question.contains("element"))
             Collect(*m_window->contentItem(), question["element"].toString().split(" > "),

@@ -725,7 +725,6 @@ KelvaneWindow {
             onSearch: text => window.base.rewardsListSearch_TextChanged(text)
             onSave: window.base.Button_resave_Click()
             onRemove: window.base.button_redelete_Click()
-            onEnter: window.pressAfterTyping(Qt.Key_Return)
         }
 
         EditorPanel {
@@ -747,7 +746,6 @@ KelvaneWindow {
             onSearch: text => window.base.weaponsListSearch_TextChanged(text)
             onSave: window.base.button_wesave_Click()
             onRemove: window.base.button_wedelete_Click()
-            onEnter: window.pressAfterTyping(Qt.Key_Return)
         }
 
         EditorPanel {
@@ -764,7 +762,6 @@ KelvaneWindow {
             onClose: window.base.Button_seclose_Click()
             onSave: window.base.Button_sesave_Click()
             onRemove: window.base.button_sedelete_Click()
-            onEnter: window.pressAfterTyping(Qt.Key_Return)
         }
 
         Item {

@@ -10,6 +10,7 @@
 #include "KelvaneData/Workflow/PanelState.h"
 #include "KelvaneDataCore/Foundation/Helpers.h"
 #include "KelvaneDataCore/Foundation/Logging.h"
+#include "KelvaneDataCore/Foundation/Text.h"
 
 namespace fs = std::filesystem;
 using namespace KelvaneDataCore;
@@ -124,7 +125,10 @@ QCoro::Task<> SavesManager::SavesDelete(QString id) {
         Logging::Write("Deleted savegame file " + save->Name);
     };
     auto deleting = ChangeArchive(remove, TextId::DeleteSaveTitle, TextId::SavesArchiveNotChanged);
-    co_await deleting;
+    if (const bool deleted = co_await deleting; deleted) {
+        auto following = FollowLastSave(*save, {});
+        co_await following;
+    }
 }
 
 QCoro::Task<> SavesManager::SavesRename(QString id) {
@@ -143,7 +147,10 @@ QCoro::Task<> SavesManager::SavesRename(QString id) {
         Logging::Write("Renamed savegame file " + name->toStdString());
     };
     auto renaming = ChangeArchive(rename, TextId::RenameSave, TextId::SavesArchiveNotChanged);
-    co_await renaming;
+    if (const bool renamed = co_await renaming; renamed) {
+        auto following = FollowLastSave(*save, name->toStdString());
+        co_await following;
+    }
 }
 
 QCoro::Task<> SavesManager::SavesUse(QString id) {
@@ -207,14 +214,29 @@ QCoro::Task<std::optional<QString>> SavesManager::Attempt(std::function<void()> 
     }
 }
 
-QCoro::Task<> SavesManager::ChangeArchive(std::function<void()> change, TextId header, TextId failure) {
+QCoro::Task<bool> SavesManager::ChangeArchive(std::function<void()> change, TextId header, TextId failure) {
     auto changing = Attempt(std::move(change), "Can't change the saves archive!");
     if (const auto error = co_await changing) {
         auto told = m_dialogs.Message(header, failure, {{"error", *error}});
         co_await told;
-    } else {
-        co_await SavesLoadArchive();
+        co_return false;
     }
+    co_await SavesLoadArchive();
+    co_return true;
+}
+
+QCoro::Task<> SavesManager::FollowLastSave(SavesEntry changed, std::string name) {
+    // The settings keep the name only, and read it back in lower case. While another save still has that name, the
+    // text still names a save, which may well be the one that was used.
+    std::string& last = m_settings.Values.LastSelectedSaveSlot;
+    const auto named = [&](const SavesEntry& save) { return ToLower(save.Name) == ToLower(last); };
+    if (last.empty() || !named(changed) || std::ranges::any_of(m_saves, [&](const SavesEntry& save) {
+            return save.Index != changed.Index && named(save);
+        }))
+        co_return;
+    last = std::move(name);
+    emit lastSaveChanged();
+    co_await m_settings.SavesSaveSettings();
 }
 
 void SavesManager::ShowSaves(std::vector<SavesEntry> saves) {

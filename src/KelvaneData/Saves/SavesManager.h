@@ -51,8 +51,11 @@ private:
     QCoro::Task<bool> SavesVerifyPath();
     /// Runs `work` on a worker. Its error is logged behind `logContext`, and comes back as a text.
     QCoro::Task<std::optional<QString>> Attempt(std::function<void()> work, std::string_view logContext);
-    /// Makes a change to the archive and shows its outcome: the new list, or the message `failure`.
-    QCoro::Task<> ChangeArchive(std::function<void()> change, TextId header, TextId failure);
+    /// Makes a change to the archive and shows its outcome: the new list, or the message `failure`. Completes with
+    /// whether the change was made.
+    QCoro::Task<bool> ChangeArchive(std::function<void()> change, TextId header, TextId failure);
+    /// The last save used has been renamed to `name`, or deleted when `name` is empty: the text that names it follows.
+    QCoro::Task<> FollowLastSave(SavesEntry changed, std::string name);
     void ShowSaves(std::vector<SavesEntry> saves);
     void ClearDescription();
     std::optional<SavesEntry> Find(const QString& id) const;

@@ -98,6 +98,32 @@ TEST_F(SavesPanel, StoresRenamesWritesBackAndDeletesASave) {
     EXPECT_THAT(entries, testing::UnorderedElementsAre("later", HasSubstr("<Item Name=\"1.save\"")));
 }
 
+TEST_F(SavesPanel, LastSaveUsedNamesASaveThatIsStillThere) {
+    Open();
+    for (const char* name : {"Twin", "Twin", "Other"})
+        Add(name);
+    const auto last = [&] { return Main->Saves.LastSave().toStdString(); };
+    Run(Main->Saves.SavesUse(Id(2)));
+    // The other twin goes, and one save of that name is still there.
+    User.Inputs = {"Third"};
+    Run(Main->Saves.SavesRename(Id(1)));
+    EXPECT_EQ(last(), "Twin");
+    Run(Main->Saves.SavesDelete(Id(0)));
+    EXPECT_EQ(last(), "Twin");
+    EXPECT_THAT(Names(), ElementsAre("Third", "Twin"));
+
+    Start({"-saves"});  // which reads the name back in lower case
+    User.Inputs = {"Twin again"};
+    Run(Main->Saves.SavesRename(Id(1)));
+    EXPECT_EQ(last(), "Twin again");
+    EXPECT_THAT(ReadText(SettingsFile()), HasSubstr("<LastSelectedSaveSlot>Twin again<"));
+    Run(Main->Saves.SavesDelete(Id(0)));
+    EXPECT_EQ(last(), "Twin again");
+    Run(Main->Saves.SavesDelete(Id(0)));
+    EXPECT_EQ(last(), "");
+    EXPECT_THAT(ReadText(SettingsFile()), HasSubstr("<LastSelectedSaveSlot />"));
+}
+
 TEST_F(SavesPanel, ConvertsTheOlderIndex) {
     const std::string times = R"( changeTime1="638000000000000000" changeTime2="638000000000000000"/>)";
     WriteArchive(R"(<Save name="A" file1="c" file2="a")" + times + R"(<Save name="B" file1="b" file2="c")" + times +

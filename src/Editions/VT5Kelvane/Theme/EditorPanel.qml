@@ -25,8 +25,6 @@ Item {
     signal search(string text)
     signal save
     signal remove
-    // Enter in a field, whose value has been taken.
-    signal enter
 
     anchors.fill: parent
     visible: rows.open
@@ -67,7 +65,6 @@ Item {
             nameWidth: panel.nameWidth
         }
         T.ScrollBar.vertical: ScrollBar5 {}
-        onAccepted: panel.enter()
     }
 
     Item {
