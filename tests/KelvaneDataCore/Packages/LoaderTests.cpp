@@ -166,8 +166,8 @@ TEST(ModPack, RefusesATableThatClaimsMoreThanTheFileHoldsInOneLine) {
     EXPECT_THAT(folder.Load().FailedPackageNames, ElementsAre("_VT5_Claims.bin"));
     EXPECT_THAT(folder.Names(), IsEmpty());
     const std::string log = folder.Log.Text();
-    EXPECT_THAT(log, HasSubstr("_VT5_Claims.bin" + std::string(ExceptionNote) +
-                               "Its table claims 2000000000 packages"));
+    EXPECT_THAT(log,
+                HasSubstr("_VT5_Claims.bin" + std::string(ExceptionNote) + "Its table claims 2000000000 packages"));
     EXPECT_THAT(log, Not(AnyOf(HasSubstr("left out"), HasSubstr("Bad MD5"))));
 }
 
