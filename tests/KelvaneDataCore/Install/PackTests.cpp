@@ -102,6 +102,15 @@ TEST_P(Install, PutsEveryKindOfFileInPlaceAndRestoresTheGameByteIdentical) {
     EXPECT_EQ(TakeSnapshot(sample.Root()), shipped);
 }
 
+TEST_F(PackArchives, LeavesNothingBehindAfterAnInstallOfNothingIsRestored) {
+    const Snapshot shipped = TakeSnapshot(Sample.Root());
+    ASSERT_EQ(Sample.Install({}), Installed);
+    EXPECT_TRUE(Sample.Core.HasBackups()) << "the record of an empty install is still a change to the game";
+    Sample.Core.Restore();
+    EXPECT_FALSE(Sample.Core.HasBackups());
+    EXPECT_EQ(TakeSnapshot(Sample.Root()), shipped);
+}
+
 TEST_F(PackArchives, AppendsMarkerBlobsFilesAndReplacedFilesInThatOrderAndAligned) {
     const std::string shipped = ReadText(Sample.Data("patch.dat"));
     Sample.Add("A.a3", PackageBuilder("A").Replace(HealthRule("5")));
