@@ -47,12 +47,14 @@ void ReadTable(ByteReader& reader, int count, const PackageFileStream& modPack, 
     // Else a claimed count reads on through the packages' data as if it were more of the table.
     if (count > 0 && static_cast<std::uint64_t>(count) > reader.Remaining() / MinEntrySize)
         throw FormatError("Its table claims " + std::to_string(count) + " packages, more than the file can hold.");
+    const std::optional<FileStamp> loaded = FileStamp::Of(modPack.Path());
     std::unordered_set<std::string> known;
     for (const PackageLoadData& file : sources.Files)
         known.insert(file.FileName);
 
     for (int i = 0; i < count; ++i) {
-        PackageLoadData package{.FileName = reader.ReadStringZ(), .Folder = modPack.Path(), .InModPack = true};
+        PackageLoadData package{
+            .FileName = reader.ReadStringZ(), .Folder = modPack.Path(), .InModPack = true, .Loaded = loaded};
         const std::string digest = ToHex(reader.ReadBytes(DigestSize));
         package.Offset = reader.ReadValue<std::uint64_t>();
         package.Length = reader.ReadValue<std::uint64_t>();
