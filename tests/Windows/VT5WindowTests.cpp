@@ -1,4 +1,6 @@
+#include <iostream>
 #include <random>
+#include <thread>
 
 #include "Builders/Files.h"
 #include "Builders/PackageBuilder.h"
@@ -140,6 +142,24 @@ TEST_F(VT5Window, SaysWhichPackageAndFileFailedAndWhyAndLeavesTheDiskAlone) {
     const std::string text = app.Text("dialog_desc");
     EXPECT_THAT(text, HasSubstr("broken.a3: m/a.bin: its data is damaged"));
     EXPECT_THAT(text, testing::Not(HasSubstr("disk")));
+    app.Click("button_ok");
+    app.WaitUntilGone("animGrid");
+}
+
+TEST_F(VT5Window, SavesAPresetUnderTheNameTypedIntoItsSavePicker) {
+    auto& app = StartVT5();
+    app.Click("expandButton");
+    app.Click("PresetButton");
+    app.Click("fileNameTextField");
+    app.Key("ctrl+a");
+    // The picker starts in the folder that the program was started in, and takes a name typed there as it is.
+    const fs::path folder = Installed.BaseDir() / "Presets";
+    fs::create_directory(folder);
+    app.Type(QString::fromStdString(fs::relative(folder, fs::current_path()) / "mine"));
+    app.Click("\"Save\"");
+    app.WaitFor("button_ok");
+    EXPECT_THAT(app.Text("dialog_desc"), HasSubstr("Your selection was saved"));
+    EXPECT_TRUE(fs::exists(folder / "mine.a3p"));
     app.Click("button_ok");
     app.WaitUntilGone("animGrid");
 }

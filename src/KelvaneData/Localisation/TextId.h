@@ -172,6 +172,7 @@ enum class TextId {
 
     // Presets
     PresetTitle = 90175,
+    PresetSaveButton = 10140,
     PresetExported = 44820,
     PresetNotExported = 10103,
     PresetMalformed = 10104,
