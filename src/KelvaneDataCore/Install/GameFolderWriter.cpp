@@ -66,9 +66,11 @@ bool GameFolderWriter::IsOffLimits(const fs::path& file) const {
     const bool isRecord = name.starts_with("kelvane") && name.ends_with(".bin");
     const bool isBackup = std::ranges::any_of(
         real, [](const fs::path& part) { return ToLower(part.native()).ends_with(ToLower(BackupExtension)); });
+    // Its own backup would lie where an archive keeps its skip cache.
+    const bool backsUpOnASkipCache = name.ends_with(".fat.skippack");
     const bool isArchive = IsArchive(real);
     const fs::file_status status = fs::symlink_status(file);
-    return isRecord || isBackup || isArchive || IsUnfinishedFile(real) ||
+    return isRecord || isBackup || backsUpOnASkipCache || isArchive || IsUnfinishedFile(real) ||
            (fs::exists(status) && !fs::is_regular_file(status));
 }
 
@@ -78,7 +80,8 @@ bool GameFolderWriter::IsArchive(const fs::path& real) const {
     if (dataEnd != realData.end() || realEnd == real.end())
         return false;
     const auto archive = m_game.ArchiveOwning(m_game.DataFolder() / real.lexically_relative(realData));
-    return archive && (fs::exists(archive->Fat) || std::ranges::count(m_fatsInUse, archive->Fat));
+    return archive &&
+           (fs::exists(archive->Fat) || fs::exists(archive->Dat) || std::ranges::count(m_fatsInUse, archive->Fat));
 }
 
 }  // namespace KelvaneDataCore

@@ -167,7 +167,7 @@ TEST_F(PackBinaries, WritesNeitherOutOfTheGameNorOverItsWayBack) {
     Shipped = TakeSnapshot(Sample.Root());
     for (const char* target :
          {"link/file", "bin", "bin/Maroda.dll.plevBak", "KelvaneExternalFiles.bin", "data_final/pc/common.dat",
-          "data_final/pc/patch.fat", "bin/d/patch.dat", "bin/D/Common.FAT"}) {
+          "data_final/pc/patch.fat", "bin/d/patch.dat", "bin/D/Common.FAT", "bin/d/worlds/installpkg.fat.skippack"}) {
         EXPECT_EQ(Install(External(target)), Failed) << target;
         EXPECT_EQ(TakeSnapshot(Sample.Root()), Shipped) << target;
         EXPECT_THAT(Log.Text(), HasSubstr("Mod.a3 > " + ToLower(target) + ": "));
