@@ -83,11 +83,11 @@ Window {
     Component.onCompleted: base.Window_Loaded(themeColors)
 
     Connections {
-        function onPickerRequested(kind, title, filterName, filterPattern, startFolder, suggestedName) {
+        function onPickerRequested(kind, title, filterName, filterPattern, startFolder, suggestedName, acceptText) {
             if (!window.pickers)
                 window.pickers = Qt.createComponent("Pickers.qml").createObject(window, {"base": window.base});
             window.pickers.open(kind, title !== "" ? title : window.title, filterName, filterPattern, startFolder,
-                                suggestedName);
+                                suggestedName, acceptText);
         }
 
         target: window.base

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QKeyEvent>
 #include <QQuickWindow>
 #include <QScreen>
@@ -122,11 +123,15 @@ QCoro::Task<Dialogs::PickedPath> KelvaneWindowBase::PickFolder(PickerRequest req
 QCoro::Task<Dialogs::PickedPath> KelvaneWindowBase::Pick(const QString& kind, const PickerRequest& request) {
     const QUrl start = request.StartFolder.empty() ? QUrl() : QUrl::fromLocalFile(ToQString(request.StartFolder));
     auto answer = qCoro(this, &KelvaneWindowBase::picked);
-    emit pickerRequested(kind, request.Title, request.FilterName, request.FilterPattern, start, request.SuggestedName);
+    emit pickerRequested(kind, request.Title, request.FilterName, request.FilterPattern, start, request.SuggestedName,
+                         request.AcceptText);
     const QUrl chosen = co_await answer;
-    if (chosen.isEmpty() || !chosen.isLocalFile())
-        co_return std::nullopt;
-    co_return ToPath(chosen.toLocalFile());
+    if (chosen.isLocalFile())
+        co_return ToPath(chosen.toLocalFile());
+    // A name typed into the save picker comes back as a bare path.
+    if (chosen.scheme().isEmpty() && QDir::isAbsolutePath(chosen.path()))
+        co_return ToPath(chosen.path());
+    co_return std::nullopt;
 }
 
 void KelvaneWindowBase::PickerAnswered(const QUrl& chosen) {

@@ -183,7 +183,8 @@ signals:
     void currentSaveChanged();
     /// The window is to show a picker: "file", "save" or "folder". It answers through PickerAnswered.
     void pickerRequested(const QString& kind, const QString& title, const QString& filterName,
-                         const QString& filterPattern, const QUrl& startFolder, const QString& suggestedName);
+                         const QString& filterPattern, const QUrl& startFolder, const QString& suggestedName,
+                         const QString& acceptText);
     void picked(const QUrl& chosen);
     /// An editor has closed: its search box is to be emptied.
     void editorClosed();

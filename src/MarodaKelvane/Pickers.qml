@@ -6,9 +6,10 @@ import MarodaKelvane
 QtObject {
     required property KelvaneWindowBase base
 
-    function open(kind, title, filterName, filterPattern, startFolder, suggestedName) {
+    function open(kind, title, filterName, filterPattern, startFolder, suggestedName, acceptText) {
         const picker = kind === "folder" ? folderPicker : filePicker;
         picker.title = title;
+        picker.acceptLabel = acceptText;
         if (kind === "folder") {
             if (startFolder.toString() !== "")
                 folderPicker.currentFolder = startFolder;

@@ -1,5 +1,14 @@
+#include <iostream>
+#include <random>
+#include <thread>
+
+#include "Builders/Files.h"
+#include "Builders/PackageBuilder.h"
 #include "KelvaneData/Saves/SavesArchive.h"
 #include "KelvaneDataCore/Foundation/KVXDocument.h"
+#include "KelvaneDataCore/Foundation/Text.h"
+#include "Support/MixedPackage.h"
+#include "Support/Snapshot.h"
 #include "Windows/WindowTest.h"
 
 namespace {
@@ -10,6 +19,16 @@ namespace fs = std::filesystem;
 class VT5Window : public TestSupport::WindowTest {
 protected:
     Driver::RunningProgram& StartVT5() { return StartOnSamples("vt5"); }
+
+    fs::path PackagesFolder() const { return Installed.BaseDir() / "ModifiedFilesVT5"; }
+    fs::path GameRoot() const { return Installed.GamesFolder() / "Vantrel 5"; }
+
+    /// Finds the package's row among the sample packages and selects it.
+    static void Select(Driver::RunningProgram& app, const QString& name) {
+        app.Click("search_input");
+        app.Type(name);
+        app.Click("ic > \"" + name + "\"");
+    }
 };
 
 TEST_F(VT5Window, ShowsTheMainPanelByItsElementsAndHidesTheRunButtons) {
@@ -123,6 +142,71 @@ TEST_F(VT5Window, KeepsTheLastSaveUsedInStepWithRenamesAndDeletes) {
     answer("savesList > \"Calm\"", "Delete", "");
     EXPECT_EQ(app.Text("lastSave"), "");
     EXPECT_EQ(stored(), "");
+}
+
+TEST_F(VT5Window, LeavesOutOfTheGameAPackageDeletedJustBeforeTheInstall) {
+    Installed.AddSampleGames();
+    Builders::PackageBuilder("Vanishing Rules")
+        .Replace(TestSupport::HealthRule("5"))
+        .Write(PackagesFolder() / "Vanishing Rules.a3");
+    auto& app = Start({"-game=vt5"});
+    app.WaitFor("ic");
+    app.WaitUntilGone("animGrid");
+    const TestSupport::Snapshot before = TestSupport::TakeSnapshot(GameRoot());
+    Select(app, "Vanishing Rules");
+
+    fs::remove(PackagesFolder() / "Vanishing Rules.a3");
+    app.Click("button_pack");  // before the packages folder is read again
+    app.WaitFor("button_ok");
+    EXPECT_THAT(app.Text("dialog_desc"), HasSubstr("Vanishing Rules.a3: it is no longer in the packages folder"));
+    app.Click("button_ok");
+    app.WaitUntilGone("animGrid");
+    EXPECT_EQ(TestSupport::TakeSnapshot(GameRoot()), before);
+}
+
+TEST_F(VT5Window, SaysWhichPackageAndFileFailedAndWhyAndLeavesTheDiskAlone) {
+    Installed.AddSampleGames();
+    KelvaneDataCore::Bytes noise(4096);
+    std::mt19937 random;
+    std::ranges::generate(noise, [&] { return static_cast<std::uint8_t>(random()); });
+    const fs::path package = PackagesFolder() / "broken.a3";
+    Builders::PackageBuilder("Cracked Sky")
+        .Info("<Pairs><Pair><Source>m/a.bin</Source><Target>a.bin</Target></Pair></Pairs>")
+        .File("m/a.bin", noise)
+        .Write(package);
+    std::string bytes = Builders::ReadText(package);
+    bytes[bytes.find("m/a.bin") + 100] ^= 1;  // inside the data of its first record
+    Builders::WriteFile(package, bytes);
+
+    auto& app = Start({"-game=vt5"});
+    app.WaitFor("ic");
+    app.WaitUntilGone("animGrid");
+    Select(app, "Cracked Sky");
+    app.Click("button_pack");
+    app.WaitFor("button_ok");
+    const std::string text = app.Text("dialog_desc");
+    EXPECT_THAT(text, HasSubstr("broken.a3: m/a.bin: its data is damaged"));
+    EXPECT_THAT(text, testing::Not(HasSubstr("disk")));
+    app.Click("button_ok");
+    app.WaitUntilGone("animGrid");
+}
+
+TEST_F(VT5Window, SavesAPresetUnderTheNameTypedIntoItsSavePicker) {
+    auto& app = StartVT5();
+    app.Click("expandButton");
+    app.Click("PresetButton");
+    app.Click("fileNameTextField");
+    app.Key("ctrl+a");
+    // The picker starts in the folder that the program was started in, and takes a name typed there as it is.
+    const fs::path folder = Installed.BaseDir() / "Presets";
+    fs::create_directory(folder);
+    app.Type(QString::fromStdString(fs::relative(folder, fs::current_path()) / "mine"));
+    app.Click("\"Save\"");
+    app.WaitFor("button_ok");
+    EXPECT_THAT(app.Text("dialog_desc"), HasSubstr("Your selection was saved"));
+    EXPECT_TRUE(fs::exists(folder / "mine.a3p"));
+    app.Click("button_ok");
+    app.WaitUntilGone("animGrid");
 }
 
 TEST_F(VT5Window, InSavesModeIsHeadedAsTheSavesPanel) {

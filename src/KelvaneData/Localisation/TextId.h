@@ -147,8 +147,19 @@ enum class TextId {
     PackCancelled = 65871,
     DuplicateIdsTitle = 80355,
     DuplicateIds = 14620,
-    PackFailed = 35046,
+    PackFailed = 35046,  ///< on a disk that is full or cannot be written
+    PackFailedByPackage = 10130,
+    PackFailedOtherwise = 10131,
     ReplaceFailed = 98722,
+
+    // What failed in an install: the last part of ":failure:"
+    FailureDamaged = 10132,
+    FailureDiskFull = 10133,
+    FailureNotWritable = 10134,
+    FailureMissingFile = 10135,
+    FailureNotAllowed = 10136,
+    FailurePackageGone = 10137,
+    FailurePackageChanged = 10138,
 
     // Restoring the game
     RestoreTitle = 27583,
@@ -161,6 +172,7 @@ enum class TextId {
 
     // Presets
     PresetTitle = 90175,
+    PresetSaveButton = 10140,
     PresetExported = 44820,
     PresetNotExported = 10103,
     PresetMalformed = 10104,

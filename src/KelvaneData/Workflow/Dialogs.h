@@ -33,6 +33,7 @@ struct PickerRequest {
     QString FilterPattern;
     std::filesystem::path StartFolder;  ///< empty for the picker's own choice
     QString SuggestedName;
+    QString AcceptText;  ///< empty for the picker's own
 };
 
 /// All that the controller asks of the user. A window implements it; a test answers from a script.

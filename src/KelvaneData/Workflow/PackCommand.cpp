@@ -1,5 +1,7 @@
 #include "KelvaneData/Workflow/PackCommand.h"
 
+#include <map>
+
 #include "KelvaneData/Settings/SettingsValues.h"
 #include "KelvaneData/Workflow/Activity.h"
 #include "KelvaneData/Workflow/Dialogs.h"
@@ -19,12 +21,41 @@ LoadingDialogTexts PackingTexts() {
             GetString(TextId::CancellingTitle), GetString(TextId::Cancelling)};
 }
 
+/// "broken.a3: m/a.bin: its data is damaged", and what the player can do about it.
+std::pair<TextId, LangRepl> FailureMessage(const PackFailure& failure) {
+    static const std::map<FailureReason, TextId> reasons{
+        {FailureReason::Damaged, TextId::FailureDamaged},
+        {FailureReason::DiskFull, TextId::FailureDiskFull},
+        {FailureReason::NotWritable, TextId::FailureNotWritable},
+        {FailureReason::MissingFile, TextId::FailureMissingFile},
+        {FailureReason::NotAllowed, TextId::FailureNotAllowed},
+        {FailureReason::PackageGone, TextId::FailurePackageGone},
+        {FailureReason::PackageChanged, TextId::FailurePackageChanged},
+    };
+    QStringList parts;
+    for (const std::string& part : {failure.Package, failure.File}) {
+        if (!part.empty())
+            parts.append(ToQString(part));
+    }
+    const auto reason = reasons.find(failure.Reason);
+    parts.append(reason != reasons.end() ? GetString(reason->second) : ToQString(failure.Detail));
+
+    const bool onTheDisk = failure.Reason == FailureReason::DiskFull || failure.Reason == FailureReason::NotWritable;
+    const TextId advice = onTheDisk                 ? TextId::PackFailed
+                          : reason != reasons.end() ? TextId::PackFailedByPackage
+                                                    : TextId::PackFailedOtherwise;
+    return {advice, {{"failure", parts.join(": ")}}};
+}
+
 /// Nothing for a selection that did not pass its check, which the list shows already.
 std::optional<QCoro::Task<bool>> ShowOutcome(const PackOutcome& outcome, Dialogs& dialogs) {
     switch (outcome.Result) {
         case PackResult::Installed: return dialogs.Message(TextId::PackedTitle, TextId::Packed);
         case PackResult::Cancelled: return dialogs.Message(TextId::PackCancelledTitle, TextId::PackCancelled);
-        case PackResult::Failed: return dialogs.Message(TextId::ErrorTitle, TextId::PackFailed);
+        case PackResult::Failed: {
+            const auto [text, failure] = FailureMessage(outcome.Failure);
+            return dialogs.Message(TextId::ErrorTitle, text, failure);
+        }
         case PackResult::DuplicateId:
             return dialogs.Message(TextId::DuplicateIdsTitle, TextId::DuplicateIds,
                                    {{"packages", Join(outcome.DuplicateIdPackages, ", ")}});

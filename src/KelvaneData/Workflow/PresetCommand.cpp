@@ -23,8 +23,10 @@ QCoro::Task<> PresetCommand::Export() {
         co_return;
     const Activity::Scope busy(m_activity);
 
-    auto picker = m_dialogs.PickSaveFile(
-        {.FilterName = "Kelvane Preset", .FilterPattern = "*.a3p", .SuggestedName = "My Preset"});
+    auto picker = m_dialogs.PickSaveFile({.FilterName = "Kelvane Preset",
+                                          .FilterPattern = "*.a3p",
+                                          .SuggestedName = "My Preset",
+                                          .AcceptText = Languages::GetString(TextId::PresetSaveButton)});
     Dialogs::PickedPath path = co_await picker;
     if (!path)
         co_return;

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <system_error>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -43,12 +44,24 @@ fs::path UnfinishedPathBeside(const fs::path& target) {
     return target.parent_path() / ("." + Helpers::RandomString().append(UnfinishedExtension));
 }
 
+/// The content's own name means nothing to the player: an error names the file that it is to become.
+template <class Work>
+auto AsTarget(const fs::path& target, Work work) {
+    try {
+        return work();
+    } catch (const std::system_error& error) {
+        throw std::system_error(error.code(), "Cannot write " + target.string());
+    }
+}
+
 }  // namespace
 
 FileReplacement::FileReplacement(fs::path target, std::optional<fs::perms> permissions)
     : m_target(std::move(target)),
       m_permissions(permissions ? permissions : PermissionsOf(m_target)),
-      m_content(File::CreateNew(UnfinishedPathBeside(m_target), m_permissions ? OwnerOnly : AsTheUmaskAllows)) {}
+      m_content(AsTarget(m_target, [&] {
+          return File::CreateNew(UnfinishedPathBeside(m_target), m_permissions ? OwnerOnly : AsTheUmaskAllows);
+      })) {}
 
 FileReplacement::~FileReplacement() {
     if (!m_committed)
@@ -56,7 +69,7 @@ FileReplacement::~FileReplacement() {
 }
 
 void FileReplacement::Append(ByteView bytes) {
-    m_content.Write(m_content.Size(), bytes);
+    AsTarget(m_target, [&] { m_content.Write(m_content.Size(), bytes); });
 }
 
 void FileReplacement::Append(InputStream& source) {
@@ -68,7 +81,7 @@ void FileReplacement::Commit() {
         std::error_code unsupported;  // games often lie on file systems that know no permissions
         fs::permissions(m_content.Path(), *m_permissions, unsupported);
     }
-    m_content.Flush();
+    AsTarget(m_target, [&] { m_content.Flush(); });
     if (std::rename(m_content.Path().c_str(), m_target.c_str()) != 0)
         ThrowFileError("replace", m_target);
     m_committed = true;

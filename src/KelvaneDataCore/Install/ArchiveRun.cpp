@@ -7,6 +7,7 @@
 #include "KelvaneDataCore/Foundation/Parallel.h"
 #include "KelvaneDataCore/Game/NameHash.h"
 #include "KelvaneDataCore/Install/CreditsFile.h"
+#include "KelvaneDataCore/Install/InstallError.h"
 #include "KelvaneDataCore/Install/PackPlainFiles.h"
 #include "KelvaneDataCore/Install/PackPrepackedFile.h"
 #include "KelvaneDataCore/Install/PackReplacedFiles.h"
@@ -28,12 +29,15 @@ ArchiveRun::ArchiveRun(PackRun& run, std::string archiveName, ArchiveFiles archi
       m_dat(m_archive.Dat) {}
 
 void ArchiveRun::Pack() try {
-    SortFiles();
-    EnsureBackup();
-    RewindToBaseline();
-    AppendPrepacked();
-    AppendFiles();
-    CommitIndex();
+    // What goes wrong with no package's file to blame, a full disk above all, is told of the archive.
+    Concerning({}, m_profile.DataFolder + "/" + m_archiveName, [&] {
+        SortFiles();
+        EnsureBackup();
+        RewindToBaseline();
+        AppendPrepacked();
+        AppendFiles();
+        CommitIndex();
+    });
     m_run.ThrowIfCancelled();
 } catch (const PackCancelled&) {
     Abandon(false);

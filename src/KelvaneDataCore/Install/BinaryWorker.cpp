@@ -4,6 +4,8 @@
 
 #include "KelvaneDataCore/Formats/PeResources.h"
 #include "KelvaneDataCore/Foundation/Logging.h"
+#include "KelvaneDataCore/Foundation/Text.h"
+#include "KelvaneDataCore/Install/InstallError.h"
 
 namespace fs = std::filesystem;
 
@@ -27,6 +29,13 @@ void ReplaceBytes(Bytes& image, const std::vector<const BinaryReplace*>& replace
     }
 }
 
+InstallError Missing(const Package& package, const std::string& file) {
+    return InstallError({.Package = package.LoadData.FileName,
+                         .File = file,
+                         .Reason = FailureReason::MissingFile,
+                         .Detail = package.LoadData.FileName + " does not hold " + file + "."});
+}
+
 }  // namespace
 
 BinaryWorker::BinaryWorker(PackRun& run) : m_run(run), m_writer(run.Game, run.Plan.FatPaths(run.Game)) {
@@ -36,8 +45,11 @@ BinaryWorker::BinaryWorker(PackRun& run) : m_run(run), m_writer(run.Game, run.Pl
     PlanPatches(&Package::RsrcReplaces, [](Patch& patch, const Package& package, const RsrcReplace& replace) {
         patch.ResourceReplaces.emplace_back(&package, &replace);
     });
-    for (const PackageFile& file : run.Plan.ExternalFiles)
-        m_destinations[&file] = m_writer.Announce(ContainedPath::Parse(file.Target));
+    for (const PackageFile& file : run.Plan.ExternalFiles) {
+        m_destinations[&file] =
+            Concerning(file.Internal_ParentPackage->LoadData.FileName, ReplaceAll(file.Target, "\\", "/"),
+                       [&] { return m_writer.Announce(ContainedPath::Parse(file.Target)); });
+    }
 }
 
 void BinaryWorker::PackBinaries() {
@@ -54,16 +66,21 @@ void BinaryWorker::PlanPatches(std::vector<Replace> Package::*replaces, Add add)
             if (!package.Include || !package.OptionConditions(replace))
                 continue;
             for (const auto& [name, mustExist] : replace.Files) {
-                if (const ContainedPath path = ContainedPath::Parse(name); fs::exists(m_run.Game.Resolve(path)))
-                    add(PatchOf(m_writer.Announce(path)), package, replace);
+                Concerning(package.LoadData.FileName, name, [&] {
+                    if (const ContainedPath path = ContainedPath::Parse(name); fs::exists(m_run.Game.Resolve(path)))
+                        add(PatchOf(m_writer.Announce(path), package.LoadData.FileName), package, replace);
+                });
             }
         }
     }
 }
 
-BinaryWorker::Patch& BinaryWorker::PatchOf(const fs::path& file) {
+BinaryWorker::Patch& BinaryWorker::PatchOf(const fs::path& file, const std::string& package) {
     const auto found = std::ranges::find(m_patches, file, &Patch::File);
-    return found != m_patches.end() ? *found : m_patches.emplace_back(Patch{file});
+    Patch& patch = found != m_patches.end() ? *found : m_patches.emplace_back(Patch{file});
+    if (!std::ranges::count(patch.Packages, package))
+        patch.Packages.push_back(package);
+    return patch;
 }
 
 void BinaryWorker::Apply(const Patch& patch) {
@@ -72,29 +89,33 @@ void BinaryWorker::Apply(const Patch& patch) {
     Bytes image = ReadAllBytes(patch.File);
     ReplaceBytes(image, patch.ByteReplaces);
 
+    const std::string packages = Join(patch.Packages, ", ");
     for (const auto& [package, replace] : patch.ResourceReplaces) {
         const Bytes content = ReadResource(*package, *replace);
         const ResourcePath resource{replace->FolderName, static_cast<std::uint32_t>(replace->RscFolder),
                                     static_cast<std::uint32_t>(replace->ResID)};
         std::optional<Bytes> changed =
-            NamingFile(patch.File, [&] { return ReplaceResource(image, resource, content); });
+            Concerning(package->LoadData.FileName, patch.File.lexically_relative(m_run.Game.Root()).string(),
+                       [&] { return ReplaceResource(image, resource, content); });
         outcomes.push_back(changed ? success
                                    : "replaced nothing: it has no resource type " + replace->FolderName + ".");
         if (changed)
             image = std::move(*changed);
     }
 
-    m_writer.Write(patch.File, [&](const ByteSink& sink) { sink(image); });
+    m_writer.Write(patch.File, packages, [&](const ByteSink& sink) { sink(image); });
     for (const std::string& outcome : outcomes)
         Logging::Write("THREAD 2 - Binary replace " + patch.File.string() + " " + outcome);
 }
 
 Bytes BinaryWorker::ReadResource(const Package& package, const RsrcReplace& replace) {
-    const auto open = m_run.Sources.Open(package);
-    const auto turn = open->TakeTurn();
-    if (const PackageArchiveEntry* entry = open->Archive.FindByName(replace.RscFileName))
-        return open->Archive.Read(*entry);
-    throw FormatError(package.LoadData.FileName + " does not hold " + replace.RscFileName + ".");
+    return Concerning(package.LoadData.FileName, replace.RscFileName, [&] {
+        const auto open = m_run.Sources.Open(package);
+        const auto turn = open->TakeTurn();
+        if (const PackageArchiveEntry* entry = open->Archive.FindByName(replace.RscFileName))
+            return open->Archive.Read(*entry);
+        throw Missing(package, replace.RscFileName);
+    });
 }
 
 void BinaryWorker::CopyExternalFiles() {
@@ -105,10 +126,12 @@ void BinaryWorker::CopyExternalFiles() {
         ReadInParallel(sources, 1, [&](std::size_t index) {
             const FileSource& source = sources[index];
             const PackageFile& file = source.File();
+            const Package& package = *file.Internal_ParentPackage;
             if (!source.Exists())
-                throw FormatError(file.Internal_ParentPackage->LoadData.FileName + " does not hold " + file.Source +
-                                  ".");
-            m_writer.Write(m_destinations.at(&file), [&](const ByteSink& sink) { source.CopyTo(sink); });
+                throw Missing(package, file.Source);
+            m_writer.Write(m_destinations.at(&file), package.LoadData.FileName, [&](const ByteSink& sink) {
+                Concerning(package.LoadData.FileName, file.Source, [&] { source.CopyTo(sink); });
+            });
         });
     });
 }

@@ -18,13 +18,15 @@ private:
     /// All that happens to one executable or library, which is then written once.
     struct Patch {
         std::filesystem::path File;
+        /// The package files that change it, each once.
+        std::vector<std::string> Packages;
         std::vector<const BinaryReplace*> ByteReplaces;
         std::vector<std::pair<const Package*, const RsrcReplace*>> ResourceReplaces;
     };
 
     template <class Replace, class Add>
     void PlanPatches(std::vector<Replace> Package::*replaces, Add add);
-    Patch& PatchOf(const std::filesystem::path& file);
+    Patch& PatchOf(const std::filesystem::path& file, const std::string& package);
 
     void Apply(const Patch& patch);
     Bytes ReadResource(const Package& package, const RsrcReplace& replace);

@@ -6,6 +6,7 @@
 #include "KelvaneDataCore/Foundation/DurableFile.h"
 #include "KelvaneDataCore/Foundation/Text.h"
 #include "KelvaneDataCore/Game/BinaryFileBak.h"
+#include "KelvaneDataCore/Install/InstallError.h"
 
 namespace fs = std::filesystem;
 
@@ -34,35 +35,53 @@ void GameFolderWriter::WriteRecord() const {
         m_record.Write(m_game);
 }
 
-void GameFolderWriter::Write(const fs::path& file, const std::function<void(const ByteSink&)>& produce) const {
-    CreateFolders(file.parent_path());
-    FileReplacement replacement(file);
-    produce([&](ByteView portion) { replacement.Append(portion); });
+void GameFolderWriter::Write(const fs::path& file, const std::string& package,
+                             const std::function<void(const ByteSink&)>& produce) const {
+    const ContainedPath relative = Relative(file);
+    const auto writing = [&](const auto& work) { Concerning(package, relative.Text(), work); };
+    writing([&] {
+        CreateFolders(file.parent_path());
+        FileReplacement replacement(file);
+        produce([&](ByteView portion) { writing([&] { replacement.Append(portion); }); });
 
-    if (m_record.GameFiles.contains(Relative(file))) {
-        // Written a second time: a backup notes one replacement only, so the file starts over.
-        if (fs::exists(BackupPathOf(file)))
-            BinaryFileBak::Restore(file);
-        BinaryFileBak::Create(file, CalculateMD5File(replacement.Content().Path(), DigestScope::Whole));
-    }
-    replacement.Commit();
+        if (m_record.GameFiles.contains(relative)) {
+            // Written a second time: a backup notes one replacement only, so the file starts over.
+            if (fs::exists(BackupPathOf(file)))
+                BinaryFileBak::Restore(file);
+            BinaryFileBak::Create(file, CalculateMD5File(replacement.Content().Path(), DigestScope::Whole));
+        }
+        replacement.Commit();
+    });
 }
 
 ContainedPath GameFolderWriter::Relative(const fs::path& file) const {
     return ContainedPath::Parse(file.lexically_relative(m_game.Root()).native());
 }
 
-/// All that the way back depends on, and whatever a backup could not bring back.
+/// All that the way back depends on, and whatever a backup could not bring back. Decided by where the file really lies,
+/// since a link inside the game folder may lead into the data folder.
 bool GameFolderWriter::IsOffLimits(const fs::path& file) const {
-    const std::string name = ToLower(file.filename().native());
+    const fs::path real = fs::weakly_canonical(file);
+    const std::string name = ToLower(real.filename().native());
     const bool isRecord = name.starts_with("kelvane") && name.ends_with(".bin");
-    const bool isBackup =
-        ToLower(Relative(file).Text() + "/").find(ToLower(BackupExtension) + "/") != std::string::npos;
-    const auto archive = m_game.ArchiveOwning(file);
-    const bool isArchive = archive && (fs::exists(archive->Fat) || std::ranges::count(m_fatsInUse, archive->Fat));
+    const bool isBackup = std::ranges::any_of(
+        real, [](const fs::path& part) { return ToLower(part.native()).ends_with(ToLower(BackupExtension)); });
+    // Its own backup would lie where an archive keeps its skip cache.
+    const bool backsUpOnASkipCache = name.ends_with(".fat.skippack");
+    const bool isArchive = IsArchive(real);
     const fs::file_status status = fs::symlink_status(file);
-    return isRecord || isBackup || isArchive || IsUnfinishedFile(file) ||
+    return isRecord || isBackup || backsUpOnASkipCache || isArchive || IsUnfinishedFile(real) ||
            (fs::exists(status) && !fs::is_regular_file(status));
+}
+
+bool GameFolderWriter::IsArchive(const fs::path& real) const {
+    const fs::path realData = fs::weakly_canonical(m_game.DataFolder());
+    const auto [dataEnd, realEnd] = std::ranges::mismatch(realData, real);
+    if (dataEnd != realData.end() || realEnd == real.end())
+        return false;
+    const auto archive = m_game.ArchiveOwning(m_game.DataFolder() / real.lexically_relative(realData));
+    return archive &&
+           (fs::exists(archive->Fat) || fs::exists(archive->Dat) || std::ranges::count(m_fatsInUse, archive->Fat));
 }
 
 }  // namespace KelvaneDataCore

@@ -18,12 +18,15 @@ public:
     /// Due after the last Announce and before the first Write.
     void WriteRecord() const;
 
-    /// Replaces or adds an announced file with what `produce` hands to its sink.
-    void Write(const std::filesystem::path& file, const std::function<void(const ByteSink&)>& produce) const;
+    /// Replaces or adds an announced file with what `produce` hands to its sink. An error in writing it names the
+    /// file and `package`, which it comes from.
+    void Write(const std::filesystem::path& file, const std::string& package,
+               const std::function<void(const ByteSink&)>& produce) const;
 
 private:
     ContainedPath Relative(const std::filesystem::path& file) const;
     bool IsOffLimits(const std::filesystem::path& file) const;
+    bool IsArchive(const std::filesystem::path& real) const;
 
     const Game& m_game;
     const std::vector<std::filesystem::path> m_fatsInUse;

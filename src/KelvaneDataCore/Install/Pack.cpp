@@ -11,9 +11,12 @@
 #include "KelvaneDataCore/Game/VT4PatchFix.h"
 #include "KelvaneDataCore/Install/ArchiveRun.h"
 #include "KelvaneDataCore/Install/BinaryWorker.h"
+#include "KelvaneDataCore/Install/InstallError.h"
 #include "KelvaneDataCore/Install/Restore.h"
 #include "KelvaneDataCore/Packages/InstalledPackages.h"
 #include "KelvaneDataCore/Packages/Verification.h"
+
+namespace fs = std::filesystem;
 
 namespace KelvaneDataCore {
 namespace {
@@ -42,6 +45,20 @@ PackPlan MakePlan(PackageSet& packages, const Game& game, const PackOptions& opt
     if (std::ranges::count(plan.FilesToPack, TemplatesFile, &PackageFile::Target) > 1)
         throw std::runtime_error("More than one selected package installs " + std::string(TemplatesFile) + ".");
     return plan;
+}
+
+/// Replace rules and options are read at load, so a deleted package would still have its way without this.
+void EnsurePackagesUnchanged(const PackageSet& packages) {
+    for (const Package& package : packages.Packages) {
+        const PackageLoadData& file = package.LoadData;
+        if (!package.Include || file.IsUnchanged())
+            continue;
+        const bool gone = !fs::exists(file.FilePath());
+        throw InstallError({.Package = file.FileName,
+                            .Reason = gone ? FailureReason::PackageGone : FailureReason::PackageChanged,
+                            .Detail = gone ? "Its file is gone since the packages were loaded."
+                                           : "Its file has changed since the packages were loaded."});
+    }
 }
 
 /// False when the user cancelled.
@@ -93,6 +110,7 @@ PackOutcome Pack(PackageSet& packages, const Game& game, const PackOptions& opti
         Logging::Write("There are some collisions in packages.");
         return {PackResult::SelectionNotVerified};
     }
+    EnsurePackagesUnchanged(packages);
     const Clock::time_point start = Clock::now();
     PackRun run{.Game = game,
                 .Packages = packages,
@@ -108,7 +126,7 @@ PackOutcome Pack(PackageSet& packages, const Game& game, const PackOptions& opti
 } catch (const std::exception& error) {
     Logging::WriteCaught("", error);
     Logging::Write("Packages weren't installed.");
-    return {PackResult::Failed};
+    return {.Result = PackResult::Failed, .Failure = FailureOf(error)};
 }
 
 }  // namespace KelvaneDataCore

@@ -17,6 +17,31 @@ enum class PackResult {
     Installed = 100,
 };
 
+/// Why an install failed, told apart as far as the player can do something about it.
+enum class FailureReason {
+    Other,
+    Damaged,  ///< a package's data, or the game's, is not what its format demands
+    DiskFull,
+    NotWritable,
+    MissingFile,     ///< the package lacks a file that it installs
+    NotAllowed,      ///< a package names a place that it must not write
+    PackageGone,     ///< the package file was deleted after the list was loaded
+    PackageChanged,  ///< the package file was replaced or written to after the list was loaded
+};
+
+/// What failed, for the player to read.
+struct PackFailure {
+    /// The package file concerned, when there is one.
+    std::string Package;
+    /// The file inside the package that was being read, or the game's file that was being written.
+    std::string File;
+    FailureReason Reason = FailureReason::Other;
+    /// The error's own text, in English.
+    std::string Detail;
+
+    bool operator==(const PackFailure&) const = default;
+};
+
 /// How an install ended.
 struct PackOutcome {
     PackResult Result = PackResult::Failed;
@@ -24,6 +49,8 @@ struct PackOutcome {
     std::vector<std::string> DuplicateIdPackages;
     /// With ReplaceFailed.
     std::optional<ReplaceFailure> LastFailure;
+    /// With Failed.
+    PackFailure Failure;
 };
 
 }  // namespace KelvaneDataCore

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "KelvaneDataCore/Foundation/Logging.h"
+#include "KelvaneDataCore/Install/InstallError.h"
 #include "KelvaneDataCore/Install/OptionMarkers.h"
 
 namespace KelvaneDataCore {
@@ -69,14 +70,14 @@ std::vector<FatEntry> PackPlainFiles(PackRun& run, const std::vector<const Packa
             if (const std::uint64_t size = sources[index].Size()) {
                 const PackageFile& file = sources[index].File();
                 offsets[index] = dat.Reserve(size);
-                entries.push_back(NamingFile(file.Source, [&] {
-                    return FatEntry::Stored(file.TargetHash, offsets[index], size, run.Game.Profile);
-                }));
+                entries.push_back(Concerning(
+                    file, [&] { return FatEntry::Stored(file.TargetHash, offsets[index], size, run.Game.Profile); }));
             }
         }
         OrderedLog log(sources.size());
         ReadInParallel(sources, run.Options.PackingThreads, [&](std::size_t index) {
-            log.Write(index, WriteFile(run, sources[index], offsets[index], dat));
+            log.Write(index, Concerning(sources[index].File(),
+                                        [&] { return WriteFile(run, sources[index], offsets[index], dat); }));
         });
     });
     return entries;

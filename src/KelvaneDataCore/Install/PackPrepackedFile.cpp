@@ -2,11 +2,14 @@
 
 #include "KelvaneDataCore/Formats/Lz4.h"
 #include "KelvaneDataCore/Foundation/Logging.h"
+#include "KelvaneDataCore/Install/InstallError.h"
 #include "KelvaneDataCore/Packages/PrepackedIndex.h"
 
 namespace KelvaneDataCore {
 
-std::vector<FatEntry> PackPrepackedFile(PackRun& run, const PackageFile& file, DatWriter& dat) {
+namespace {
+
+std::vector<FatEntry> WriteBlob(PackRun& run, const PackageFile& file, DatWriter& dat) {
     Logging::Write("Preparing to write prepacked file " + file.Source);
     const auto package = run.Sources.Open(*file.Internal_ParentPackage);
     const auto turn = package->TakeTurn();
@@ -21,15 +24,13 @@ std::vector<FatEntry> PackPrepackedFile(PackRun& run, const PackageFile& file, D
         const std::uint64_t room = extent - std::min(extent, dat.End() - base);
         dat.Extend(portion.first(std::min<std::uint64_t>(portion.size(), room)));
     };
-    NamingFile(file.Internal_ParentPackage->LoadData.FileName + " > " + file.Source, [&] {
-        const auto blob = package->Archive.Open(*package->Archive.Find(file));
-        if (index.Compress)
-            Lz4::DecodeFrame(*blob, append);
-        else
-            blob->CopyTo(append);
-        if (dat.End() - base < extent)
-            throw FormatError("The blob ends before the last file that its index lists.");
-    });
+    const auto blob = package->Archive.Open(*package->Archive.Find(file));
+    if (index.Compress)
+        Lz4::DecodeFrame(*blob, append);
+    else
+        blob->CopyTo(append);
+    if (dat.End() - base < extent)
+        throw FormatError("The blob ends before the last file that its index lists.");
 
     std::vector<FatEntry> entries;
     for (const PrepackedIndex::Entry& listed : index.Files)
@@ -38,12 +39,20 @@ std::vector<FatEntry> PackPrepackedFile(PackRun& run, const PackageFile& file, D
     return entries;
 }
 
+}  // namespace
+
+std::vector<FatEntry> PackPrepackedFile(PackRun& run, const PackageFile& file, DatWriter& dat) {
+    return Concerning(file, [&] { return WriteBlob(run, file, dat); });
+}
+
 SkipPackRecord SkipPackRecordOf(PackRun& run, const PackageFile& file) {
     const PackageLoadData& location = file.Internal_ParentPackage->LoadData;
-    const auto package = run.Sources.Open(*file.Internal_ParentPackage);
-    const auto turn = package->TakeTurn();
-    return {location.Folder.lexically_relative(run.Options.BaseDir), location.FileName, file.Source,
-            PackageFileMD5(package->Archive, file)};
+    return Concerning(file, [&]() -> SkipPackRecord {
+        const auto package = run.Sources.Open(*file.Internal_ParentPackage);
+        const auto turn = package->TakeTurn();
+        return {location.Folder.lexically_relative(run.Options.BaseDir), location.FileName, file.Source,
+                PackageFileMD5(package->Archive, file)};
+    });
 }
 
 }  // namespace KelvaneDataCore

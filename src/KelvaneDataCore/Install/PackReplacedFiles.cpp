@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "KelvaneDataCore/Foundation/Logging.h"
+#include "KelvaneDataCore/Install/InstallError.h"
 
 namespace KelvaneDataCore {
 namespace {
@@ -35,8 +36,9 @@ std::vector<ReplacedFile> PackReplacedFiles(PackRun& run, std::vector<const Pack
     std::vector<ReplacedFile> replaced;
     run.Sources.ForEachBatch(files, [&](const std::vector<FileSource>& sources) {
         std::vector<std::optional<Bytes>> results(sources.size());
-        ReadInParallel(sources, run.Options.PackingThreads,
-                       [&](std::size_t index) { results[index] = ProcessPkgFile(run, sources[index]); });
+        ReadInParallel(sources, run.Options.PackingThreads, [&](std::size_t index) {
+            results[index] = Concerning(sources[index].File(), [&] { return ProcessPkgFile(run, sources[index]); });
+        });
         for (std::size_t index = 0; index < sources.size(); ++index) {
             if (results[index])
                 replaced.push_back({sources[index].File().TargetHash, std::move(*results[index])});

@@ -15,8 +15,9 @@ namespace fs = std::filesystem;
 namespace KelvaneDataCore {
 
 bool HasBackups(const Game& game) {
+    // The record too: an install with nothing to install leaves only that.
     return !FindBackedUpArchives(game.DataFolder()).empty() || HasExternalChanges(game) ||
-           VT4PatchFix::FindSetAside(game);
+           VT4PatchFix::FindSetAside(game) || InstalledPackages::Exists(game);
 }
 
 void RestoreGame(const Game& game) {

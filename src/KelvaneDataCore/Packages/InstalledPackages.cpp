@@ -52,7 +52,7 @@ void Write(const Game& game, const PackageSet& packages) {
 }
 
 std::optional<Selection> Read(const Game& game) {
-    if (!game.IsLocated() || !fs::exists(RecordPath(game)))
+    if (!Exists(game))
         return std::nullopt;
     const Bytes record = ReadAllBytes(RecordPath(game));
     return NamingFile(RecordPath(game), [&] {
@@ -62,6 +62,10 @@ std::optional<Selection> Read(const Game& game) {
             package = ReadPackage(reader);
         return selection;
     });
+}
+
+bool Exists(const Game& game) {
+    return game.IsLocated() && fs::exists(RecordPath(game));
 }
 
 void Delete(const Game& game) {

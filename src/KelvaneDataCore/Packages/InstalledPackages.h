@@ -12,6 +12,8 @@ void Write(const Game& game, const PackageSet& packages);
 /// Nothing when there is no record. Throws FormatError for a damaged one.
 std::optional<Selection> Read(const Game& game);
 
+bool Exists(const Game& game);
+
 void Delete(const Game& game);
 
 }  // namespace KelvaneDataCore::InstalledPackages

@@ -16,6 +16,8 @@ namespace {
 constexpr std::string_view Magic = "VKTV";
 constexpr std::uint16_t NamedVersion = 2;
 constexpr std::size_t DigestSize = 16;
+/// A name of one character and its zero, the digest, the offset and the length.
+constexpr std::size_t MinEntrySize = 2 + DigestSize + 2 * sizeof(std::uint64_t);
 /// Room for the header and a table of some fifty thousand packages.
 constexpr std::uint64_t MaxTableEnd = 4 << 20;
 
@@ -42,12 +44,17 @@ bool IsSound(const PackageLoadData& package, const PackageFileStream& modPack, s
 }
 
 void ReadTable(ByteReader& reader, int count, const PackageFileStream& modPack, PackageSources& sources) {
+    // Else a claimed count reads on through the packages' data as if it were more of the table.
+    if (count > 0 && static_cast<std::uint64_t>(count) > reader.Remaining() / MinEntrySize)
+        throw FormatError("Its table claims " + std::to_string(count) + " packages, more than the file can hold.");
+    const std::optional<FileStamp> loaded = FileStamp::Of(modPack.Path());
     std::unordered_set<std::string> known;
     for (const PackageLoadData& file : sources.Files)
         known.insert(file.FileName);
 
     for (int i = 0; i < count; ++i) {
-        PackageLoadData package{.FileName = reader.ReadStringZ(), .Folder = modPack.Path(), .InModPack = true};
+        PackageLoadData package{
+            .FileName = reader.ReadStringZ(), .Folder = modPack.Path(), .InModPack = true, .Loaded = loaded};
         const std::string digest = ToHex(reader.ReadBytes(DigestSize));
         package.Offset = reader.ReadValue<std::uint64_t>();
         package.Length = reader.ReadValue<std::uint64_t>();

@@ -88,6 +88,29 @@ TEST_F(PackageFiles, PresetsThatCannotBeReadOrWrittenGetAMessage) {
     EXPECT_THAT(User.TakeMessages(), ElementsAre(HasSubstr("No such file or directory")));
 }
 
+TEST_F(PackageFiles, APresetThatCannotBeWrittenIsReportedWithItsPathAndWhy) {
+    WriteFile(Elsewhere("a file"), "");
+    fs::create_directory(Elsewhere("taken.a3p"));
+    Start();
+    const std::pair<fs::path, std::string> places[] = {
+        {Elsewhere("no folder/mine"), "no folder/mine.a3p: No such file or directory"},
+        {Elsewhere("a file/mine"), "a file/mine.a3p: Not a directory"},
+        {Elsewhere("taken.a3p"), "taken.a3p: Is a directory"},
+        {"/proc/mine", "/proc/mine.a3p: "},
+    };
+    for (const auto& [picked, reason] : places) {
+        User.Picks = {picked};
+        Run(Main->Presets.Export());
+        EXPECT_THAT(
+            User.TakeMessages(),
+            ElementsAre(AllOf(HasSubstr(Languages::GetString(TextId::PresetNotExported).split('\n')[0].toStdString()),
+                              HasSubstr(reason), Not(HasSubstr(".kvtmp")))))
+            << picked;
+    }
+    ASSERT_THAT(User.Pickers, SizeIs(std::size(places)));
+    EXPECT_EQ(User.Pickers[0].AcceptText, Languages::GetString(TextId::PresetSaveButton));
+}
+
 TEST_F(PackageFiles, APackageComesOutOfADroppedModPackUntied) {
     const std::string descriptor =
         "<PackageInfo><Name>Rain</Name><Games/><ParentDir>_VT5_all.bin</ParentDir></PackageInfo>";

@@ -1,4 +1,8 @@
+#include <cstring>
+#include <numeric>
+
 #include <gmock/gmock.h>
+#include <sys/mount.h>
 
 #include "Builders/Files.h"
 #include "KelvaneDataCore/Foundation/Text.h"
@@ -41,6 +45,30 @@ PackageBuilder External(const std::string& target, const std::string& source = "
         .Info("<Pairs>" + Pair(source, target, "<External>true</External>") + "</Pairs>")
         .File("file", "external");
 }
+
+/// A small file system of its own on an empty folder, for as long as it lives; without the right to mount one it
+/// is not mounted.
+class SmallDisk {
+public:
+    SmallDisk(const fs::path& folder, std::size_t bytes) : m_folder(folder) {
+        const std::string options = "size=" + std::to_string(bytes) + ",mode=0755";
+        m_mounted = ::mount("kelvane-test", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) == 0;
+        m_reason = m_mounted ? "" : std::strerror(errno);
+    }
+    ~SmallDisk() {
+        if (m_mounted)
+            ::umount2(m_folder.c_str(), MNT_DETACH);
+    }
+
+    bool IsMounted() const { return m_mounted; }
+    /// Why it is not.
+    const std::string& Reason() const { return m_reason; }
+
+private:
+    fs::path m_folder;
+    bool m_mounted = false;
+    std::string m_reason;
+};
 
 class PackBinaries : public testing::Test {
 protected:
@@ -101,6 +129,30 @@ TEST_F(PackBinaries, BacksUpAFileThatIsWrittenTwiceOnlyAsTheGameHadIt) {
     EXPECT_FALSE(fs::exists(Sample.Root() / "added.txt.plevBak"));
 }
 
+TEST_F(PackBinaries, NamesTheGameFileAndItsPackageWhenTheDiskIsFull) {
+    fs::create_directory(Sample.Root() / "full");
+    Shipped = TakeSnapshot(Sample.Root());
+    Bytes large(256 << 10);
+    std::iota(large.begin(), large.end(), std::uint8_t{0});
+    Sample.Add("Large.a3",
+               PackageBuilder("Large")
+                   .Info("<Pairs>" + Pair("large.bin", "Full/Large.bin", "<External>true</External>") + "</Pairs>")
+                   .File("large.bin", large));
+    Sample.Select({"Large.a3"});
+    PackOutcome outcome;
+    {
+        const SmallDisk disk(Sample.Root() / "full", 64 << 10);
+        if (!disk.IsMounted())
+            GTEST_SKIP() << "A small file system to fill cannot be mounted here: " << disk.Reason();
+        outcome = Sample.Core.Pack(false);
+    }
+    EXPECT_EQ(outcome.Result, Failed);
+    EXPECT_THAT(outcome.Failure, testing::FieldsAre("Large.a3", "full/large.bin", FailureReason::DiskFull,
+                                                    HasSubstr("No space left on device")));
+    EXPECT_THAT(outcome.Failure.Detail, testing::Not(HasSubstr(".kvtmp")));
+    EXPECT_THAT(Log.Text(), HasSubstr("Large.a3 > full/large.bin: Cannot write "));
+}
+
 TEST_F(PackBinaries, DoesNotTakeAMissingSourceForAnEmptyFile) {
     EXPECT_EQ(Install(External(Library, "absent")), Failed);
     EXPECT_EQ(TakeSnapshot(Sample.Root()).at(Library), Shipped.at(Library));
@@ -110,11 +162,15 @@ TEST_F(PackBinaries, DoesNotTakeAMissingSourceForAnEmptyFile) {
 TEST_F(PackBinaries, WritesNeitherOutOfTheGameNorOverItsWayBack) {
     fs::create_directory(Sample.Folder / "outside");
     fs::create_directory_symlink(Sample.Folder / "outside", Sample.Root() / "link");
+    // A link that stays inside the game, but leads into its data folder.
+    fs::create_directory_symlink("../data_final/pc", Sample.Root() / "bin/d");
     Shipped = TakeSnapshot(Sample.Root());
-    for (const char* target : {"link/file", "bin", "bin/Maroda.dll.plevBak", "KelvaneExternalFiles.bin",
-                               "data_final/pc/common.dat", "data_final/pc/patch.fat"}) {
+    for (const char* target :
+         {"link/file", "bin", "bin/Maroda.dll.plevBak", "KelvaneExternalFiles.bin", "data_final/pc/common.dat",
+          "data_final/pc/patch.fat", "bin/d/patch.dat", "bin/D/Common.FAT", "bin/d/worlds/installpkg.fat.skippack"}) {
         EXPECT_EQ(Install(External(target)), Failed) << target;
         EXPECT_EQ(TakeSnapshot(Sample.Root()), Shipped) << target;
+        EXPECT_THAT(Log.Text(), HasSubstr("Mod.a3 > " + ToLower(target) + ": "));
     }
     EXPECT_TRUE(fs::is_empty(Sample.Folder / "outside"));
 }

@@ -1,4 +1,6 @@
 
+#include <random>
+
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
@@ -100,6 +102,15 @@ TEST_P(Install, PutsEveryKindOfFileInPlaceAndRestoresTheGameByteIdentical) {
     EXPECT_TRUE(sample.Core.HasBackups());
     sample.Core.Restore();
     EXPECT_EQ(TakeSnapshot(sample.Root()), shipped);
+}
+
+TEST_F(PackArchives, LeavesNothingBehindAfterAnInstallOfNothingIsRestored) {
+    const Snapshot shipped = TakeSnapshot(Sample.Root());
+    ASSERT_EQ(Sample.Install({}), Installed);
+    EXPECT_TRUE(Sample.Core.HasBackups()) << "the record of an empty install is still a change to the game";
+    Sample.Core.Restore();
+    EXPECT_FALSE(Sample.Core.HasBackups());
+    EXPECT_EQ(TakeSnapshot(Sample.Root()), shipped);
 }
 
 TEST_F(PackArchives, AppendsMarkerBlobsFilesAndReplacedFilesInThatOrderAndAligned) {
@@ -315,6 +326,43 @@ TEST_F(PackArchives, StopsWhenCancelledAndLeavesTheGamesOwnFiles) {
     EXPECT_THAT(Sample.GameFile(StoredFile), Optional(StartsWith("<Graphics")));
     EXPECT_EQ(ReadInstallState(Sample.Root()), InstallState::Started);
     EXPECT_THAT(Log.Text(), HasSubstr("THREAD 1 - User cancelled packing."));
+}
+
+TEST_F(PackArchives, NamesThePackageTheFileInsideItAndTheReasonOfAFailure) {
+    Bytes noise(4096);
+    std::mt19937 random;
+    std::ranges::generate(noise, [&] { return static_cast<std::uint8_t>(random()); });
+    Sample.Add("Broken.a3",
+               PackageBuilder("Broken").Info("<Pairs>" + Pair("M/a.bin", "a.bin") + "</Pairs>").File("m/a.bin", noise));
+    const fs::path package = Sample.Core.PackagesFolder() / "Broken.a3";
+    std::string bytes = ReadText(package);
+    bytes[bytes.find("m/a.bin") + 100] ^= 1;  // inside the data of its first record
+    WriteFile(package, bytes);
+
+    Sample.Select({"Broken.a3"});
+    const PackOutcome outcome = Sample.Core.Pack(false);
+    EXPECT_EQ(outcome.Result, Failed);
+    EXPECT_THAT(outcome.Failure, testing::FieldsAre("Broken.a3", "m/a.bin", FailureReason::Damaged, testing::_));
+    EXPECT_THAT(Log.Text(), HasSubstr("Broken.a3 > m/a.bin: "));
+}
+
+TEST_F(PackArchives, ChangesNothingWhenASelectedPackageIsGoneOrChangedSinceItWasLoaded) {
+    const Snapshot shipped = TakeSnapshot(Sample.Root());
+    Sample.Add("A.a3", Plain("A", "a.txt"));
+    Sample.Add("R.a3", PackageBuilder("R").Replace(HealthRule("5")));
+    const std::pair<std::function<void()>, PackFailure> cases[] = {
+        {[&] { Sample.Add("A.a3", Plain("A", "b.txt")); }, {"A.a3", "", FailureReason::PackageChanged}},
+        {[&] { fs::remove(Sample.Core.PackagesFolder() / "R.a3"); }, {"R.a3", "", FailureReason::PackageGone}},
+    };
+    for (const auto& [change, expected] : cases) {
+        Sample.Select({"A.a3", "R.a3"});
+        change();
+        const PackOutcome outcome = Sample.Core.Pack(false);
+        EXPECT_EQ(outcome.Result, Failed);
+        EXPECT_THAT(outcome.Failure, testing::FieldsAre(expected.Package, "", expected.Reason, testing::_));
+        EXPECT_EQ(TakeSnapshot(Sample.Root()), shipped);
+        EXPECT_EQ(ReadInstallState(Sample.Root()), InstallState::None);
+    }
 }
 
 TEST_F(PackArchives, InstallsMorePackagesThanItMayOpenFiles) {

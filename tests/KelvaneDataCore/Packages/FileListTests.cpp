@@ -85,6 +85,28 @@ TEST(FileList, OfDirectoriesMapsEachOntoItsTarget) {
     EXPECT_THAT(folder.Log.Text(), HasSubstr("Directories.a3 - SourcePath must ends with \\."));
 }
 
+TEST(FileList, RefusesATargetThatIsAbsoluteOrClimbsOutWhereverItGoes) {
+    PackagesFolder folder;
+    const std::map<std::string, std::string> packages{
+        {"Climbs.a3", "<Pairs><Pair><Source>a</Source><Target>../../evil.bin</Target></Pair></Pairs>"},
+        {"Absolute.a3", "<Pairs><Pair><Source>a</Source><Target>/evil.bin</Target></Pair></Pairs>"},
+        {"Drive.a3", "<Pairs><Pair><Source>a</Source><Target>C:\\evil.bin</Target></Pair></Pairs>"},
+        {"External.a3",
+         "<Pairs><Pair><Source>a</Source><Target>..\\evil.bin</Target><External>true</External></Pair></Pairs>"},
+        {"Directory.a3",
+         "<Directories><Directory><SourcePath>d/</SourcePath><TargetPath>data/../../</TargetPath>"
+         "</Directory></Directories>"},
+        {"Inside.a3", "<Pairs><Pair><Source>a</Source><Target>gfx/../sky.xbt</Target></Pair></Pairs>"},
+    };
+    for (const auto& [file, xml] : packages)
+        folder.Add(file, PackageBuilder(file).Info(xml).File("a", "a").File("d/b.xbt", "b"));
+
+    EXPECT_THAT(folder.Load().FailedPackageNames,
+                UnorderedElementsAre("Climbs.a3", "Absolute.a3", "Drive.a3", "External.a3", "Directory.a3"));
+    EXPECT_THAT(folder.Names(), ElementsAre("Inside.a3"));
+    EXPECT_THAT(folder.Log.Text(), HasSubstr("Climbs.a3 - Package has not been loaded."));
+}
+
 TEST(FileList, OfAFolderStructureFollowsTheManifestsFileByFile) {
     PackageBuilder builder("Folders");
     builder.Info().File("info_binary.xml", Xml("Unknown", ""));

@@ -1,6 +1,9 @@
+#include <cstring>
+
 #include "Builders/Files.h"
 #include "Builders/ModPackBuilder.h"
 #include "KelvaneDataCore/Formats/Digest.h"
+#include "KelvaneDataCore/Foundation/Logging.h"
 #include "KelvaneDataCore/Foundation/Text.h"
 #include "KelvaneDataCore/Packages/ModPack.h"
 #include "KelvaneDataCore/Packages/PackageArchive.h"
@@ -150,6 +153,22 @@ TEST(ModPack, LeavesOutWhatIsDamagedUnsafeOrForAnotherGame) {
     EXPECT_THAT(folder.Set.WrongGamePackageNames, ElementsAre("Four", "_VT5_Plain.bin"));
     EXPECT_THAT(folder.Names(), ElementsAre("Sound"));
     EXPECT_THAT(folder.Log.Text(), HasSubstr("Bad MD5 in _VT5_Pack.bin > Changed.a2"));
+}
+
+TEST(ModPack, RefusesATableThatClaimsMoreThanTheFileHoldsInOneLine) {
+    PackagesFolder folder;
+    Bytes pack = ModPackBuilder(GameType::VT5).Add("Sound.a3", PackageBuilder("Sound").Info()).Build();
+    constexpr std::size_t CountOffset = 7;
+    const std::int32_t twoBillion = 2'000'000'000;
+    std::memcpy(pack.data() + CountOffset, &twoBillion, sizeof(twoBillion));
+    WriteFile(folder / "_VT5_Claims.bin", pack);
+
+    EXPECT_THAT(folder.Load().FailedPackageNames, ElementsAre("_VT5_Claims.bin"));
+    EXPECT_THAT(folder.Names(), IsEmpty());
+    const std::string log = folder.Log.Text();
+    EXPECT_THAT(log,
+                HasSubstr("_VT5_Claims.bin" + std::string(ExceptionNote) + "Its table claims 2000000000 packages"));
+    EXPECT_THAT(log, Not(AnyOf(HasSubstr("left out"), HasSubstr("Bad MD5"))));
 }
 
 TEST(ModPack, ChecksOnlyTheTailOfALargePackage) {

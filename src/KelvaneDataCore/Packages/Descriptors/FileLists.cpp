@@ -38,7 +38,7 @@ void ReadPair(const DescriptorSource& source, const KVXElement& pair, Package& p
         MakePrepacked(file, source.Entry.FullName, source);
     } else {
         file.FromDatFile = ToArchivePath(pair.ElementValue("FromDatFile").value_or(""));
-        file.SetTarget(ToGamePath(pair.RequiredElement("Target").Value()), source.Game.Type);
+        SetTarget(file, ToGamePath(pair.RequiredElement("Target").Value()), source.Game);
         file.Overwrite = ReadFlag(pair, "Overwrite");
         ReadHdUse(pair, file, source.Game);
     }
@@ -61,7 +61,7 @@ void ReadDirectory(const DescriptorSource& source, const KVXElement& directory, 
 
     const std::vector<std::string> archives = ReadToDatFiles(directory, source.Game);
     for (PackageFile& file : AlternativePackageFiles(source, sourcePath)) {
-        file.SetTarget(targetPath + file.Target.substr(sourcePath.size()), source.Game.Type);
+        SetTarget(file, targetPath + file.Target.substr(sourcePath.size()), source.Game);
         file.ToDatFile = archives;
         ReadOptionElement(directory, file, package);
         ReadHdUse(directory, file, source.Game);

@@ -35,6 +35,11 @@ void UseHdArchive(PackageFile& file, HdUse use, const GameProfile& game) {
     AddArchive(file.ToDatFile, game.HdArchivePath);
 }
 
+void SetTarget(PackageFile& file, const std::string& path, const GameProfile& game) {
+    ContainedPath::Parse(path);
+    file.SetTarget(path, game.Type);
+}
+
 void MakeExternal(PackageFile& file) {
     ContainedPath::Parse(file.Target);
     file.External = true;

@@ -15,6 +15,9 @@ enum class HdUse { Instead, AsWell };
 /// A game without an HD archive has no place for what is meant for it.
 void UseHdArchive(PackageFile& file, HdUse use, const GameProfile& game);
 
+/// A target that is absolute or climbs out is an UnsafePathError, into an archive as much as into the game folder.
+void SetTarget(PackageFile& file, const std::string& path, const GameProfile& game);
+
 /// Has the file copied into the game folder, whatever else was said of it.
 void MakeExternal(PackageFile& file);
 
