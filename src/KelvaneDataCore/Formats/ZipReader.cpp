@@ -49,7 +49,8 @@ public:
           m_name(reader.m_name + ": " + entry.FullName),
           m_deflated(entry.Method == Deflated),
           m_remaining(entry.Size),
-          m_crc(entry.Crc) {
+          m_crc(entry.Crc),
+          m_ended(entry.Size == 0) {  // an empty entry is not inflated, as when it is read whole
         if (m_deflated && inflateInit2(&m_inflater, -MAX_WBITS) != Z_OK)
             throw std::bad_alloc();
     }
@@ -101,8 +102,8 @@ private:
     std::uint64_t m_remaining;
     std::uint32_t m_crc;
     std::uint32_t m_computedCrc = 0;
+    bool m_ended;
     z_stream m_inflater{};
-    bool m_ended = false;
     std::array<std::uint8_t, 64 << 10> m_input;
 };
 
