@@ -166,11 +166,11 @@ std::string FromCodePage437(std::string_view name) {
     return text;
 }
 
-ZipEntry ReadEntry(ByteReader& directory, std::size_t index) {
+ZipEntry ReadEntry(ByteReader& directory) {
     if (directory.Remaining() < CentralHeaderSize || !ReadSignature(directory, 0x02014b50))
         Refuse("Zip archive inconsistent");
     directory.Seek(directory.Position() + 4);
-    ZipEntry entry{.Index = index};
+    ZipEntry entry{};
     entry.Flags = directory.ReadValue<std::uint16_t>();
     entry.Method = directory.ReadValue<std::uint16_t>();
     directory.Seek(directory.Position() + 4);
@@ -200,7 +200,7 @@ std::vector<ZipEntry> ReadZipDirectory(const PackageFileStream& archive) {
     std::vector<ZipEntry> entries;
     entries.reserve(std::min<std::uint64_t>(place.Count, bytes.size() / CentralHeaderSize));
     for (std::size_t index = 0; index < place.Count; ++index)
-        entries.push_back(ReadEntry(directory, index));
+        entries.push_back(ReadEntry(directory));
     return entries;
 }
 

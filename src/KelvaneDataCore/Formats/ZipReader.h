@@ -10,7 +10,6 @@ namespace KelvaneDataCore {
 
 /// One entry of a ZIP archive's central directory.
 struct ZipEntry {
-    std::size_t Index;
     std::string FullName;  ///< a folder's ends in "/"
     std::uint64_t Size;    ///< as the archive claims it; reading fails when it is untrue
     std::uint64_t CompressedSize;
