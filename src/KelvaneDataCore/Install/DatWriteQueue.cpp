@@ -1,5 +1,12 @@
 #include "KelvaneDataCore/Install/DatWriteQueue.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "KelvaneDataCore/Game/ArchiveBackup.h"
+
 namespace KelvaneDataCore {
 
 DatWriteQueue::DatWriteQueue(DatWriter& dat, std::size_t capacity)
@@ -45,11 +52,11 @@ void DatWriteQueue::WriteAll() {
         m_partAdded.wait(lock, [&] { return !m_parts.empty() || m_closed; });
         if (m_parts.empty())
             return;
-        const Part part = std::move(m_parts.front());
-        m_parts.pop_front();
+        std::deque<Part> parts = std::exchange(m_parts, {});
         lock.unlock();
+        std::size_t written = 0;
         try {
-            m_dat.Write(part.Offset, part.Content);
+            written = WriteTogether(parts);
         } catch (...) {
             lock.lock();
             m_failure = std::current_exception();
@@ -57,9 +64,30 @@ void DatWriteQueue::WriteAll() {
             return;
         }
         lock.lock();
-        m_queuedBytes -= part.Content.size();
+        m_queuedBytes -= written;
         m_spaceFreed.notify_all();
     }
+}
+
+std::size_t DatWriteQueue::WriteTogether(std::deque<Part>& parts) {
+    // Files that lie side by side are written in one call, with the gap before each one's aligned start.
+    static constexpr std::array<std::uint8_t, DatAlignment> Gap{};
+    std::ranges::sort(parts, {}, &Part::Offset);
+    std::size_t written = 0;
+    std::vector<ByteView> pieces;
+    for (auto part = parts.begin(); part != parts.end();) {
+        const std::uint64_t start = part->Offset;
+        std::uint64_t end = start;
+        pieces.clear();
+        for (; part != parts.end() && part->Offset >= end && part->Offset - end < DatAlignment; ++part) {
+            pieces.push_back(ByteView(Gap).first(part->Offset - end));
+            pieces.push_back(part->Content);
+            end = part->Offset + part->Content.size();
+            written += part->Content.size();
+        }
+        m_dat.Write(start, pieces);
+    }
+    return written;
 }
 
 }  // namespace KelvaneDataCore

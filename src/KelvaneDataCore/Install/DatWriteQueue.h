@@ -33,6 +33,8 @@ private:
     };
 
     void WriteAll();
+    /// Returns how many bytes of the parts it wrote.
+    std::size_t WriteTogether(std::deque<Part>& parts);
     void Stop(bool dropQueued);
 
     DatWriter& m_dat;

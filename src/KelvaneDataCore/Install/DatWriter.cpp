@@ -28,11 +28,18 @@ std::uint64_t DatWriter::Reserve(std::uint64_t length) {
 }
 
 void DatWriter::Write(std::uint64_t offset, ByteView bytes) {
-    m_dat.Write(offset, bytes);
+    Write(offset, std::span(&bytes, 1));
+}
+
+void DatWriter::Write(std::uint64_t offset, std::span<const ByteView> pieces) {
+    m_dat.Write(offset, pieces);
+    std::uint64_t size = 0;
+    for (const ByteView piece : pieces)
+        size += piece.size();
     // The disk works while we unpack, instead of starting only at the final flush.
     constexpr std::uint64_t FlushInterval = 16 << 20;
-    const std::uint64_t before = m_written.fetch_add(bytes.size());
-    if (before / FlushInterval != (before + bytes.size()) / FlushInterval) {
+    const std::uint64_t before = m_written.fetch_add(size);
+    if (before / FlushInterval != (before + size) / FlushInterval) {
         {
             const std::scoped_lock lock(m_flushLock);
             m_flushDue = true;

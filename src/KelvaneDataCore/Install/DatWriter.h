@@ -27,6 +27,8 @@ public:
     /// The offset of the next `length` bytes, which start aligned.
     std::uint64_t Reserve(std::uint64_t length);
     void Write(std::uint64_t offset, ByteView bytes);
+    /// Writes the pieces one after the other from `offset` on.
+    void Write(std::uint64_t offset, std::span<const ByteView> pieces);
 
     /// Reserves and writes.
     std::uint64_t Append(ByteView bytes);
