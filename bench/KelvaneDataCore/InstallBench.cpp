@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <future>
@@ -8,6 +9,7 @@
 #include "Builders/Files.h"
 #include "Builders/SevenZip.h"
 #include "KelvaneDataCore/Formats/ZipWriter.h"
+#include "KelvaneDataCore/Foundation/File.h"
 #include "SampleGames/SampleCore.h"
 #include "Support/Bench.h"
 
@@ -61,6 +63,22 @@ public:
         return seconds;
     }
 
+    /// The time in which the program itself writes `content` into a new file and flushes it to the disk: how fast
+    /// the disk takes the bytes that an install writes.
+    double SecondsToWrite(ByteView content) const {
+        const fs::path output = m_sample.Folder / "yardstick";
+        const double seconds = Seconds(
+            Runs,
+            [&] {
+                File file = File::CreateNew(output, fs::perms::owner_read | fs::perms::owner_write);
+                file.Write(0, content);
+                file.Flush();
+            },
+            [&] { fs::remove(output); });
+        fs::remove(output);
+        return seconds;
+    }
+
     /// What the install adds at its peak to the memory that the process holds before it, so that what the
     /// benchmarks before it left behind does not count.
     double PeakMegabytes() {
@@ -81,16 +99,19 @@ public:
         return kilobytes;
     }
 
-    /// From cancelling an install that has run that long until it returns.
+    /// From cancelling an install that has run that long until it returns, at worst in a few runs.
     double SecondsToCancel(double after) {
-        m_sample.Core.Restore();
-        auto install = std::async(std::launch::async, [&] { return m_sample.Core.Pack(false).Result; });
-        std::this_thread::sleep_for(std::chrono::duration<double>(after));
-        m_sample.Core.CancelRequested = true;
-        const double seconds =
-            Seconds(1, [&] { Require(install.get() == PackResult::Cancelled, "a cancelled install"); });
-        m_sample.Core.CancelRequested = false;
-        return seconds;
+        double worst = 0;
+        for (int run = 0; run < Runs; ++run) {
+            m_sample.Core.Restore();
+            auto install = std::async(std::launch::async, [&] { return m_sample.Core.Pack(false).Result; });
+            std::this_thread::sleep_for(std::chrono::duration<double>(after));
+            m_sample.Core.CancelRequested = true;
+            worst = std::max(
+                worst, Seconds(1, [&] { Require(install.get() == PackResult::Cancelled, "a cancelled install"); }));
+            m_sample.Core.CancelRequested = false;
+        }
+        return worst;
     }
 
 private:
@@ -111,17 +132,26 @@ void ReportMemoryAndCancel(InstallRig& rig, double installSeconds) {
 
 const Benchmark ManyFiles("Install: deflated files", [] {
     InstallRig rig("Large.a3");
+    constexpr std::size_t Count = 20'000;
+    const auto content = [](std::size_t index) { return CompressibleNoise((1 << 30) / Count, index); };
     {
-        constexpr std::size_t Count = 20'000;
         ZipWriter zip(rig.Package());
         zip.Add("info.xml", Descriptor());
         for (std::size_t index = 0; index < Count; ++index)
-            zip.Add("data/" + std::to_string(index) + ".vtb", CompressibleNoise((1 << 30) / Count, index));
+            zip.Add("data/" + std::to_string(index) + ".vtb", content(index));
         zip.Commit();
     }
     rig.Load();
     const double seconds = rig.FirstInstall();
-    Compare("1 GiB in 20,000 deflated files of one zip", seconds, "bsdtar -xOf", rig.Yardstick("bsdtar -xOf"), 0.5);
+    const std::string what = "1 GiB in 20,000 deflated files of one zip";
+    Compare(what, seconds, "bsdtar -xOf", rig.Yardstick("bsdtar -xOf"), 0.25);
+    {
+        Bytes unpacked;
+        unpacked.reserve(1 << 30);
+        for (std::size_t index = 0; index < Count; ++index)
+            std::ranges::copy(content(index), std::back_inserter(unpacked));
+        Compare(what, seconds, "writing them into a new file", rig.SecondsToWrite(unpacked), 1.5);
+    }
     ReportMemoryAndCancel(rig, seconds);
 });
 

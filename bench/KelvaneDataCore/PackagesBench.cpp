@@ -85,7 +85,7 @@ double SecondsToVerify(std::size_t count) {
 const Benchmark Loading("Packages: loading", [] {
     const double tenth = SecondsToLoad(200);
     const double whole = SecondsToLoad(2000);
-    Limit("load 2,000 zip packages of 50 files", whole, 1, "s");
+    Limit("load 2,000 zip packages of 50 files", whole, 0.15, "s");
     Compare("load 2,000 packages", whole, "a tenth of them", tenth, 12);
 });
 

@@ -1,115 +1,118 @@
 #include "KelvaneDataCore/Formats/ZipReader.h"
 
 #include <algorithm>
-#include <mutex>
+#include <array>
 
 #include <libdeflate.h>
-#include <zip.h>
+#include <zlib.h>
 
-#include "KelvaneDataCore/Formats/Crc.h"
-#include "KelvaneDataCore/Formats/ZipHandle.h"
+#include "KelvaneDataCore/Formats/StreamHelpers.h"
+#include "KelvaneDataCore/Formats/ZipDirectory.h"
+#include "KelvaneDataCore/Foundation/Errors.h"
 
 namespace KelvaneDataCore {
 namespace {
 
+constexpr std::uint16_t Stored = 0;
+constexpr std::uint16_t Deflated = 8;
+constexpr std::uint16_t EncryptedFlag = 1;
 /// Deflate cannot shrink anything further than this.
 constexpr std::uint64_t MaxDeflateRatio = 1032;
+constexpr std::size_t LocalHeaderSize = 30;
 
-zip_stat_t Stat(const ZipHandle& handle, std::size_t index) {
-    zip_stat_t stat;
-    if (zip_stat_index(handle.Get(), index, 0, &stat) != 0)
-        handle.Fail();
-    return stat;
+std::uint32_t Crc32(std::uint32_t crc, ByteView bytes) {
+    return libdeflate_crc32(crc, bytes.data(), bytes.size());
 }
 
-bool Inflate(ByteView deflated, ByteSpan content) {
+/// Why `deflated` does not give exactly `content`, or null.
+const char* Inflate(ByteView deflated, ByteSpan content) {
     const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> decompressor(
         libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
     if (!decompressor)
         throw std::bad_alloc();
-    return libdeflate_deflate_decompress(decompressor.get(), deflated.data(), deflated.size(), content.data(),
-                                         content.size(), nullptr) == LIBDEFLATE_SUCCESS;
+    std::size_t size = 0;
+    switch (libdeflate_deflate_decompress(decompressor.get(), deflated.data(), deflated.size(), content.data(),
+                                          content.size(), &size)) {
+        case LIBDEFLATE_SUCCESS: return size == content.size() ? nullptr : "Its size is not the one stated";
+        case LIBDEFLATE_INSUFFICIENT_SPACE: return "Its size is not the one stated";
+        default: return "Its data is damaged";
+    }
 }
 
 }  // namespace
 
-/// A libzip handle serves one reader at a time, so there are as many as were ever needed at once.
-class ZipReader::HandlePool : public std::enable_shared_from_this<HandlePool> {
-public:
-    HandlePool(PackageFileStream stream, std::string name) : m_stream(std::move(stream)), m_name(std::move(name)) {}
-
-    std::uint64_t ArchiveLength() const { return m_stream.Length(); }
-
-    /// The handle returns to the pool with its last owner.
-    std::shared_ptr<ZipHandle> Borrow() {
-        std::unique_ptr<ZipHandle> handle = TakeIdle();
-        if (!handle)
-            handle = std::make_unique<ZipHandle>(m_stream, nullptr, m_name);
-        return {handle.release(), [pool = shared_from_this()](ZipHandle* returned) {
-                    const std::scoped_lock lock(pool->m_lock);
-                    pool->m_idle.emplace_back(returned);
-                }};
-    }
-
-private:
-    std::unique_ptr<ZipHandle> TakeIdle() {
-        const std::scoped_lock lock(m_lock);
-        if (m_idle.empty())
-            return nullptr;
-        std::unique_ptr<ZipHandle> handle = std::move(m_idle.back());
-        m_idle.pop_back();
-        return handle;
-    }
-
-    const PackageFileStream m_stream;
-    const std::string m_name;
-    std::mutex m_lock;
-    std::vector<std::unique_ptr<ZipHandle>> m_idle;
-};
-
+/// Gives exactly the entry's stated size or fails, and tests the checksum at the end.
 class ZipReader::EntryStream : public InputStream {
 public:
-    /// Gives exactly `size` bytes or fails.
-    EntryStream(std::shared_ptr<ZipHandle> handle, const ZipEntry& entry, std::uint64_t size, zip_flags_t flags)
-        : m_handle(std::move(handle)),
-          m_name(entry.FullName),
-          m_remaining(size),
-          m_file(zip_fopen_index(m_handle->Get(), entry.Index, flags), zip_fclose) {
-        if (!m_file)
-            Fail(zip_strerror(m_handle->Get()));
+    EntryStream(const ZipReader& reader, const ZipEntry& entry)
+        : m_data(reader.Data(entry)),
+          m_name(reader.m_name + ": " + entry.FullName),
+          m_deflated(entry.Method == Deflated),
+          m_remaining(entry.Size),
+          m_crc(entry.Crc),
+          m_ended(entry.Size == 0) {  // an empty entry is not inflated, as when it is read whole
+        if (m_deflated && inflateInit2(&m_inflater, -MAX_WBITS) != Z_OK)
+            throw std::bad_alloc();
+    }
+    EntryStream(const EntryStream&) = delete;
+    EntryStream& operator=(const EntryStream&) = delete;
+    ~EntryStream() override {
+        if (m_deflated)
+            inflateEnd(&m_inflater);
     }
 
     std::size_t Read(ByteSpan buffer) override {
-        const zip_int64_t count = zip_fread(m_file.get(), buffer.data(), buffer.size());
-        if (count < 0)
-            Fail(zip_file_strerror(m_file.get()));
-        // libzip lets a deflated entry be longer or shorter than it claims.
-        if (static_cast<std::uint64_t>(count) > m_remaining || (count == 0 && m_remaining > 0))
+        if (buffer.empty())
+            return 0;
+        const std::size_t count = m_deflated ? Inflate(buffer) : m_data.Read(buffer);
+        if (count > m_remaining || (count == 0 && m_remaining > 0))
             Fail("Its size is not the one stated");
         m_remaining -= count;
+        m_computedCrc = Crc32(m_computedCrc, buffer.first(count));
+        if (count == 0 && m_computedCrc != m_crc)
+            Fail("Its data is damaged");
         return count;
     }
 
-    [[noreturn]] void Fail(const std::string& reason) const { m_handle->Fail((m_name + ": " + reason).c_str()); }
-
 private:
-    std::shared_ptr<ZipHandle> m_handle;
+    std::size_t Inflate(ByteSpan buffer) {
+        const ByteSpan wanted = buffer.first(std::min<std::size_t>(buffer.size(), 1 << 30));
+        m_inflater.next_out = wanted.data();
+        m_inflater.avail_out = static_cast<uInt>(wanted.size());
+        while (m_inflater.avail_out == wanted.size() && !m_ended) {
+            if (m_inflater.avail_in == 0) {
+                m_inflater.next_in = m_input.data();
+                m_inflater.avail_in = static_cast<uInt>(m_data.Read(m_input));
+                if (m_inflater.avail_in == 0)
+                    Fail("Its data is damaged");
+            }
+            const int result = inflate(&m_inflater, Z_NO_FLUSH);
+            m_ended = result == Z_STREAM_END;
+            if (result != Z_OK && !m_ended)
+                Fail("Its data is damaged");
+        }
+        return wanted.size() - m_inflater.avail_out;
+    }
+
+    [[noreturn]] void Fail(const std::string& reason) const { throw FormatError(m_name + ": " + reason + "."); }
+
+    PackageFileStream m_data;
     std::string m_name;
+    bool m_deflated;
     std::uint64_t m_remaining;
-    std::unique_ptr<zip_file_t, decltype(&zip_fclose)> m_file;
+    std::uint32_t m_crc;
+    std::uint32_t m_computedCrc = 0;
+    bool m_ended;
+    z_stream m_inflater{};
+    std::array<std::uint8_t, 64 << 10> m_input;
 };
 
 ZipReader::ZipReader(const std::filesystem::path& path) : ZipReader(PackageFileStream(path), path.string()) {}
 
-ZipReader::ZipReader(const PackageFileStream& stream, std::string name)
-    : m_handles(std::make_shared<HandlePool>(stream, std::move(name))) {
-    const auto handle = m_handles->Borrow();
-    const auto count = static_cast<std::size_t>(zip_get_num_entries(handle->Get(), 0));
-    m_entries.reserve(count);
-    for (std::size_t index = 0; index < count; ++index) {
-        const zip_stat_t stat = Stat(*handle, index);
-        m_entries.push_back({index, stat.name, stat.size, stat.mtime});
-    }
+ZipReader::ZipReader(const PackageFileStream& stream, std::string name) : m_stream(stream), m_name(std::move(name)) {
+    if (m_stream.Length() == 0)
+        throw FormatError(m_name + ": The file is empty.");
+    m_entries = NamingFile(m_name, [&] { return ReadZipDirectory(m_stream); });
 }
 
 const ZipEntry* ZipReader::Find(std::string_view fullName) const {
@@ -117,29 +120,55 @@ const ZipEntry* ZipReader::Find(std::string_view fullName) const {
     return found == m_entries.end() ? nullptr : &*found;
 }
 
-Bytes ZipReader::Read(const ZipEntry& entry, std::uint64_t limit) const {
-    const auto handle = m_handles->Borrow();
-    const zip_stat_t stat = Stat(*handle, entry.Index);
-    // libdeflate is several times as fast as the zlib inside libzip, but needs the entry in one piece.
-    const bool inflateHere = stat.comp_method == ZIP_CM_DEFLATE && stat.size > 0 && stat.comp_size > 0;
-    EntryStream stream(handle, entry, inflateHere ? stat.comp_size : stat.size, inflateHere ? ZIP_FL_COMPRESSED : 0);
-    if (stat.size > limit)
-        stream.Fail("It is larger than the " + std::to_string(limit) + " bytes allowed");
-    if (!inflateHere)
-        return stream.ReadToEnd(limit);
+PackageFileStream ZipReader::Data(const ZipEntry& entry) const {
+    if (entry.Flags & EncryptedFlag)
+        Fail(entry, "It is encrypted");
+    if (entry.Method != Stored && entry.Method != Deflated)
+        Fail(entry, "Its compression method " + std::to_string(entry.Method) + " is not supported");
+    if (entry.Method == Stored && entry.CompressedSize != entry.Size)
+        Fail(entry, "Its size is not the one stated");
+    if (entry.CompressedSize > m_stream.Length() || entry.Size / MaxDeflateRatio > entry.CompressedSize)
+        Fail(entry, "Its size is impossible");
 
-    if (stat.comp_size > m_handles->ArchiveLength() || stat.size / MaxDeflateRatio > stat.comp_size)
-        stream.Fail("Its size is impossible");
-    Bytes deflated(stat.comp_size);
-    deflated.resize(stream.Read(deflated));
-    Bytes content(stat.size);
-    if (!Inflate(deflated, content) || CRC32::Hash(content) != stat.crc)
-        stream.Fail("Its data is damaged");
+    std::array<std::uint8_t, LocalHeaderSize> header{};
+    PackageFileStream local = m_stream;
+    local.Seek(entry.HeaderOffset);
+    Corvel::IO::ByteReader fields(ByteView(header).first(local.Read(header)));
+    if (fields.Remaining() < LocalHeaderSize || fields.ReadValue<std::uint32_t>() != 0x04034b50)
+        Fail(entry, "Its local header is damaged");
+    fields.Seek(26);
+    const std::uint64_t start =
+        entry.HeaderOffset + LocalHeaderSize + fields.ReadValue<std::uint16_t>() + fields.ReadValue<std::uint16_t>();
+    if (start > m_stream.Length() || entry.CompressedSize > m_stream.Length() - start)
+        Fail(entry, "Its size is impossible");
+    return m_stream.Window(start, entry.CompressedSize);
+}
+
+Bytes ZipReader::Read(const ZipEntry& entry, std::uint64_t limit) const {
+    PackageFileStream data = Data(entry);
+    if (entry.Size > limit)
+        Fail(entry, "It is larger than the " + std::to_string(limit) + " bytes allowed");
+    Bytes content(entry.Size);
+    if (entry.Method == Stored) {
+        data.Read(content);
+    } else if (entry.Size > 0) {
+        // libdeflate is several times as fast as zlib, but needs the entry in one piece.
+        Bytes deflated(entry.CompressedSize);
+        data.Read(deflated);
+        if (const char* problem = Inflate(deflated, content))
+            Fail(entry, problem);
+    }
+    if (Crc32(0, content) != entry.Crc)
+        Fail(entry, "Its data is damaged");
     return content;
 }
 
 std::unique_ptr<InputStream> ZipReader::Open(const ZipEntry& entry) const {
-    return std::make_unique<EntryStream>(m_handles->Borrow(), entry, entry.Size, 0);
+    return std::make_unique<EntryStream>(*this, entry);
+}
+
+void ZipReader::Fail(const ZipEntry& entry, const std::string& reason) const {
+    throw FormatError(m_name + ": " + entry.FullName + ": " + reason + ".");
 }
 
 }  // namespace KelvaneDataCore

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,14 +8,19 @@
 
 namespace KelvaneDataCore {
 
+/// One entry of a ZIP archive's central directory.
 struct ZipEntry {
-    std::size_t Index;
     std::string FullName;  ///< a folder's ends in "/"
     std::uint64_t Size;    ///< as the archive claims it; reading fails when it is untrue
-    std::time_t LastWriteTime;
+    std::uint64_t CompressedSize;
+    std::uint64_t HeaderOffset;  ///< where its local header starts
+    std::uint32_t Crc;
+    std::uint16_t Method;
+    std::uint16_t Flags;
 };
 
-/// Reads a ZIP archive, from any number of threads at once. Damage is a FormatError that names the archive.
+/// Reads a ZIP archive, from any number of threads at once: the directory is read once, and each entry is read by
+/// positional reads of its own. Damage is a FormatError that names the archive.
 class ZipReader {
 public:
     explicit ZipReader(const std::filesystem::path& path);
@@ -34,10 +38,14 @@ public:
     std::unique_ptr<InputStream> Open(const ZipEntry& entry) const;
 
 private:
-    class HandlePool;
     class EntryStream;
 
-    std::shared_ptr<HandlePool> m_handles;
+    /// The entry's compressed bytes in the archive, once its local header and sizes have passed.
+    PackageFileStream Data(const ZipEntry& entry) const;
+    [[noreturn]] void Fail(const ZipEntry& entry, const std::string& reason) const;
+
+    PackageFileStream m_stream;
+    std::string m_name;
     std::vector<ZipEntry> m_entries;
 };
 

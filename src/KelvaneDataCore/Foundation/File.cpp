@@ -1,11 +1,15 @@
 #include "KelvaneDataCore/Foundation/File.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include "KelvaneDataCore/Foundation/Errors.h"
@@ -85,13 +89,28 @@ Bytes File::Read(std::uint64_t offset, std::uint64_t length) const {
 }
 
 void File::Write(std::uint64_t offset, ByteView bytes) {
-    while (!bytes.empty()) {
-        const ssize_t count =
-            TEMP_FAILURE_RETRY(::pwrite(m_descriptor, bytes.data(), bytes.size(), static_cast<off_t>(offset)));
-        if (count < 0)
+    Write(offset, std::span(&bytes, 1));
+}
+
+void File::Write(std::uint64_t offset, std::span<const ByteView> pieces) {
+    std::vector<iovec> left;
+    left.reserve(pieces.size());
+    for (const ByteView piece : pieces) {
+        if (!piece.empty())
+            left.push_back({const_cast<std::uint8_t*>(piece.data()), piece.size()});
+    }
+    for (auto next = left.begin(); next != left.end();) {
+        const auto count = static_cast<int>(std::min<std::ptrdiff_t>(left.end() - next, IOV_MAX));
+        auto written = TEMP_FAILURE_RETRY(::pwritev(m_descriptor, &*next, count, static_cast<off_t>(offset)));
+        if (written < 0)
             ThrowFileError("write", m_path);
-        offset += count;
-        bytes = bytes.subspan(count);
+        offset += written;
+        for (; next != left.end() && static_cast<std::size_t>(written) >= next->iov_len; ++next)
+            written -= static_cast<ssize_t>(next->iov_len);
+        if (written > 0) {
+            next->iov_base = static_cast<std::uint8_t*>(next->iov_base) + written;
+            next->iov_len -= written;
+        }
     }
 }
 

@@ -29,6 +29,8 @@ public:
     Bytes Read(std::uint64_t offset, std::uint64_t length) const;
 
     void Write(std::uint64_t offset, ByteView bytes);
+    /// Writes the pieces one after the other from `offset` on, in as few calls to the system as it allows.
+    void Write(std::uint64_t offset, std::span<const ByteView> pieces);
     void Truncate(std::uint64_t length);
     /// Sends what was written on its way to the disk without waiting, which leaves less for Flush.
     void StartFlush();

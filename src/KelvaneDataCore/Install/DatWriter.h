@@ -1,6 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include "KelvaneDataCore/Foundation/File.h"
 
@@ -10,6 +13,9 @@ namespace KelvaneDataCore {
 class DatWriter {
 public:
     explicit DatWriter(const std::filesystem::path& path);
+    DatWriter(const DatWriter&) = delete;
+    DatWriter& operator=(const DatWriter&) = delete;
+    ~DatWriter();
 
     const File& Dat() const { return m_dat; }
     /// Where the last place handed out ends.
@@ -21,6 +27,8 @@ public:
     /// The offset of the next `length` bytes, which start aligned.
     std::uint64_t Reserve(std::uint64_t length);
     void Write(std::uint64_t offset, ByteView bytes);
+    /// Writes the pieces one after the other from `offset` on.
+    void Write(std::uint64_t offset, std::span<const ByteView> pieces);
 
     /// Reserves and writes.
     std::uint64_t Append(ByteView bytes);
@@ -30,9 +38,18 @@ public:
     void Flush() { m_dat.Flush(); }
 
 private:
+    /// Sends what was written on its way to the disk whenever asked, so that no writer waits for that.
+    void StartFlushes();
+
     File m_dat;
     std::uint64_t m_end;
     std::atomic<std::uint64_t> m_written = 0;
+
+    std::mutex m_flushLock;
+    std::condition_variable m_flushWanted;
+    bool m_flushDue = false;
+    bool m_closing = false;
+    std::thread m_flusher;  ///< last, so that it starts when all the rest is there
 };
 
 }  // namespace KelvaneDataCore

@@ -1,6 +1,7 @@
 #include "KelvaneDataCore/Install/OptionMarkers.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "KelvaneDataCore/Foundation/Text.h"
 
@@ -48,6 +49,14 @@ void OptionMarkers::Finish(const ByteSink& sink) {
     FillUpTo(m_pending.size());
     sink(m_pending);
     m_pending.clear();
+}
+
+void OptionMarkers::FillIn(Bytes& content) {
+    if (m_markers.empty())
+        return;
+    m_pending = std::move(content);
+    FillUpTo(m_pending.size());
+    content = std::exchange(m_pending, {});
 }
 
 std::size_t OptionMarkers::FillUpTo(std::size_t end) {

@@ -15,6 +15,8 @@ public:
     void Feed(ByteView portion, const ByteSink& sink);
     /// Passes on the rest.
     void Finish(const ByteSink& sink);
+    /// Fills the markers of a whole file in place, in place of feeding it.
+    void FillIn(Bytes& content);
 
     /// How many markers stay as they are, wherever they occur, because their values are longer.
     std::size_t OversizedValues() const { return m_oversizedValues; }

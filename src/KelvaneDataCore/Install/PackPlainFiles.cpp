@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "KelvaneDataCore/Foundation/Logging.h"
+#include "KelvaneDataCore/Install/DatWriteQueue.h"
 #include "KelvaneDataCore/Install/InstallError.h"
 #include "KelvaneDataCore/Install/OptionMarkers.h"
 
@@ -11,6 +12,8 @@ namespace {
 
 /// Up to this size a file is unpacked in one piece, which is faster; the rest are streamed to bound the memory.
 constexpr std::uint64_t MaxWholeFileSize = 4 << 20;
+/// Enough to keep the writer busy while the unpacking threads wait on the disk, and no more.
+constexpr std::size_t MaxQueuedBytes = 32 << 20;
 
 /// Logs the lines of each file in the order of the files, whichever is done first.
 class OrderedLog {
@@ -33,23 +36,28 @@ private:
 };
 
 /// Returns the lines to log.
-std::vector<std::string> WriteFile(const PackRun& run, const FileSource& source, std::uint64_t offset, DatWriter& dat) {
+std::vector<std::string> WriteFile(const PackRun& run, const FileSource& source, std::uint64_t offset,
+                                   DatWriteQueue& dat) {
     run.ThrowIfCancelled();  // before a file that may take long to unpack
     const PackageFile& file = source.File();
     if (source.Size() == 0)
         return {"File " + file.Source + " was not found in a3 package."};
 
     OptionMarkers markers(file);
-    const ByteSink write = [&](ByteView bytes) {
+    if (source.Size() <= MaxWholeFileSize) {
+        Bytes content = source.GetFile();
+        markers.FillIn(content);
         run.ThrowIfCancelled();
-        dat.Write(offset, bytes);
-        offset += bytes.size();
-    };
-    if (source.Size() <= MaxWholeFileSize)
-        markers.Feed(source.GetFile(), write);
-    else
+        dat.Write(offset, std::move(content));
+    } else {
+        const ByteSink write = [&](ByteView bytes) {
+            run.ThrowIfCancelled();
+            dat.Write(offset, Bytes(bytes.begin(), bytes.end()));
+            offset += bytes.size();
+        };
         source.CopyTo([&](ByteView portion) { markers.Feed(portion, write); });
-    markers.Finish(write);
+        markers.Finish(write);
+    }
 
     std::vector<std::string> lines{"Getting file " + file.Source + "..."};
     for (std::size_t left = markers.OversizedValues(); left > 0; --left) {
@@ -64,6 +72,7 @@ std::vector<std::string> WriteFile(const PackRun& run, const FileSource& source,
 
 std::vector<FatEntry> PackPlainFiles(PackRun& run, const std::vector<const PackageFile*>& files, DatWriter& dat) {
     std::vector<FatEntry> entries;
+    DatWriteQueue queue(dat, MaxQueuedBytes);
     run.Sources.ForEachBatch(files, [&](const std::vector<FileSource>& sources) {
         std::vector<std::uint64_t> offsets(sources.size());
         for (std::size_t index = 0; index < sources.size(); ++index) {
@@ -77,9 +86,10 @@ std::vector<FatEntry> PackPlainFiles(PackRun& run, const std::vector<const Packa
         OrderedLog log(sources.size());
         ReadInParallel(sources, run.Options.PackingThreads, [&](std::size_t index) {
             log.Write(index, Concerning(sources[index].File(),
-                                        [&] { return WriteFile(run, sources[index], offsets[index], dat); }));
+                                        [&] { return WriteFile(run, sources[index], offsets[index], queue); }));
         });
     });
+    queue.Finish();
     return entries;
 }
 

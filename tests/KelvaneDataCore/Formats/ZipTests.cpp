@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include <gmock/gmock.h>
 
 #include "Builders/Files.h"
@@ -30,9 +32,54 @@ protected:
         writer.Commit();
     }
 
+    /// The archive that the `zip` program makes of these files, with these options.
+    std::string Zipped(const std::map<std::string, Bytes>& files, const std::string& options = "") const {
+        const TempFolder in;
+        for (const auto& [name, content] : files)
+            WriteFile(in / name, content);
+        const std::filesystem::path out = Folder / "zipped.zip";
+        const std::string line = "cd '" + in.Path().string() + "' && zip -q " + options + " '" + out.string() + "' *";
+        EXPECT_EQ(std::system(line.c_str()), 0) << line;
+        const std::string bytes = ReadText(out);
+        std::filesystem::remove(out);
+        return bytes;
+    }
+
+    /// What the reader says of the archive's first entry, whether read whole or streamed.
+    std::string Refusal(const std::string& bytes) const {
+        WriteFile(Path, bytes);
+        std::string reasons;
+        for (const bool whole : {true, false}) {
+            try {
+                const ZipReader reader(Path);
+                if (whole)
+                    reader.Read(reader.Entries().at(0), UINT32_MAX);
+                else
+                    reader.Open(reader.Entries().at(0))->ReadToEnd(UINT32_MAX);
+                reasons += "none;";
+            } catch (const FormatError& error) {
+                reasons += error.what() + std::string(";");
+            }
+        }
+        return reasons;
+    }
+
     const TempFolder Folder;
     const std::filesystem::path Path = Folder / "Mod.a3";
 };
+
+/// Sets the little-endian number at `offset`.
+template <class Number>
+void Put(std::string& bytes, std::size_t offset, Number value) {
+    std::memcpy(bytes.data() + offset, &value, sizeof value);
+}
+
+template <class Number>
+Number Get(const std::string& bytes, std::size_t offset) {
+    Number value;
+    std::memcpy(&value, bytes.data() + offset, sizeof value);
+    return value;
+}
 
 }  // namespace
 
@@ -70,4 +117,58 @@ TEST_F(Zip, NoticesChangedDataAndUntrueSizes) {
             EXPECT_THROW(reader.Open(reader.Entries()[0])->ReadToEnd(UINT32_MAX), FormatError) << compress << damaged;
         }
     }
+}
+
+TEST_F(Zip, RefusesDamagedAndUnreadableEntriesByName) {
+    struct Damage {
+        std::string Options;
+        std::function<void(std::string& bytes, std::size_t central)> Patch;
+        std::string Reason;
+    };
+    constexpr std::size_t Crc = 16;
+    constexpr std::size_t Size = 24;
+    const auto zip64Field = [](const std::string& bytes, std::size_t central) {
+        return bytes.find(std::string("\1\0\x08\0", 4), central + 46);
+    };
+    const std::vector<Damage> damages{
+        {"", [](std::string& bytes, std::size_t) { bytes[0] = 'X'; }, "Its local header is damaged"},
+        {"",
+         [](std::string& bytes, std::size_t at) { Put(bytes, at + Size, Get<std::uint32_t>(bytes, at + Size) + 1); },
+         "Its size is not the one stated"},
+        {"-0",
+         [](std::string& bytes, std::size_t at) { Put(bytes, at + Size, Get<std::uint32_t>(bytes, at + Size) - 1); },
+         "Its size is not the one stated"},
+        {"", [](std::string& bytes, std::size_t at) { bytes[at + Crc] ^= 1; }, "Its data is damaged"},
+        {"-0", [](std::string& bytes, std::size_t at) { bytes[at + Crc] ^= 1; }, "Its data is damaged"},
+        {"", [](std::string& bytes, std::size_t at) { Put<std::uint32_t>(bytes, at + Size, 0x7FFF'FFFF); },
+         "Its size is impossible"},
+        {"-fz", [&](std::string& bytes, std::size_t at) { bytes[zip64Field(bytes, at) + 2] = 4; },
+         "Its ZIP64 field is damaged"},
+        {"-fz", [&](std::string& bytes, std::size_t at) { bytes[zip64Field(bytes, at)] = 9; },
+         "Its ZIP64 field is missing"},
+        {"-P secret", [](std::string&, std::size_t) {}, "It is encrypted"},
+        {"-Z bzip2", [](std::string&, std::size_t) {}, "Its compression method 12 is not supported"},
+    };
+    const Bytes content = CompressibleNoise(5000, 1);
+    for (const Damage& damage : damages) {
+        std::string bytes = Zipped({{"a.vtb", content}}, damage.Options);
+        damage.Patch(bytes, bytes.rfind("PK\1\2"));
+        const std::string reason = Path.string() + ": a.vtb: " + damage.Reason + ".;";
+        EXPECT_EQ(Refusal(bytes), reason + reason) << damage.Options << ' ' << damage.Reason;
+    }
+}
+
+TEST_F(Zip, ReadsZip64AndNamesInTheCodePageOfDos) {
+    const Bytes content = CompressibleNoise(5000, 2);
+    WriteFile(Path, Zipped({{"a.vtb", content},
+                            {"gr\x94\xe1"
+                             "e.txt",
+                             ToBytes("dos")}},
+                           "-fz"));
+    const ZipReader reader(Path);
+    ASSERT_EQ(reader.Entries().size(), 2u);
+    EXPECT_EQ(reader.Read(reader.Entries()[0], UINT32_MAX), content);
+    EXPECT_EQ(reader.Open(reader.Entries()[0])->ReadToEnd(UINT32_MAX), content);
+    EXPECT_EQ(reader.Entries()[1].FullName, "größe.txt");
+    EXPECT_EQ(AsText(reader.Read(reader.Entries()[1], 100)), "dos");
 }
