@@ -40,12 +40,15 @@ ButtonBase {
         clip: true
 
         TextBlock {
+            // Where the line lies in the square, and how low this letter may stand in it: a mark that hangs below the
+            // line, the underscore, is raised to rest on the square's foot.
+            readonly property real line: (parent.height - tallest.tightBoundingRect.height) / 2
+                                         - tallest.tightBoundingRect.y
+            readonly property real lowest: parent.height - 1 - ink.tightBoundingRect.y - ink.tightBoundingRect.height
+
             objectName: "btntext"
             x: (parent.width - ink.tightBoundingRect.width) / 2 - ink.tightBoundingRect.x
-            // A mark that hangs below the line, the underscore, is raised to rest on the square's foot.
-            y: Math.round(Math.min((parent.height - tallest.tightBoundingRect.height) / 2 - tallest.tightBoundingRect.y,
-                                   parent.height - 1 - ink.tightBoundingRect.y - ink.tightBoundingRect.height))
-               - baselineOffset
+            y: Math.round(Math.min(line, lowest)) - baselineOffset
             text: button.text
             font: ink.font
             color: button.hovered ? "#FF0000" : "black"
