@@ -1,5 +1,7 @@
 // What a player sees of the VT2 and VTOK windows, measured on the running program: where things stand, what takes
 // the pointer and what is drawn over what.
+#include <map>
+
 #include "Windows/WindowTest.h"
 
 namespace {
@@ -45,6 +47,7 @@ TEST_F(EditionLook, VT2SquareButtonsShowTheirWholeLetterAndTurnItRed) {
     auto& app = Open("vt2");
     app.Click("expandButton");
     app.WaitFor("ExpandMenu");
+    std::map<std::string, std::vector<int>> letters;
     for (const char* button : {"closeButton", "minimizeButton", "expandButton", "ClearButton", "InstalledButton",
                                "PresetButton", "SavesButton", "PatchButton", "wikiButton"}) {
         app.Hover("packageDescription");
@@ -60,7 +63,10 @@ TEST_F(EditionLook, VT2SquareButtonsShowTheirWholeLetterAndTurnItRed) {
         // A letter cut by its square reaches into the square's first or last row.
         EXPECT_GT(letter.front(), 0) << button;
         EXPECT_LT(letter.back(), square.height() - 1) << button;
+        letters[button] = letter;
     }
+    // The minimise mark lies at the square's foot, below the "-" of the opened menu's button, so the two read apart.
+    EXPECT_GT(letters["minimizeButton"].front(), letters["expandButton"].back());
 }
 
 TEST_F(EditionLook, VT2OptionArrowsTakeThePointerWhereTheyAreDrawnUnderTheirHeading) {

@@ -18,13 +18,21 @@ ButtonBase {
         color: "#FFA500"
     }
 
-    // The letter's ink stands in the middle of the square, not its line, which this face makes far taller than its
-    // capitals and sets them at the top of. At this size the tallest capital fills the square but for a pixel or two.
+    // The letters stand on one line, placed so that the ink of the tallest of them fills the middle of the square:
+    // this face makes its line far taller than its capitals and sets them at the top of it. At this size the tallest
+    // letter fills the square but for a pixel or two.
     TextMetrics {
-        id: ink
+        id: tallest
 
         font.family: "VT Stamp"
         font.pixelSize: 58
+        text: "DITSPX?"
+    }
+
+    TextMetrics {
+        id: ink
+
+        font: tallest.font
         text: button.text
     }
 
@@ -32,9 +40,15 @@ ButtonBase {
         clip: true
 
         TextBlock {
+            // Where the line lies in the square, and how low this letter may stand in it: a mark that hangs below the
+            // line, the underscore, is raised to rest on the square's foot.
+            readonly property real line: (parent.height - tallest.tightBoundingRect.height) / 2
+                                         - tallest.tightBoundingRect.y
+            readonly property real lowest: parent.height - 1 - ink.tightBoundingRect.y - ink.tightBoundingRect.height
+
             objectName: "btntext"
             x: (parent.width - ink.tightBoundingRect.width) / 2 - ink.tightBoundingRect.x
-            y: (parent.height - ink.tightBoundingRect.height) / 2 - ink.tightBoundingRect.y - baselineOffset
+            y: Math.round(Math.min(line, lowest)) - baselineOffset
             text: button.text
             font: ink.font
             color: button.hovered ? "#FF0000" : "black"
