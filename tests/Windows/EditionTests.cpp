@@ -105,14 +105,22 @@ TEST_P(EditionWindow, TakesAPlayerFromTheFirstRunThroughAnInstallAndBack) {
         EXPECT_FALSE(KelvaneDataCore::GetFileFromDat(game.PatchFatPath, "credits.xml", game.Profile).empty());
     }
 
-    app.Click("button_restore");
+    // Once the loading dialog and the message of the install have closed, the keys are the window's again; as
+    // they are after the question, the loading dialog and the message of the restore.
+    if (GetParam().Shortcuts)
+        app.Key("p");
+    else
+        app.Click("button_restore");
     app.Click("button_ok");  // yes, restore
     app.WaitFor("button_ok");
     app.Click("button_ok");  // restored
     app.WaitUntilGone("animGrid");
     EXPECT_EQ(TestSupport::TakeSnapshot(GameRoot()), prepared);
 
-    app.Click("closeButton");
+    if (GetParam().Shortcuts)
+        app.Key("Escape");
+    else
+        app.Click("closeButton");
     EXPECT_EQ(app.WaitForExit(), 0);
     EXPECT_THAT(app.Log(), HasSubstr("Proper Kelvane exit."));
 }
