@@ -208,6 +208,31 @@ TEST_P(EditionWindow, GivesTheKeyboardBackWhenADialogThatAskedForANameCloses) {
     }
 }
 
+TEST_P(EditionWindow, GivesTheKeyboardBackWhenAFilePickerIsCancelled) {
+    if (!GetParam().Shortcuts)
+        GTEST_SKIP() << "no shortcut would tell where the keys went";
+    Installed.AddSampleGames();
+    auto& app = Start({GameOption()});
+    app.WaitFor("ic");
+    app.WaitUntilGone("animGrid");  // the check of the game
+    for (const QString closing : {"Escape", "\"Cancel\""}) {
+        if (!app.IsShown("PresetButton"))
+            app.Click("expandButton");
+        app.Click("PresetButton");
+        app.WaitFor("fileNameTextField");
+        if (closing == "Escape")
+            app.Key(closing);
+        else
+            app.Click(closing);
+        app.WaitUntilGone("fileNameTextField");
+        app.Key("p");  // restore, which has nothing to do on a game as shipped
+        app.WaitFor("button_ok");
+        EXPECT_THAT(app.Text("dialog_desc"), HasSubstr("nothing to restore")) << closing.toStdString();
+        app.Key("space");
+        app.WaitUntilGone("animGrid");
+    }
+}
+
 TEST_P(EditionWindow, ShowsTheHelpOfEachButtonOfTheExpandMenuAsThePointerMovesAlongIt) {
     Installed.AddSampleGames();
     auto& app = Start({GameOption()});
