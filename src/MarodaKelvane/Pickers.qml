@@ -6,6 +6,9 @@ import MarodaKelvane
 QtObject {
     required property KelvaneWindowBase base
 
+    // A picker that goes leaves the keyboard to the window's root, where no key of the window is heard.
+    signal closed
+
     function open(kind, title, filterName, filterPattern, startFolder, suggestedName, acceptText) {
         const picker = kind === "folder" ? folderPicker : filePicker;
         picker.title = title;
@@ -25,12 +28,24 @@ QtObject {
     }
 
     readonly property FileDialog filePicker: FileDialog {
-        onAccepted: base.PickerAnswered(selectedFile)
-        onRejected: base.PickerAnswered("")
+        onAccepted: {
+            closed();
+            base.PickerAnswered(selectedFile);
+        }
+        onRejected: {
+            closed();
+            base.PickerAnswered("");
+        }
     }
 
     readonly property FolderDialog folderPicker: FolderDialog {
-        onAccepted: base.PickerAnswered(selectedFolder)
-        onRejected: base.PickerAnswered("")
+        onAccepted: {
+            closed();
+            base.PickerAnswered(selectedFolder);
+        }
+        onRejected: {
+            closed();
+            base.PickerAnswered("");
+        }
     }
 }

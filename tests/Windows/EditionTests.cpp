@@ -105,14 +105,22 @@ TEST_P(EditionWindow, TakesAPlayerFromTheFirstRunThroughAnInstallAndBack) {
         EXPECT_FALSE(KelvaneDataCore::GetFileFromDat(game.PatchFatPath, "credits.xml", game.Profile).empty());
     }
 
-    app.Click("button_restore");
+    // Once the loading dialog and the message of the install have closed, the keys are the window's again; as
+    // they are after the question, the loading dialog and the message of the restore.
+    if (GetParam().Shortcuts)
+        app.Key("p");
+    else
+        app.Click("button_restore");
     app.Click("button_ok");  // yes, restore
     app.WaitFor("button_ok");
     app.Click("button_ok");  // restored
     app.WaitUntilGone("animGrid");
     EXPECT_EQ(TestSupport::TakeSnapshot(GameRoot()), prepared);
 
-    app.Click("closeButton");
+    if (GetParam().Shortcuts)
+        app.Key("Escape");
+    else
+        app.Click("closeButton");
     EXPECT_EQ(app.WaitForExit(), 0);
     EXPECT_THAT(app.Log(), HasSubstr("Proper Kelvane exit."));
 }
@@ -197,6 +205,31 @@ TEST_P(EditionWindow, GivesTheKeyboardBackWhenADialogThatAskedForANameCloses) {
         else
             app.Click("closeButton2");
         app.WaitUntilGone("savesControls");
+    }
+}
+
+TEST_P(EditionWindow, GivesTheKeyboardBackWhenAFilePickerIsCancelled) {
+    if (!GetParam().Shortcuts)
+        GTEST_SKIP() << "no shortcut would tell where the keys went";
+    Installed.AddSampleGames();
+    auto& app = Start({GameOption()});
+    app.WaitFor("ic");
+    app.WaitUntilGone("animGrid");  // the check of the game
+    for (const QString closing : {"Escape", "\"Cancel\""}) {
+        if (!app.IsShown("PresetButton"))
+            app.Click("expandButton");
+        app.Click("PresetButton");
+        app.WaitFor("fileNameTextField");
+        if (closing == "Escape")
+            app.Key(closing);
+        else
+            app.Click(closing);
+        app.WaitUntilGone("fileNameTextField");
+        app.Key("p");  // restore, which has nothing to do on a game as shipped
+        app.WaitFor("button_ok");
+        EXPECT_THAT(app.Text("dialog_desc"), HasSubstr("nothing to restore")) << closing.toStdString();
+        app.Key("space");
+        app.WaitUntilGone("animGrid");
     }
 }
 

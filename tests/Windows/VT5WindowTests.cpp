@@ -153,15 +153,30 @@ TEST_F(VT5Window, LeavesOutOfTheGameAPackageDeletedJustBeforeTheInstall) {
     app.WaitFor("ic");
     app.WaitUntilGone("animGrid");
     const TestSupport::Snapshot before = TestSupport::TakeSnapshot(GameRoot());
-    Select(app, "Vanishing Rules");
+    Select(app, "Clear Skies");
+    app.Key("ctrl+a");
+    app.Type("Vanishing Rules");
+    app.Click("ic > \"Vanishing Rules\"");
 
     fs::remove(PackagesFolder() / "Vanishing Rules.a3");
+    const std::size_t logged = app.Log().size();
     app.Click("button_pack");  // before the packages folder is read again
     app.WaitFor("button_ok");
     EXPECT_THAT(app.Text("dialog_desc"), HasSubstr("Vanishing Rules.a3: it is no longer in the packages folder"));
     app.Click("button_ok");
     app.WaitUntilGone("animGrid");
     EXPECT_EQ(TestSupport::TakeSnapshot(GameRoot()), before);
+
+    // The list is read again without it, behind a dialog of its own, and the rest of the selection installs at once.
+    app.WaitForLog("Packages loaded.", logged);
+    app.WaitUntilGone("animGrid");
+    EXPECT_FALSE(app.IsShown("ic > \"Vanishing Rules\""));
+    app.Click("button_pack");
+    app.WaitFor("button_ok");
+    EXPECT_THAT(app.Text("dialog_desc"), HasSubstr("The selected packages are in the game"));
+    app.Click("button_ok");
+    app.WaitUntilGone("animGrid");
+    EXPECT_NE(TestSupport::TakeSnapshot(GameRoot()), before);
 }
 
 TEST_F(VT5Window, SaysWhichPackageAndFileFailedAndWhyAndLeavesTheDiskAlone) {

@@ -164,10 +164,17 @@ TEST_F(PackBinaries, WritesNeitherOutOfTheGameNorOverItsWayBack) {
     fs::create_directory_symlink(Sample.Folder / "outside", Sample.Root() / "link");
     // A link that stays inside the game, but leads into its data folder.
     fs::create_directory_symlink("../data_final/pc", Sample.Root() / "bin/d");
+    // Links to the data folder's parent, to the game's root, to a file in the data folder, and one to itself.
+    fs::create_directory_symlink("../data_final", Sample.Root() / "bin/e");
+    fs::create_directory_symlink("..", Sample.Root() / "bin/up");
+    fs::create_symlink("../data_final/pc/patch.dat", Sample.Root() / "bin/f.dat");
+    fs::create_directory_symlink("loop", Sample.Root() / "bin/loop");
     Shipped = TakeSnapshot(Sample.Root());
     for (const char* target :
          {"link/file", "bin", "bin/Maroda.dll.plevBak", "KelvaneExternalFiles.bin", "data_final/pc/common.dat",
-          "data_final/pc/patch.fat", "bin/d/patch.dat", "bin/D/Common.FAT", "bin/d/worlds/installpkg.fat.skippack"}) {
+          "data_final/pc/patch.fat", "bin/d/patch.dat", "bin/D/Common.FAT", "bin/d/worlds/installpkg.fat.skippack",
+          "bin/e/pc/patch.dat", "bin/up/bin/up/data_final/pc/common.dat", "bin/up/KelvaneExternalFiles.bin",
+          "bin/up/bin/Maroda.dll.plevBak", "bin/f.dat", "bin/loop/x.txt"}) {
         EXPECT_EQ(Install(External(target)), Failed) << target;
         EXPECT_EQ(TakeSnapshot(Sample.Root()), Shipped) << target;
         EXPECT_THAT(Log.Text(), HasSubstr("Mod.a3 > " + ToLower(target) + ": "));
