@@ -69,8 +69,10 @@ public:
 
     /// Drops the connection once the beginning of a large file with that name has been sent.
     void CutDownloadsOf(const std::string& fileName) const;
-    /// Keeps only the first half of an upload with that name, and says that all of it has arrived.
+    /// Keeps only the first half of an upload whose name begins so, and says that all of it has arrived.
     void ShortenUploadsOf(const std::string& fileName) const;
+    /// Drops the connection instead of carrying out the `count`-th such command from now on; no command drops none.
+    void DropAt(const std::string& command, int count) const;
     void NeverAnswer(const std::string& command) const;
 };
 

@@ -80,13 +80,27 @@ def ftp_server():
         authorizer = authorizers.DummyAuthorizer()
 
         def on_file_received(self, file):
-            if pathlib.Path(file).name == setting("shortened"):
+            if setting("shortened") and pathlib.Path(file).name.startswith(setting("shortened")):
                 os.truncate(file, os.path.getsize(file) // 2)
 
         def pre_process_command(self, line, command, argument):
             record(line)
-            if command != setting("ignored"):
+            if is_dropped_at(command):
+                self.close()
+            elif command != setting("ignored"):
                 super().pre_process_command(line, command, argument)
+
+    dropping = {"setting": "", "seen": 0}
+
+    def is_dropped_at(command):
+        """The setting "drop" reads "<serial> <command> <n>": the n-th such command from then on is never answered."""
+        if setting("drop") != dropping["setting"]:
+            dropping.update(setting=setting("drop"), seen=0)
+        if not dropping["setting"]:
+            return False
+        _, dropped, count = dropping["setting"].split()
+        dropping["seen"] += command == dropped
+        return command == dropped and dropping["seen"] == int(count)
 
     (folder / "home").mkdir()
     Session.authorizer.add_user(sys.argv[3], sys.argv[4], str(folder / "home"), perm="elradfmw")

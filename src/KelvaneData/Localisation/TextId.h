@@ -316,6 +316,9 @@ enum class TextId {
     SyncUploading = 48522,
     SyncDone = 68260,
     SyncFailed = 25103,
+    SyncBackupDamaged = 10200,
+    SyncStartAfresh = 10201,
+    SyncNoBackup = 10202,
 };
 Q_ENUM_NS(TextId)
 

@@ -26,15 +26,18 @@ public:
     void Upload(const std::string& path, KelvaneDataCore::InputStream& content);
     /// False when the server refuses, as it does when there is no such file.
     bool DeleteFile(const std::string& folder, const std::string& name);
+    /// Replaces `to` by `from` in one step, on the servers whose renaming replaces.
+    void Rename(const std::string& folder, const std::string& from, const std::string& to);
+    /// The names of the files and folders in `folder`.
+    std::vector<std::string> List(const std::string& folder);
 
 private:
     void Connect();
     /// None when the server does not tell.
     std::optional<curl_off_t> Size(const std::string& path);
     void NewRequest(const std::string& path);
-    /// Changes into `folder` and sends `command` there, if one is given.
-    void Visit(const std::string& folder, const std::string& command = {});
-    std::vector<std::string> List(const std::string& folder);
+    /// Changes into `folder` and sends the commands there.
+    void Visit(const std::string& folder, const std::vector<std::string>& commands = {});
 
     SyncLogin m_login;
     CurlSession m_session;

@@ -1,5 +1,6 @@
 #include "KelvaneData/Services/RemoteBackup.h"
 
+#include <algorithm>
 #include <list>
 #include <map>
 
@@ -10,6 +11,7 @@
 #include "KelvaneDataCore/Foundation/DurableFile.h"
 #include "KelvaneDataCore/Foundation/KVXDocument.h"
 #include "KelvaneDataCore/Foundation/Logging.h"
+#include "KelvaneDataCore/Game/GameProfile.h"
 
 namespace fs = std::filesystem;
 using namespace KelvaneDataCore;
@@ -18,12 +20,32 @@ namespace KelvaneData {
 namespace {
 
 const std::string Folder = "Vantrel Kelvane Backup/";
-const std::string ManifestPath = Folder + "upload.xml";
+const std::string ManifestName = "upload.xml";
+const std::string ManifestPath = Folder + ManifestName;
+const std::string StagedEnd = ".part";
 constexpr std::size_t MaxManifestSize = 1 << 20;
 constexpr std::uint64_t MaxFileSize = 4ULL << 30;
 
+/// The saves archives, then the settings files, each by edition: the order in which the manifest lists them.
+struct CandidateOrder {
+    static std::tuple<int, std::size_t, std::string_view> Rank(std::string_view name) {
+        const std::span<const GameProfile> editions = GameProfile::All();
+        for (std::size_t edition = 0; edition < editions.size(); ++edition) {
+            if (name == editions[edition].SavesArchiveName())
+                return {0, edition, name};
+        }
+        for (std::size_t edition = 0; edition < editions.size(); ++edition) {
+            if (name.starts_with(editions[edition].SettingsSection()) && name.ends_with(".xml"))
+                return {1, edition, name};
+        }
+        return {2, 0, name};
+    }
+
+    bool operator()(const std::string& left, const std::string& right) const { return Rank(left) < Rank(right); }
+};
+
 /// The MD5 of each file, by its name.
-using Digests = std::map<std::string, std::string>;
+using Digests = std::map<std::string, std::string, CandidateOrder>;
 
 struct Manifest {
     Digests Files;
@@ -39,6 +61,11 @@ bool Lists(const Digests& files, const std::string& name, const std::string& dig
     return files.contains(name) && files.at(name) == digest;
 }
 
+/// Where a file waits until the manifest lists it. Its digest tells it from what a broken-off upload left.
+std::string Staged(const std::string& name, const std::string& digest) {
+    return name + '.' + digest + StagedEnd;
+}
+
 Digests LocalFiles(const fs::path& baseDir) {
     Digests files;
     for (const fs::directory_entry& entry : fs::directory_iterator(baseDir)) {
@@ -50,69 +77,122 @@ Digests LocalFiles(const fs::path& baseDir) {
 
 std::optional<Manifest> ReadManifest(FtpClient& server) {
     std::string text;
-    if (!server.Download(ManifestPath, CollectInto(text, MaxManifestSize)))
-        return std::nullopt;
     Manifest manifest;
-    const KVXDocument document = KVXDocument::Parse(text, ManifestPath);
-    for (const KVXElement& file : document.RequiredElement("KelvaneSaves").Elements("File")) {
-        if (IsAcceptable(file.RequiredAttribute("Name")))
-            manifest.Files.emplace(file.RequiredAttribute("Name"), file.RequiredAttribute("MD5"));
-        else
-            manifest.HasForeignNames = true;
+    try {
+        if (!server.Download(ManifestPath, CollectInto(text, MaxManifestSize)))
+            return std::nullopt;
+        const KVXDocument document = KVXDocument::Parse(text, ManifestPath);
+        for (const KVXElement& file : document.RequiredElement("KelvaneSaves").Elements("File")) {
+            if (IsAcceptable(file.RequiredAttribute("Name")))
+                manifest.Files.emplace(file.RequiredAttribute("Name"), file.RequiredAttribute("MD5"));
+            else
+                manifest.HasForeignNames = true;
+        }
+    } catch (const FormatError& error) {
+        throw DamagedBackup(error.what());
     }
     if (manifest.HasForeignNames)
         Logging::Write(ManifestPath + " names files that are neither settings nor saves. They are passed over.");
     return manifest;
 }
 
+/// In one step, so that a broken-off upload cannot leave half a manifest.
 void WriteManifest(FtpClient& server, const Digests& files) {
     KVXElement root("KelvaneSaves");
     for (const auto& [name, digest] : files)
         root.Add("File").SetAttribute("Name", name).SetAttribute("MD5", digest);
     MemoryStream text(ToBytes(KVXDocument(std::move(root)).ToString()));
-    server.Upload(ManifestPath, text);
+    server.Upload(ManifestPath + StagedEnd, text);
+    server.Rename(Folder, ManifestName + StagedEnd, ManifestName);
 }
 
-/// Returns the MD5 of what was sent: an open edition may have replaced the file since it was compared.
-std::string UploadFile(FtpClient& server, const fs::path& file) {
+/// Stores the file under its staged name, as it was when its digest was taken.
+void UploadFile(FtpClient& server, const fs::path& file, const std::string& digest) {
     PackageFileStream content(file);
     PackageFileStream sameContent = content;
-    server.Upload(Folder + file.filename().string(), content);
-    return Md5(sameContent);
+    server.Upload(Folder + Staged(file.filename(), digest), content);
+    // An open edition may have replaced the file since.
+    if (Md5(sameContent) != digest)
+        throw FormatError(file.string() + " changed while it was being sent.");
 }
 
-void DownloadFile(FtpClient& server, const std::string& name, const std::string& digest, FileReplacement& target) {
-    const bool found = server.Download(Folder + name, [&](ByteView portion) {
+/// Gives the files that the manifest lists and that still wait under their staged names their own, and deletes what
+/// an upload that was broken off left besides.
+void FinishEarlierUpload(FtpClient& server, const Digests& listed) {
+    for (const std::string& name : server.List(Folder)) {
+        if (name == ManifestName || listed.contains(name))
+            continue;
+        const auto waiting =
+            std::ranges::find_if(listed, [&](const auto& file) { return Staged(file.first, file.second) == name; });
+        if (waiting != listed.end())
+            server.Rename(Folder, name, waiting->first);
+        else if (name.ends_with(StagedEnd) || IsBackedUp(name))
+            server.DeleteFile(Folder, name);
+    }
+}
+
+/// Whether the file arrived as the manifest describes it.
+bool Fetch(FtpClient& server, const std::string& path, const std::string& digest, FileReplacement& target) {
+    const bool found = server.Download(path, [&](ByteView portion) {
         if (target.Content().Size() > MaxFileSize)
-            throw FormatError(name + " on the server is too large.");
+            throw FormatError(path + " on the server is too large.");
         target.Append(portion);
     });
-    if (!found || CalculateMD5File(target.Content().Path(), DigestScope::Whole) != digest)
-        throw FormatError(name + " on the server is missing or is not the file that its manifest describes.");
+    return found && CalculateMD5File(target.Content().Path(), DigestScope::Whole) == digest;
+}
+
+void DownloadFile(FtpClient& server, const std::string& name, const std::string& digest, const fs::path& target,
+                  std::list<FileReplacement>& arrived) {
+    // An upload that was broken off may have left the listed file under its staged name.
+    for (const std::string& path : {Folder + name, Folder + Staged(name, digest)}) {
+        if (Fetch(server, path, digest, arrived.emplace_back(target)))
+            return;
+        arrived.pop_back();
+    }
+    throw FormatError(name + " on the server is missing or is not the file that its manifest describes.");
 }
 
 }  // namespace
 
-void UploadBackup(const fs::path& baseDir, FtpClient& server) {
+void UploadBackup(const fs::path& baseDir, FtpClient& server, OverDamaged overDamaged) {
     if (!server.FolderExists(Folder))
         server.CreateFolder(Folder);
-    const std::optional<Manifest> manifest = ReadManifest(server);
-    if (!manifest)
+    std::optional<Manifest> manifest;
+    try {
+        manifest = ReadManifest(server);
+    } catch (const DamagedBackup&) {
+        if (overDamaged == OverDamaged::Refuse)
+            throw;
+    }
+    if (manifest)
+        FinishEarlierUpload(server, manifest->Files);
+    else
         server.EmptyFolder(Folder);
 
-    const Digests remote = manifest ? manifest->Files : Digests();
-    Digests local = LocalFiles(baseDir);
-    for (auto& [name, digest] : local) {
-        if (!Lists(remote, name, digest))
-            digest = UploadFile(server, baseDir / name);
+    Digests remote = manifest ? manifest->Files : Digests();
+    const Digests local = LocalFiles(baseDir);
+    bool listed = false;
+    for (const auto& [name, digest] : local) {
+        if (Lists(remote, name, digest))
+            continue;
+        UploadFile(server, baseDir / name, digest);
+        remote[name] = digest;
+        WriteManifest(server, remote);
+        listed = true;
+        server.Rename(Folder, Staged(name, digest), name);
     }
-    // Before anything is deleted, so that the manifest never lists a file that is gone.
-    if (!manifest || local != remote)
-        WriteManifest(server, local);
+    // Dropped from the manifest before they are deleted, so that it never lists a file that is gone.
+    std::vector<std::string> gone;
     for (const auto& [name, digest] : remote) {
         if (!local.contains(name))
-            server.DeleteFile(Folder, name);
+            gone.push_back(name);
     }
+    for (const std::string& name : gone)
+        remote.erase(name);
+    if (!gone.empty() || (!manifest && !listed))
+        WriteManifest(server, remote);
+    for (const std::string& name : gone)
+        server.DeleteFile(Folder, name);
 }
 
 bool DownloadBackup(const fs::path& baseDir, FtpClient& server) {
@@ -126,7 +206,7 @@ bool DownloadBackup(const fs::path& baseDir, FtpClient& server) {
     std::list<FileReplacement> arrived;
     for (const auto& [name, digest] : manifest->Files) {
         if (!Lists(local, name, digest))
-            DownloadFile(server, name, digest, arrived.emplace_back(baseDir / name));
+            DownloadFile(server, name, digest, baseDir / name, arrived);
     }
     for (FileReplacement& file : arrived)
         file.Commit();
