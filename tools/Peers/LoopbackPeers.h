@@ -51,6 +51,8 @@ public:
     /// Until told otherwise it answers 200 with an empty body.
     void AnswerWith(int status, const std::string& body = {}) const;
     void NeverAnswer() const { AnswerWith(0); }
+    /// Closes the connection without an answer.
+    void HangUp() const { AnswerWith(-1); }
 
     /// A part of the last form, as Python's MIME parser read it.
     std::string FormPart(const std::string& name) const;

@@ -32,10 +32,16 @@ class Site(http.server.BaseHTTPRequestHandler):
         status, body = int(setting("status", "200")), setting("body").encode()
         if status == 0:
             threading.Event().wait()
-        self.send_response(status)
-        self.send_header("Content-Length", str(len(body)))
-        self.end_headers()
-        self.wfile.write(body)
+        if status < 0:
+            self.close_connection = True
+            return
+        try:
+            self.send_response(status)
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            self.wfile.write(body)
+        except OSError:
+            pass  # a client that has read enough may go before the end
 
     def do_POST(self):
         head = f"Content-Type: {self.headers['Content-Type']}\r\n\r\n".encode()
