@@ -132,7 +132,7 @@ TEST_F(Launcher, SaysThatTheServerHasNoBackupAndReplacesADamagedOneOnlyWhenAsked
     const auto manifest = server.Home() / "Vantrel Kelvane Backup/upload.xml";
     Builders::WriteFile(manifest, std::string_view("<KelvaneSaves><File"));
     download("The backup on the server is damaged");
-    EXPECT_EQ(app.Text("dialogBtn2"), "Upload a new backup");
+    EXPECT_EQ(app.Text("dialogBtn2"), "Replace it");
     app.Click("dialogBtn1");
     app.WaitUntilGone("dialog");
     EXPECT_EQ(Builders::ReadText(manifest), "<KelvaneSaves><File");
