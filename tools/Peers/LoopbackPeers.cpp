@@ -71,6 +71,10 @@ void FtpPeer::DropAt(const std::string& command, int count) const {
     Set("drop", command.empty() ? "" : std::to_string(++serial) + ' ' + command + ' ' + std::to_string(count));
 }
 
+void FtpPeer::RenameOntoFreeNamesOnly(bool onlyThose) const {
+    Set("renames", onlyThose ? "onto free names" : "");
+}
+
 void FtpPeer::NeverAnswer(const std::string& command) const {
     Set("ignored", command);
 }

@@ -81,8 +81,8 @@ bool FtpClient::DeleteFile(const std::string& folder, const std::string& name) {
     return IsGranted(m_session, [&] { Visit(folder, {"DELE " + name}); });
 }
 
-void FtpClient::Rename(const std::string& folder, const std::string& from, const std::string& to) {
-    Visit(folder, {"RNFR " + from, "RNTO " + to});
+bool FtpClient::Rename(const std::string& folder, const std::string& from, const std::string& to) {
+    return IsGranted(m_session, [&] { Visit(folder, {"RNFR " + from, "RNTO " + to}); });
 }
 
 std::optional<curl_off_t> FtpClient::Size(const std::string& path) {

@@ -51,6 +51,8 @@ struct Manifest {
     Digests Files;
     /// It also names files that are neither settings nor saves, so it is not of our making.
     bool HasForeignNames = false;
+    /// It has yet to take its own name.
+    bool IsStaged = false;
 };
 
 bool IsAcceptable(const std::string& name) {
@@ -75,25 +77,57 @@ Digests LocalFiles(const fs::path& baseDir) {
     return files;
 }
 
+Manifest ParseManifest(const std::string& text, const std::string& path) {
+    Manifest manifest;
+    const KVXDocument document = KVXDocument::Parse(text, path);
+    for (const KVXElement& file : document.RequiredElement("KelvaneSaves").Elements("File")) {
+        if (IsAcceptable(file.RequiredAttribute("Name")))
+            manifest.Files.emplace(file.RequiredAttribute("Name"), file.RequiredAttribute("MD5"));
+        else
+            manifest.HasForeignNames = true;
+    }
+    return manifest;
+}
+
+/// A server that renames only onto a free name may have been left between deleting the old manifest and renaming the
+/// new one into place. A staged manifest that cannot be read was cut short, and describes nothing.
+std::optional<Manifest> ReadStagedManifest(FtpClient& server) {
+    std::string text;
+    try {
+        if (!server.Download(ManifestPath + StagedEnd, CollectInto(text, MaxManifestSize)))
+            return std::nullopt;
+        Manifest manifest = ParseManifest(text, ManifestPath + StagedEnd);
+        manifest.IsStaged = true;
+        return manifest;
+    } catch (const FormatError&) {
+        return std::nullopt;
+    }
+}
+
 std::optional<Manifest> ReadManifest(FtpClient& server) {
     std::string text;
-    Manifest manifest;
+    std::optional<Manifest> manifest;
     try {
-        if (!server.Download(ManifestPath, CollectInto(text, MaxManifestSize)))
-            return std::nullopt;
-        const KVXDocument document = KVXDocument::Parse(text, ManifestPath);
-        for (const KVXElement& file : document.RequiredElement("KelvaneSaves").Elements("File")) {
-            if (IsAcceptable(file.RequiredAttribute("Name")))
-                manifest.Files.emplace(file.RequiredAttribute("Name"), file.RequiredAttribute("MD5"));
-            else
-                manifest.HasForeignNames = true;
-        }
+        if (server.Download(ManifestPath, CollectInto(text, MaxManifestSize)))
+            manifest = ParseManifest(text, ManifestPath);
     } catch (const FormatError& error) {
         throw DamagedBackup(error.what());
     }
-    if (manifest.HasForeignNames)
+    if (!manifest)
+        manifest = ReadStagedManifest(server);
+    if (manifest && manifest->HasForeignNames)
         Logging::Write(ManifestPath + " names files that are neither settings nor saves. They are passed over.");
     return manifest;
+}
+
+/// Some servers rename only onto a free name. While the file is gone, the manifest's entry is found under its staged
+/// name.
+void PutInPlace(FtpClient& server, const std::string& staged, const std::string& name) {
+    if (server.Rename(Folder, staged, name))
+        return;
+    server.DeleteFile(Folder, name);
+    if (!server.Rename(Folder, staged, name))
+        throw std::runtime_error("The server does not let " + Folder + staged + " take the name " + name + ".");
 }
 
 /// In one step, so that a broken-off upload cannot leave half a manifest.
@@ -103,7 +137,7 @@ void WriteManifest(FtpClient& server, const Digests& files) {
         root.Add("File").SetAttribute("Name", name).SetAttribute("MD5", digest);
     MemoryStream text(ToBytes(KVXDocument(std::move(root)).ToString()));
     server.Upload(ManifestPath + StagedEnd, text);
-    server.Rename(Folder, ManifestName + StagedEnd, ManifestName);
+    PutInPlace(server, ManifestName + StagedEnd, ManifestName);
 }
 
 /// Stores the file under its staged name, as it was when its digest was taken.
@@ -125,7 +159,7 @@ void FinishEarlierUpload(FtpClient& server, const Digests& listed) {
         const auto waiting =
             std::ranges::find_if(listed, [&](const auto& file) { return Staged(file.first, file.second) == name; });
         if (waiting != listed.end())
-            server.Rename(Folder, name, waiting->first);
+            PutInPlace(server, name, waiting->first);
         else if (name.ends_with(StagedEnd) || IsBackedUp(name))
             server.DeleteFile(Folder, name);
     }
@@ -164,6 +198,8 @@ void UploadBackup(const fs::path& baseDir, FtpClient& server, OverDamaged overDa
         if (overDamaged == OverDamaged::Refuse)
             throw;
     }
+    if (manifest && manifest->IsStaged)
+        PutInPlace(server, ManifestName + StagedEnd, ManifestName);
     if (manifest)
         FinishEarlierUpload(server, manifest->Files);
     else
@@ -179,7 +215,7 @@ void UploadBackup(const fs::path& baseDir, FtpClient& server, OverDamaged overDa
         remote[name] = digest;
         WriteManifest(server, remote);
         listed = true;
-        server.Rename(Folder, Staged(name, digest), name);
+        PutInPlace(server, Staged(name, digest), name);
     }
     // Dropped from the manifest before they are deleted, so that it never lists a file that is gone.
     std::vector<std::string> gone;

@@ -140,34 +140,39 @@ TEST_F(FtpBackup, LeavesARestorableBackupWhereverAnUploadIsBrokenOff) {
     WriteFile(m_base / "SettingsVT2.xml", "new");
     fs::remove(m_base / "SettingsVT6.xml");
     const Files after = BackedUpIn(m_base.Path());
-    m_server.TakeRequests();
-    Upload();
-    const std::vector<std::string> commands = m_server.TakeRequests();
 
-    for (const std::string& command : {std::string("STOR"), std::string("RNFR"), std::string("DELE")}) {
-        const auto count =
-            std::ranges::count_if(commands, [&](const std::string& line) { return line.starts_with(command + ' '); });
-        ASSERT_GT(count, 0) << command;
-        for (int at = 1; at <= count; ++at) {
-            const std::string step = command + " " + std::to_string(at);
-            backToTheEarlierBackup();
-            m_server.DropAt(command, at);
-            EXPECT_EQ(Upload(), Text(TextId::SyncFailed)) << step;
-            m_server.DropAt("", 0);
+    for (const bool freeNamesOnly : {false, true}) {
+        m_server.RenameOntoFreeNamesOnly(freeNamesOnly);
+        backToTheEarlierBackup();
+        m_server.TakeRequests();
+        Upload();
+        const std::vector<std::string> commands = m_server.TakeRequests();
+        for (const std::string& command : {std::string("STOR"), std::string("RNFR"), std::string("DELE")}) {
+            const auto count = std::ranges::count_if(
+                commands, [&](const std::string& line) { return line.starts_with(command + ' '); });
+            ASSERT_GT(count, 0) << command;
+            for (int at = 1; at <= count; ++at) {
+                const std::string step =
+                    command + " " + std::to_string(at) + (freeNamesOnly ? " onto free names only" : "");
+                backToTheEarlierBackup();
+                m_server.DropAt(command, at);
+                EXPECT_EQ(Upload(), Text(TextId::SyncFailed)) << step;
+                m_server.DropAt("", 0);
 
-            const Files restored = DownloadElsewhere();
-            for (const auto& [name, digest] : restored)
-                EXPECT_TRUE((before.contains(name) && before.at(name) == digest) ||
-                            (after.contains(name) && after.at(name) == digest))
-                    << step << ": " << name;
-            for (const char* kept : {"KelvaneSavesVT5.bin", "SettingsVT5.xml"})
-                EXPECT_TRUE(restored.contains(kept)) << step << ": " << kept;
+                const Files restored = DownloadElsewhere();
+                for (const auto& [name, digest] : restored)
+                    EXPECT_TRUE((before.contains(name) && before.at(name) == digest) ||
+                                (after.contains(name) && after.at(name) == digest))
+                        << step << ": " << name;
+                for (const char* kept : {"KelvaneSavesVT5.bin", "SettingsVT5.xml"})
+                    EXPECT_TRUE(restored.contains(kept)) << step << ": " << kept;
 
-            EXPECT_EQ(Upload(), Text(TextId::SyncDone)) << step;
-            EXPECT_EQ(DownloadElsewhere(), after) << step;
-            EXPECT_EQ(BackedUpIn(m_remote), after) << step;
-            EXPECT_EQ(std::distance(fs::directory_iterator(m_remote), fs::directory_iterator()), after.size() + 1)
-                << step << ": nothing is left over";
+                EXPECT_EQ(Upload(), Text(TextId::SyncDone)) << step;
+                EXPECT_EQ(DownloadElsewhere(), after) << step;
+                EXPECT_EQ(BackedUpIn(m_remote), after) << step;
+                EXPECT_EQ(std::distance(fs::directory_iterator(m_remote), fs::directory_iterator()), after.size() + 1)
+                    << step << ": nothing is left over";
+            }
         }
     }
 }
