@@ -147,7 +147,7 @@ void UploadFile(FtpClient& server, const fs::path& file, const std::string& dige
     server.Upload(Folder + Staged(file.filename(), digest), content);
     // An open edition may have replaced the file since.
     if (Md5(sameContent) != digest)
-        throw FormatError(file.string() + " changed while it was being sent.");
+        throw std::runtime_error(file.string() + " changed while it was being sent.");
 }
 
 /// Gives the files that the manifest lists and that still wait under their staged names their own, and deletes what
@@ -175,10 +175,19 @@ bool Fetch(FtpClient& server, const std::string& path, const std::string& digest
     return found && CalculateMD5File(target.Content().Path(), DigestScope::Whole) == digest;
 }
 
+/// Whether the text can be an MD5 as this program writes it, and so a part of a staged name.
+bool IsDigest(std::string_view text) {
+    return text.size() == 32 &&
+           std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
 void DownloadFile(FtpClient& server, const std::string& name, const std::string& digest, const fs::path& target,
                   std::list<FileReplacement>& arrived) {
+    std::vector<std::string> places{Folder + name};
     // An upload that was broken off may have left the listed file under its staged name.
-    for (const std::string& path : {Folder + name, Folder + Staged(name, digest)}) {
+    if (IsDigest(digest))
+        places.push_back(Folder + Staged(name, digest));
+    for (const std::string& path : places) {
         if (Fetch(server, path, digest, arrived.emplace_back(target)))
             return;
         arrived.pop_back();

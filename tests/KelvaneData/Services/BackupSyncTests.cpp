@@ -241,6 +241,11 @@ TEST_F(FtpBackup, LeavesLocalFilesAloneWhenADownloadGoesWrong) {
                                                     listing("SettingsVT5/../notes.xml") +
                                                     listing("SettingsVT5&#10;DELE x.xml") + "</KelvaneSaves>");
          }},
+        {"digest that is a path",
+         [&] {
+             WriteFile(m_remote / "upload.xml",
+                       "<KelvaneSaves><File Name='SettingsVT5.xml' MD5='/../../secret'/></KelvaneSaves>");
+         }},
     };
     for (const auto& [name, mishap] : mishaps) {
         mishap();
@@ -251,6 +256,7 @@ TEST_F(FtpBackup, LeavesLocalFilesAloneWhenADownloadGoesWrong) {
         m_server.TrustAgain();
         LogIn(m_sync);
     }
+    EXPECT_THAT(m_server.TakeRequests(), testing::Not(testing::Contains(HasSubstr(".."))));
 }
 
 TEST_F(FtpBackup, FailsWhenTheServerKeepsOnlyPartOfAFile) {
