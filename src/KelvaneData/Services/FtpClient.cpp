@@ -51,14 +51,15 @@ void FtpClient::CreateFolder(const std::string& folder) {
     Visit("", {"MKD " + folder.substr(0, folder.size() - 1)});
 }
 
-void FtpClient::EmptyFolder(const std::string& folder, int levelsLeft) {
+void FtpClient::EmptyFolder(const std::string& folder, const std::function<bool(const std::string&)>& keep,
+                            int levelsLeft) {
     if (levelsLeft == 0)
         throw FormatError("The folders on the server are nested too deeply.");
     for (const std::string& name : List(folder)) {
-        if (!DeleteFile(folder, name)) {
-            EmptyFolder(folder + name + '/', levelsLeft - 1);
-            Visit(folder, {"RMD " + name});
-        }
+        if ((keep && keep(name)) || DeleteFile(folder, name))
+            continue;
+        EmptyFolder(folder + name + '/', {}, levelsLeft - 1);
+        Visit(folder, {"RMD " + name});
     }
 }
 

@@ -17,8 +17,9 @@ public:
 
     bool FolderExists(const std::string& folder);
     void CreateFolder(const std::string& folder);
-    /// Deletes all that the folder holds.
-    void EmptyFolder(const std::string& folder, int levelsLeft = 16);
+    /// Deletes all that the folder holds, but for the names that `keep` agrees to.
+    void EmptyFolder(const std::string& folder, const std::function<bool(const std::string&)>& keep = {},
+                     int levelsLeft = 16);
 
     /// False when the server says that there is no such file.
     [[nodiscard]] bool Download(const std::string& path, const KelvaneDataCore::ByteSink& sink);
@@ -31,10 +32,11 @@ public:
     /// The names of the files and folders in `folder`.
     std::vector<std::string> List(const std::string& folder);
 
-private:
-    void Connect();
     /// None when the server does not tell.
     std::optional<curl_off_t> Size(const std::string& path);
+
+private:
+    void Connect();
     void NewRequest(const std::string& path);
     /// Changes into `folder` and sends the commands there.
     void Visit(const std::string& folder, const std::vector<std::string>& commands = {});

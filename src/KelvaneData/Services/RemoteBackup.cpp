@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <list>
 #include <map>
+#include <set>
 
 #include "KelvaneData/Services/FtpClient.h"
 #include "KelvaneData/Settings/SettingsBackup.h"
@@ -150,19 +151,43 @@ void UploadFile(FtpClient& server, const fs::path& file, const std::string& dige
         throw std::runtime_error(file.string() + " changed while it was being sent.");
 }
 
-/// Gives the files that the manifest lists and that still wait under their staged names their own, and deletes what
-/// an upload that was broken off left besides.
-void FinishEarlierUpload(FtpClient& server, const Digests& listed) {
-    for (const std::string& name : server.List(Folder)) {
-        if (name == ManifestName || listed.contains(name))
-            continue;
-        const auto waiting =
-            std::ranges::find_if(listed, [&](const auto& file) { return Staged(file.first, file.second) == name; });
-        if (waiting != listed.end())
+/// The file whose staged name that is.
+Digests::const_iterator StagedAs(const Digests& files, const std::string& stagedName) {
+    return std::ranges::find_if(files, [&](const auto& file) { return Staged(file.first, file.second) == stagedName; });
+}
+
+/// Clears away what an upload that was broken off left, but for the files that it had stored whole, which need not be
+/// sent again: comes back with their names. The files that the manifest lists and that still wait under their staged
+/// names get their own. Without a manifest, the folder is nobody's backup, and nothing else in it is kept.
+std::set<std::string> FinishEarlierUpload(FtpClient& server, const std::optional<Manifest>& manifest,
+                                          const fs::path& baseDir, const Digests& local) {
+    const Digests listed = manifest ? manifest->Files : Digests();
+    std::set<std::string> stored;
+    const auto keep = [&](const std::string& name) {
+        if (listed.contains(name) || (manifest && name == ManifestName))
+            return true;
+        if (const auto waiting = StagedAs(listed, name); waiting != listed.end()) {
             PutInPlace(server, name, waiting->first);
-        else if (name.ends_with(StagedEnd) || IsBackedUp(name))
-            server.DeleteFile(Folder, name);
+            return true;
+        }
+        // A stored file is cut short where its connection broke, so only the whole one has the size of its origin.
+        if (const auto sent = StagedAs(local, name);
+            sent != local.end() &&
+            server.Size(Folder + name) == static_cast<curl_off_t>(fs::file_size(baseDir / sent->first))) {
+            stored.insert(sent->first);
+            return true;
+        }
+        return manifest && !name.ends_with(StagedEnd) && !IsBackedUp(name);
+    };
+    if (manifest) {
+        for (const std::string& name : server.List(Folder)) {
+            if (!keep(name))
+                server.DeleteFile(Folder, name);
+        }
+    } else {
+        server.EmptyFolder(Folder, keep);
     }
+    return stored;
 }
 
 /// Whether the file arrived as the manifest describes it.
@@ -209,22 +234,19 @@ void UploadBackup(const fs::path& baseDir, FtpClient& server, OverDamaged overDa
     }
     if (manifest && manifest->IsStaged)
         PutInPlace(server, ManifestName + StagedEnd, ManifestName);
-    if (manifest)
-        FinishEarlierUpload(server, manifest->Files);
-    else
-        server.EmptyFolder(Folder);
-
-    Digests remote = manifest ? manifest->Files : Digests();
     const Digests local = LocalFiles(baseDir);
-    bool listed = false;
+    const std::set<std::string> stored = FinishEarlierUpload(server, manifest, baseDir, local);
+
+    // All that differs is stored under staged names before the manifest lists it, and takes its own names afterwards.
+    Digests remote = manifest ? manifest->Files : Digests();
+    std::vector<std::string> staged;
     for (const auto& [name, digest] : local) {
         if (Lists(remote, name, digest))
             continue;
-        UploadFile(server, baseDir / name, digest);
+        if (!stored.contains(name))
+            UploadFile(server, baseDir / name, digest);
         remote[name] = digest;
-        WriteManifest(server, remote);
-        listed = true;
-        PutInPlace(server, Staged(name, digest), name);
+        staged.push_back(name);
     }
     // Dropped from the manifest before they are deleted, so that it never lists a file that is gone.
     std::vector<std::string> gone;
@@ -234,8 +256,10 @@ void UploadBackup(const fs::path& baseDir, FtpClient& server, OverDamaged overDa
     }
     for (const std::string& name : gone)
         remote.erase(name);
-    if (!gone.empty() || (!manifest && !listed))
+    if (!manifest || !staged.empty() || !gone.empty())
         WriteManifest(server, remote);
+    for (const std::string& name : staged)
+        PutInPlace(server, Staged(name, remote.at(name)), name);
     for (const std::string& name : gone)
         server.DeleteFile(Folder, name);
 }

@@ -102,8 +102,7 @@ TEST_F(FtpBackup, CarriesNewChangedAndDeletedFilesToAnotherComputer) {
     EXPECT_EQ(Upload(), Text(TextId::SyncDone));
     EXPECT_THAT(TakeCommands("STOR"),
                 ElementsAre("STOR SettingsVT5_Jörg 100%;type=a.xml." + Md5(AsBytes("a new profile")) + ".part",
-                            "STOR upload.xml.part", "STOR SettingsVT6.xml." + Md5(Bytes()) + ".part",
-                            "STOR upload.xml.part", "STOR upload.xml.part"));
+                            "STOR SettingsVT6.xml." + Md5(Bytes()) + ".part", "STOR upload.xml.part"));
     EXPECT_EQ(BackedUpIn(m_remote), BackedUpIn(m_base.Path()));
     EXPECT_EQ(DownloadElsewhere(), BackedUpIn(m_base.Path()));
 }
@@ -174,6 +173,26 @@ TEST_F(FtpBackup, LeavesARestorableBackupWhereverAnUploadIsBrokenOff) {
                     << step << ": nothing is left over";
             }
         }
+    }
+}
+
+TEST_F(FtpBackup, SendsNoFileAgainThatABrokenOffUploadHadStoredWhole) {
+    LogIn(m_sync);
+    for (const bool backupBefore : {false, true}) {
+        fs::remove_all(m_remote);
+        if (backupBefore)
+            Upload();
+        WriteFile(m_base / "KelvaneSavesVT5.bin", Noise(600'000, backupBefore ? 4 : 5));
+        WriteFile(m_base / "SettingsVT5.xml", backupBefore ? "changed" : "new");
+        m_server.DropAt("STOR", 2);
+        EXPECT_EQ(Upload(), Text(TextId::SyncFailed));
+        m_server.DropAt("", 0);
+        m_server.TakeRequests();
+        EXPECT_EQ(Upload(), Text(TextId::SyncDone));
+        const std::vector<std::string> stored = TakeCommands("STOR");
+        ASSERT_EQ(stored.size(), 2) << backupBefore;
+        EXPECT_THAT(stored[0], testing::StartsWith("STOR SettingsVT5.xml.")) << backupBefore;
+        EXPECT_EQ(DownloadElsewhere(), BackedUpIn(m_base.Path())) << backupBefore;
     }
 }
 
