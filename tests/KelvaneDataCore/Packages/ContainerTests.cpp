@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "Builders/Files.h"
 #include "Builders/ModPackBuilder.h"
 #include "Builders/RarWriter.h"
@@ -21,19 +23,43 @@ PackageBuilder Content() {
     return package;
 }
 
-/// What `command` writes to "../out.bin" when it is run in a folder of the content's files.
 Bytes WrittenBy(const std::string& command) {
-    const TempFolder temp;
-    const PackageBuilder content = Content();
-    for (const PackageBuilder::Entry& entry : content.Entries())
-        WriteFile(temp / "in" / entry.Path, entry.Content);
-    const std::string line = "cd '" + (temp / "in").string() + "' && LC_ALL=C.UTF-8 " + command + " >/dev/null";
-    EXPECT_EQ(std::system(line.c_str()), 0) << line;
-    return ReadAllBytes(temp / "out.bin");
+    return Content().WrittenBy(command);
 }
 
 Bytes SevenZip(const std::string& type) {
     return WrittenBy("'" + SevenZipProgram().string() + "' a -t" + type + " ../out.bin .");
+}
+
+Bytes Zipped(const std::string& options = "") {
+    return WrittenBy("zip -r " + options + " ../out.bin .");
+}
+
+/// The end record of an archive without a comment.
+ByteSpan EndRecord(Bytes& zip) {
+    return ByteSpan(zip).last(22);
+}
+
+/// As a self-extractor is made: a program glued in front, and the archive's offsets left as they were.
+Bytes WithStub(const Bytes& zip) {
+    Bytes stub = Noise(5000, 7);
+    stub.insert(stub.end(), zip.begin(), zip.end());
+    return stub;
+}
+
+/// With another archive in its comment, whose end record is then the last in the file.
+Bytes WithArchiveInComment(Bytes zip) {
+    const Bytes other = PackageBuilder("").File("other.txt", "other").WrittenBy("zip -r ../out.bin .");
+    const auto size = static_cast<std::uint16_t>(other.size());
+    std::memcpy(EndRecord(zip).subspan(20).data(), &size, sizeof size);
+    zip.insert(zip.end(), other.begin(), other.end());
+    return zip;
+}
+
+/// A ZIP64 archive whose writer left every field of the old end record at its highest value.
+Bytes WithEndRecordLeftOpen(Bytes zip) {
+    std::ranges::fill(EndRecord(zip).subspan(4, 16), 0xFF);
+    return zip;
 }
 
 struct Writer {
@@ -50,6 +76,16 @@ const std::vector<Writer> Writers{
     {"Zip", ".a3", [](auto&) { return WrittenBy("zip -r ../out.bin ."); }},
     {"ZipBy7zz", ".a3", [](auto&) { return SevenZip("zip"); }},
     {"ZipByPython", ".a3", [](auto&) { return WrittenBy("python3 -m zipfile -c ../out.bin *"); }},
+    {"ZipBzip2", ".a3", [](auto&) { return Zipped("-Z bzip2"); }},
+    {"ZipBzip2By7zz", ".a3", [](auto&) { return SevenZip("zip -mm=BZip2"); }},
+    {"ZipLzmaBy7zz", ".a3", [](auto&) { return SevenZip("zip -mm=LZMA"); }},
+    {"ZipPpmdBy7zz", ".a3", [](auto&) { return SevenZip("zip -mm=PPMd"); }},
+    {"ZipByBsdtar", ".a3", [](auto&) { return WrittenBy("bsdtar --format zip -cf ../out.bin *"); }},
+    {"ZipStreamedByBsdtar", ".a3", [](auto&) { return WrittenBy("bsdtar --format zip -cf - * | tee ../out.bin"); }},
+    {"ZipWithStub", ".a3", [](auto&) { return WithStub(Zipped()); }},
+    {"Zip64WithStub", ".a3", [](auto&) { return WithStub(Zipped("-fz")); }},
+    {"ZipWithArchiveInComment", ".a3", [](auto&) { return WithArchiveInComment(Zipped()); }},
+    {"Zip64WithEndRecordLeftOpen", ".a3", [](auto&) { return WithEndRecordLeftOpen(Zipped("-fz")); }},
     {"SevenZip", ".a5", [](auto&) { return SevenZip("7z"); }},
     {"StoredSevenZip", ".a5", [](auto&) { return SevenZip("7z -mx0"); }},
     {"Rar4", ".a4", [](auto&) { return ToRar(Content(), {.Version = 4}); }},
