@@ -342,7 +342,7 @@ TEST_F(PackArchives, NamesThePackageTheFileInsideItAndTheReasonOfAFailure) {
     Sample.Select({"Broken.a3"});
     const PackOutcome outcome = Sample.Core.Pack(false);
     EXPECT_EQ(outcome.Result, Failed);
-    EXPECT_THAT(outcome.Failure, testing::FieldsAre("Broken.a3", "m/a.bin", FailureReason::Damaged, testing::_));
+    EXPECT_THAT(outcome.Failure, testing::FieldsAre("Broken.a3", "m/a.bin", FailureReason::Damaged, testing::_, ""));
     EXPECT_THAT(Log.Text(), HasSubstr("Broken.a3 > m/a.bin: "));
 }
 
@@ -359,7 +359,7 @@ TEST_F(PackArchives, ChangesNothingWhenASelectedPackageIsGoneOrChangedSinceItWas
         change();
         const PackOutcome outcome = Sample.Core.Pack(false);
         EXPECT_EQ(outcome.Result, Failed);
-        EXPECT_THAT(outcome.Failure, testing::FieldsAre(expected.Package, "", expected.Reason, testing::_));
+        EXPECT_THAT(outcome.Failure, testing::FieldsAre(expected.Package, "", expected.Reason, testing::_, ""));
         EXPECT_EQ(TakeSnapshot(Sample.Root()), shipped);
         EXPECT_EQ(ReadInstallState(Sample.Root()), InstallState::None);
     }
