@@ -1,9 +1,8 @@
-#include <cstring>
-
 #include "Builders/Files.h"
 #include "Builders/ModPackBuilder.h"
 #include "Builders/RarWriter.h"
 #include "Builders/SevenZip.h"
+#include "Builders/ZipForms.h"
 #include "KelvaneDataCore/Foundation/Text.h"
 #include "KelvaneDataCore/Packages/PackageArchive.h"
 #include "PackagesFolder.h"
@@ -33,33 +32,6 @@ Bytes SevenZip(const std::string& type) {
 
 Bytes Zipped(const std::string& options = "") {
     return WrittenBy("zip -r " + options + " ../out.bin .");
-}
-
-/// The end record of an archive without a comment.
-ByteSpan EndRecord(Bytes& zip) {
-    return ByteSpan(zip).last(22);
-}
-
-/// As a self-extractor is made: a program glued in front, and the archive's offsets left as they were.
-Bytes WithStub(const Bytes& zip) {
-    Bytes stub = Noise(5000, 7);
-    stub.insert(stub.end(), zip.begin(), zip.end());
-    return stub;
-}
-
-/// With another archive in its comment, whose end record is then the last in the file.
-Bytes WithArchiveInComment(Bytes zip) {
-    const Bytes other = PackageBuilder("").File("other.txt", "other").WrittenBy("zip -r ../out.bin .");
-    const auto size = static_cast<std::uint16_t>(other.size());
-    std::memcpy(EndRecord(zip).subspan(20).data(), &size, sizeof size);
-    zip.insert(zip.end(), other.begin(), other.end());
-    return zip;
-}
-
-/// A ZIP64 archive whose writer left every field of the old end record at its highest value.
-Bytes WithEndRecordLeftOpen(Bytes zip) {
-    std::ranges::fill(EndRecord(zip).subspan(4, 16), 0xFF);
-    return zip;
 }
 
 struct Writer {
