@@ -160,6 +160,9 @@ enum class TextId {
     FailureNotAllowed = 10136,
     FailurePackageGone = 10137,
     FailurePackageChanged = 10138,
+    FailureEncrypted = 10141,
+    FailureUnreadMethod = 10142,
+    FailureUnknownMethod = 10143,
 
     // Restoring the game
     RestoreTitle = 27583,

@@ -1,7 +1,10 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <cstring>
 
 #include "KelvaneData/Workflow/WorkflowTest.h"
+#include "Support/CapturedLog.h"
+#include "Support/Snapshot.h"
 
 namespace fs = std::filesystem;
 using namespace Builders;
@@ -83,6 +86,38 @@ TEST_F(PackageListing, NamesTheFilesThatDidNotLoad) {
                 ElementsAre(Text(TextId::PackagesFailedToLoad, {{"errorPackages", std::string(200, 'x') + "..."}}),
                             Text(TextId::PackagesForAnotherGame, {{"differentGame", "Old"}})));
     EXPECT_TRUE(Main->List.HasNoPackages());
+}
+
+TEST_F(PackageListing, LeavesOutAZipMadeToHurtAndNamesIt) {
+    const Bytes zip = FilePackage("Forged", "forged.txt")
+                          .File("file.txu", "other")
+                          .WrittenBy("zip -q -0 ../out.bin file.txt file.txu info.xml");
+    const std::string_view text = AsText(zip);
+    const auto renamed = [](Bytes bytes, std::size_t at, std::string_view name) {
+        std::ranges::copy(name, bytes.begin() + static_cast<std::ptrdiff_t>(at));
+        return bytes;
+    };
+    // The directory says that file.txt's data runs on over file.txu.
+    Bytes overlapping = zip;
+    const std::uint32_t size = 200;
+    for (const std::size_t field : {20, 24})
+        std::memcpy(&overlapping[text.rfind("file.txt") - 46 + field], &size, sizeof size);
+    const std::pair<Bytes, std::string> cases[] = {
+        {overlapping, "file.txt: Its data overlaps that of file.txu"},
+        {renamed(zip, text.find("file.txu"), "file.txv"), "file.txu: Its local header names another file"},
+        {renamed(renamed(zip, text.find("file.txu"), "file.txt"), text.rfind("file.txu"), "file.txt"),
+         "Two entries are named file.txt"},
+    };
+    for (const auto& [bytes, reason] : cases) {
+        const CapturedLog log;
+        WriteFile(Sample.PackagesFolder() / "forged.a3", bytes);
+        const Snapshot game = TakeSnapshot(Sample.Game.Root());
+        Start();
+        EXPECT_THAT(User.TakeMessages(), ElementsAre(HasSubstr("forged.a3"))) << reason;
+        EXPECT_THAT(log.Text(), HasSubstr("forged.a3: " + reason + ".")) << reason;
+        EXPECT_TRUE(Main->List.HasNoPackages());
+        EXPECT_EQ(TakeSnapshot(Sample.Game.Root()), game);
+    }
 }
 
 TEST_F(PackageListing, DecliningAQuestionChangesNothing) {
