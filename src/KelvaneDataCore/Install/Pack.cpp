@@ -64,11 +64,12 @@ void EnsurePackagesUnchanged(const PackageSet& packages) {
 /// False when the user cancelled.
 bool ChangeGame(PackRun& run) {
     const Game& game = run.Game;
+    BinaryWorker binaries(run);  // a target that is refused leaves the game as it was
     InstalledPackages::Delete(game);
     WriteInstallState(game.Root(), InstallState::Started);
     RemoveLeftovers(game);
     RestoreBinaryBackup(game);
-    BinaryWorker binaries(run);
+    binaries.Plan();
     VT4PatchFix::SetAside(game);
 
     bool completed = false;
