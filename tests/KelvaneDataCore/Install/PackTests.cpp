@@ -9,6 +9,7 @@
 #include "Builders/ObjectBuilder.h"
 #include "Builders/PrepackedBuilder.h"
 #include "Builders/RarWriter.h"
+#include "KelvaneDataCore/Foundation/Helpers.h"
 #include "KelvaneDataCore/Foundation/Text.h"
 #include "KelvaneDataCore/Game/GameArchive.h"
 #include "KelvaneDataCore/Game/InstallState.h"
@@ -376,4 +377,16 @@ TEST_F(PackArchives, InstallsMorePackagesThanItMayOpenFiles) {
     EXPECT_EQ(Sample.Install(names), Installed);
     ::setrlimit(RLIMIT_NOFILE, &usual);
     EXPECT_EQ(Sample.GameFile("199"), "File");
+}
+
+TEST_F(PackArchives, CountsWhatAKilledInstallLeftAsSomethingToRestoreAndTakesItAway) {
+    WriteFile(Sample.Root() / "notes.kvtmp", "a file of the player's own");
+    const Snapshot shipped = TakeSnapshot(Sample.Root());
+    for (const fs::path& folder : {Sample.Root(), Sample.Data("worlds")})
+        WriteFile(folder / ("." + Helpers::RandomString() + ".kvtmp"), "half written");
+    ASSERT_TRUE(Sample.Core.HasBackups());
+
+    Sample.Core.Restore();
+    EXPECT_EQ(TakeSnapshot(Sample.Root()), shipped);
+    EXPECT_FALSE(Sample.Core.HasBackups());
 }
