@@ -149,4 +149,16 @@ TEST(SolidRar, IsUnpackedInOnePassAndBlamesOnlyTheDamagedFile) {
     EXPECT_EQ(ReadText(calls), "l\nx\n");
 }
 
+TEST(SevenZip, LeavesOutLinksAndLogsEachWithItsPackage) {
+    PackagesFolder folder;
+    WriteFile(folder / "Links.a5",
+              WrittenBy("ln -s SKY.xbt Graphics/Soft.xbt && ln -s /etc/passwd Graphics/Far.xbt && '" +
+                        SevenZipProgram().string() + "' a -t7z -snl ../out.bin ."));
+
+    const Package& package = folder.LoadOne();
+    EXPECT_THAT(package.Files, SizeIs(3));
+    EXPECT_THAT(folder.Log.Text(), HasSubstr("Links.a5 - Graphics/Soft.xbt is a link, not a file, and is left out."));
+    EXPECT_THAT(folder.Log.Text(), HasSubstr("Links.a5 - Graphics/Far.xbt is a link, not a file, and is left out."));
+}
+
 }  // namespace
