@@ -93,7 +93,7 @@ PackOutcome Conclude(const PackRun& run, bool completed) {
         return {PackResult::Cancelled};
     WriteInstallState(run.Game.Root(), InstallState::Finished);
     InstalledPackages::Write(run.Game, run.Packages);
-    return {PackResult::Installed};
+    return {.Result = PackResult::Installed, .MissingFiles = run.MissingFiles.List()};
 }
 
 }  // namespace

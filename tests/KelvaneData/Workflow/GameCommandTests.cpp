@@ -5,6 +5,7 @@
 #include "KelvaneData/Workflow/WorkflowTest.h"
 #include "KelvaneDataCore/Game/InstallState.h"
 #include "SampleGames/SampleGame.h"
+#include "Support/MixedPackage.h"
 #include "Support/Snapshot.h"
 
 namespace fs = std::filesystem;
@@ -98,6 +99,20 @@ TEST_F(GameCommands, ARefusedTargetIsNamedWithItsPackageAndLeavesTheInstalledGam
     EXPECT_THAT(User.TakeMessages(), ElementsAre(Text(TextId::PackFailedByPackage, {{"failure", failure}})));
     EXPECT_EQ(TakeSnapshot(Sample.Game.Root()), installed);
     EXPECT_EQ(ReadInstallState(Sample.Game.Root()), InstallState::Finished);
+}
+
+TEST_F(GameCommands, AnInstallWithoutTheFilesThatAPackageLacksNamesThem) {
+    AddPackage("gaps.a3", PackageBuilder("Gaps")
+                              .Info("<Pairs>" + TestSupport::Pair("held.txt", "sun.xml") +
+                                    TestSupport::Pair("Absent/One.txt", "one.xml") +
+                                    TestSupport::Pair("absent/two.txt", "two.xml") + "</Pairs>")
+                              .File("held.txt", "held"));
+    Start();
+    Click("Gaps");
+    Run(Main->Packing.Pack());
+
+    EXPECT_THAT(User.TakeMessages(), ElementsAre(Text(TextId::PackedWithMissingFiles,
+                                                      {{"missing", "gaps.a3: absent/one.txt, absent/two.txt"}})));
 }
 
 TEST_F(GameCommands, AnUpdatedGameEndsTheProgramBeforeAnythingLoads) {

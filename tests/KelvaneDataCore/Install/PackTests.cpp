@@ -390,3 +390,24 @@ TEST_F(PackArchives, CountsWhatAKilledInstallLeftAsSomethingToRestoreAndTakesItA
     EXPECT_EQ(TakeSnapshot(Sample.Root()), shipped);
     EXPECT_FALSE(Sample.Core.HasBackups());
 }
+
+TEST_F(PackArchives, InstallsThePackagesWithoutTheFilesTheyLackAndNamesThoseFiles) {
+    Sample.Add("Gaps.a3", PackageBuilder("Gaps")
+                              .Info("<Pairs>" + Pair("Held.txt", "held.txt") + Pair("Absent/B.txt", "b.txt") +
+                                    Pair("Absent/A.txt", "a.txt") + Pair("empty.txt", "empty.txt") + "</Pairs>")
+                              .File("Held.txt", "held")
+                              .File("empty.txt", ""));
+    // The file that a rule edits, from a package that lacks it.
+    Sample.Add("Rule.a3", PackageBuilder("Rule").Replace(HealthRule("5")));
+    Sample.Add("Base.a3",
+               PackageBuilder("Base").Info("<Pairs>" + Pair("templates.vtb", std::string(TemplatesFile)) + "</Pairs>"));
+    Sample.Select({"Gaps.a3", "Rule.a3", "Base.a3"});
+    const PackOutcome outcome = Sample.Core.Pack(false);
+
+    ASSERT_EQ(outcome.Result, Installed);
+    EXPECT_EQ(outcome.MissingFiles,
+              (std::vector<MissingFile>{
+                  {"Base.a3", "templates.vtb"}, {"Gaps.a3", "absent/a.txt"}, {"Gaps.a3", "absent/b.txt"}}));
+    EXPECT_EQ(Sample.GameFile("held.txt"), "held");
+    EXPECT_THAT(Log.Text(), HasSubstr("File absent\\b.txt was not found in a3 package."));
+}
