@@ -114,7 +114,7 @@ TEST_P(Containers, FailAloneWhenCutShort) {
     WriteFile(folder / fileName, ByteView(bytes).first(bytes.size() / 2));
     folder.AddInfo("Sound");
 
-    EXPECT_THAT(folder.Load().FailedPackageNames, ElementsAre(fileName));
+    EXPECT_THAT(FileNamesOf(folder.Load().FailedPackages), ElementsAre(fileName));
     EXPECT_THAT(folder.Names(), ElementsAre("Sound"));
 }
 
@@ -123,7 +123,7 @@ TEST(EncryptedRar, FailsClearlyWithAnotherPassword) {
         PackagesFolder folder;
         WriteFile(folder / "Locked.ae", ToRar(Content(), {.Password = "another", .EncryptHeaders = encryptHeaders}));
 
-        EXPECT_THAT(folder.Load().FailedPackageNames, ElementsAre("Locked.ae"));
+        EXPECT_THAT(FileNamesOf(folder.Load().FailedPackages), ElementsAre("Locked.ae"));
         EXPECT_THAT(folder.Log.Text(), HasSubstr("Wrong password"));
         EXPECT_THAT(folder.Log.Text(), Not(HasSubstr(folder.Options.Secrets.RarPassword)));
     }
