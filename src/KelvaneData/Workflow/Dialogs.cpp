@@ -6,6 +6,17 @@ namespace KelvaneData {
 
 using Languages::GetString;
 
+QString DialogList(const QStringList& lines) {
+    constexpr qsizetype LongestLine = 200;
+    constexpr qsizetype MostLines = 8;
+    QStringList shown;
+    for (const QString& line : lines.first(std::min(lines.size(), MostLines)))
+        shown.append(line.size() > LongestLine ? line.left(LongestLine) + "..." : line);
+    if (lines.size() > MostLines)
+        shown.append(GetString(TextId::ListGoesOn, {{"count", QString::number(lines.size() - MostLines)}}));
+    return shown.join('\n');
+}
+
 QCoro::Task<bool> Dialogs::Message(TextId header, TextId body) {
     return Message(GetString(header), GetString(body));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -35,6 +36,9 @@ struct PickerRequest {
     QString SuggestedName;
     QString AcceptText;  ///< empty for the picker's own
 };
+
+/// Lines for a message, each cut to a length that a dialog shows well, and those past the last that fits summed up.
+QString DialogList(const QStringList& lines);
 
 /// All that the controller asks of the user. A window implements it; a test answers from a script.
 class Dialogs {

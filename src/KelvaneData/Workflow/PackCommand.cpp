@@ -56,10 +56,26 @@ std::pair<TextId, LangRepl> FailureMessage(const PackFailure& failure) {
     return {advice, {{"failure", parts.join(": ")}}};
 }
 
+/// "Mod.a3: a.xbt, b/c.xbt", a line for each package.
+QString MissingFilesList(const std::vector<MissingFile>& files) {
+    QStringList lines;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (i == 0 || files[i].Package != files[i - 1].Package)
+            lines.append(ToQString(files[i].Package) + ": " + ToQString(files[i].File));
+        else
+            lines.last() += ", " + ToQString(files[i].File);
+    }
+    return DialogList(lines);
+}
+
 /// Nothing for a selection that did not pass its check, which the list shows already.
 std::optional<QCoro::Task<bool>> ShowOutcome(const PackOutcome& outcome, Dialogs& dialogs) {
     switch (outcome.Result) {
-        case PackResult::Installed: return dialogs.Message(TextId::PackedTitle, TextId::Packed);
+        case PackResult::Installed:
+            if (outcome.MissingFiles.empty())
+                return dialogs.Message(TextId::PackedTitle, TextId::Packed);
+            return dialogs.Message(TextId::PackedTitle, TextId::PackedWithMissingFiles,
+                                   {{"missing", MissingFilesList(outcome.MissingFiles)}});
         case PackResult::Cancelled: return dialogs.Message(TextId::PackCancelledTitle, TextId::PackCancelled);
         case PackResult::Failed: {
             const auto [text, failure] = FailureMessage(outcome.Failure);

@@ -1,5 +1,7 @@
 #include "KelvaneData/Workflow/PackageReload.h"
 
+#include <map>
+
 #include "KelvaneData/Settings/DataFile.h"
 #include "KelvaneData/Settings/SettingsStore.h"
 #include "KelvaneData/Workflow/Activity.h"
@@ -17,15 +19,36 @@ using namespace KelvaneDataCore;
 namespace KelvaneData {
 namespace {
 
+using Languages::GetString;
+
 constexpr qsizetype LongestNameList = 200;
 
-QCoro::Task<> ReportRefused(Dialogs& dialogs, TextId text, const char* placeholder,
-                            const std::vector<std::string>& fileNames) {
-    if (fileNames.empty())
+QCoro::Task<> ReportForAnotherGame(Dialogs& dialogs, const std::vector<std::string>& packages) {
+    if (packages.empty())
         co_return;
-    const QString list = ToQString(Join(fileNames, ", "));
-    const LangRepl names{{placeholder, list.size() > LongestNameList ? list.left(LongestNameList) + "..." : list}};
-    co_await dialogs.Message(TextId::ErrorTitle, text, names);
+    const QString list = ToQString(Join(packages, ", "));
+    const LangRepl names{{"differentGame", list.size() > LongestNameList ? list.left(LongestNameList) + "..." : list}};
+    co_await dialogs.Message(TextId::ErrorTitle, TextId::PackagesForAnotherGame, names);
+}
+
+/// "Broken.a3: its data is damaged (...)", a line for each, with the log's reason in English where it has no text.
+QCoro::Task<> ReportFailed(Dialogs& dialogs, const std::vector<LoadFailure>& failures) {
+    if (failures.empty())
+        co_return;
+    static const std::map<LoadFailureReason, TextId> reasons{
+        {LoadFailureReason::Damaged, TextId::FailureDamaged},
+        {LoadFailureReason::UnsafePath, TextId::LoadFailureUnsafePath},
+        {LoadFailureReason::Unreadable, TextId::LoadFailureUnreadable},
+    };
+    QStringList lines;
+    for (const LoadFailure& failure : failures) {
+        const auto reason = reasons.find(failure.Reason);
+        const QString detail = ToQString(failure.Detail);
+        lines.append(ToQString(failure.FileName) + ": " +
+                     (reason != reasons.end() ? GetString(reason->second) + " (" + detail + ")" : detail));
+    }
+    const LangRepl texts{{"errorPackages", DialogList(lines)}, {"log", ToQString(Logging::LogFile().string())}};
+    co_await dialogs.Message(TextId::ErrorTitle, TextId::PackagesFailedToLoad, texts);
 }
 
 PackageLoadOptions LoadOptions(const CoreClass& core, const SavedChoices& choices) {
@@ -104,10 +127,8 @@ QCoro::Task<> PackageReload::Load(const SavedChoices& choices) {
     emit packagesReplaced();
     co_await m_dialogs.DialogClose();
 
-    co_await ReportRefused(m_dialogs, TextId::PackagesFailedToLoad, "errorPackages",
-                           m_core.Packages.FailedPackageNames);
-    co_await ReportRefused(m_dialogs, TextId::PackagesForAnotherGame, "differentGame",
-                           m_core.Packages.WrongGamePackageNames);
+    co_await ReportFailed(m_dialogs, m_core.Packages.FailedPackages);
+    co_await ReportForAnotherGame(m_dialogs, m_core.Packages.WrongGamePackageNames);
     Logging::Write("Packages loaded.");
 }
 

@@ -1,5 +1,7 @@
 #include "KelvaneDataCore/Foundation/DurableFile.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
@@ -136,11 +138,23 @@ void RemoveFolderIfEmpty(const fs::path& folder) {
 }
 
 bool IsUnfinishedFile(const fs::path& path) {
-    return path.extension() == UnfinishedExtension;
+    // Only the names that UnfinishedPathBeside gives, so that nobody else's file is taken for one.
+    const std::string name = path.filename().native();
+    if (!name.starts_with('.') || !name.ends_with(UnfinishedExtension))
+        return false;
+    const std::string_view random = std::string_view(name).substr(1, name.size() - 1 - UnfinishedExtension.size());
+    return random.size() == Helpers::RandomStringLength &&
+           std::ranges::all_of(random, [](unsigned char c) { return std::isalnum(c); });
+}
+
+std::vector<fs::path> FindUnfinishedFiles(const fs::path& folder) {
+    std::vector<fs::path> files = Helpers::FindFilesBelow(folder, UnfinishedExtension);
+    std::erase_if(files, [](const fs::path& file) { return !IsUnfinishedFile(file); });
+    return files;
 }
 
 void RemoveUnfinishedFiles(const fs::path& folder) {
-    for (const fs::path& file : Helpers::FindFilesBelow(folder, UnfinishedExtension))
+    for (const fs::path& file : FindUnfinishedFiles(folder))
         RemoveFile(file);
 }
 

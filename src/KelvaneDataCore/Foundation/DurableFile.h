@@ -59,6 +59,9 @@ void RemoveFolderIfEmpty(const std::filesystem::path& folder);
 /// Whether this is the name of a FileReplacement's content: still being written, or left behind by a crash.
 bool IsUnfinishedFile(const std::filesystem::path& path);
 
+/// What crashes left behind in `folder` and its sub-folders.
+std::vector<std::filesystem::path> FindUnfinishedFiles(const std::filesystem::path& folder);
+
 /// Deletes what crashes left behind in `folder` and its sub-folders, where nobody may be writing just now.
 void RemoveUnfinishedFiles(const std::filesystem::path& folder);
 

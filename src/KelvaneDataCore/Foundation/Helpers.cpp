@@ -30,7 +30,7 @@ std::string RandomString() {
     std::random_device device;
     std::mt19937_64 generator(std::uniform_int_distribution<std::uint64_t>()(device));
     std::uniform_int_distribution<std::size_t> pick(0, Alphabet.size() - 1);
-    std::string text(40, ' ');
+    std::string text(RandomStringLength, ' ');
     std::ranges::generate(text, [&] { return Alphabet[pick(generator)]; });
     return text;
 }

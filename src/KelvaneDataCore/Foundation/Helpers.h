@@ -27,7 +27,9 @@ const std::filesystem::path& BaseDir();
 /// What is missing from the installation in `baseDir`, in the words to print; nothing when it is complete.
 std::optional<std::string> VerifyStruct(const std::filesystem::path& baseDir);
 
-/// Forty random letters and digits.
+inline constexpr std::size_t RandomStringLength = 40;
+
+/// RandomStringLength random letters and digits.
 std::string RandomString();
 
 /// Whole kilobytes in decimal.

@@ -38,14 +38,28 @@ InstallError Missing(const Package& package, const std::string& file) {
 
 }  // namespace
 
-BinaryWorker::BinaryWorker(PackRun& run) : m_run(run), m_writer(run.Game, run.Plan.FatPaths(run.Game)) {
+BinaryWorker::BinaryWorker(PackRun& run) : m_run(run), m_writer(run.Game) {
+    const auto check = [&](const Package& package, const std::string& name) {
+        Concerning(package.LoadData.FileName, ReplaceAll(name, "\\", "/"),
+                   [&] { m_writer.Check(ContainedPath::Parse(name)); });
+    };
+    const auto checkPatched = [&](const Package& package, const auto&, const std::string& name) {
+        check(package, name);
+    };
+    ForEachPatched(&Package::BinaryReplaces, checkPatched);
+    ForEachPatched(&Package::RsrcReplaces, checkPatched);
+    for (const PackageFile& file : run.Plan.ExternalFiles)
+        check(*file.Internal_ParentPackage, file.Target);
+}
+
+void BinaryWorker::Plan() {
     PlanPatches(&Package::BinaryReplaces, [](Patch& patch, const Package&, const BinaryReplace& replace) {
         patch.ByteReplaces.push_back(&replace);
     });
     PlanPatches(&Package::RsrcReplaces, [](Patch& patch, const Package& package, const RsrcReplace& replace) {
         patch.ResourceReplaces.emplace_back(&package, &replace);
     });
-    for (const PackageFile& file : run.Plan.ExternalFiles) {
+    for (const PackageFile& file : m_run.Plan.ExternalFiles) {
         m_destinations[&file] =
             Concerning(file.Internal_ParentPackage->LoadData.FileName, ReplaceAll(file.Target, "\\", "/"),
                        [&] { return m_writer.Announce(ContainedPath::Parse(file.Target)); });
@@ -59,20 +73,26 @@ void BinaryWorker::PackBinaries() {
     CopyExternalFiles();
 }
 
-template <class Replace, class Add>
-void BinaryWorker::PlanPatches(std::vector<Replace> Package::*replaces, Add add) {
+template <class Replace, class Visit>
+void BinaryWorker::ForEachPatched(std::vector<Replace> Package::*replaces, Visit visit) const {
     for (const Package& package : m_run.Packages.Packages) {
         for (const Replace& replace : package.*replaces) {
             if (!package.Include || !package.OptionConditions(replace))
                 continue;
-            for (const auto& [name, mustExist] : replace.Files) {
-                Concerning(package.LoadData.FileName, name, [&] {
-                    if (const ContainedPath path = ContainedPath::Parse(name); fs::exists(m_run.Game.Resolve(path)))
-                        add(PatchOf(m_writer.Announce(path), package.LoadData.FileName), package, replace);
-                });
-            }
+            for (const auto& [name, mustExist] : replace.Files)
+                visit(package, replace, name);
         }
     }
+}
+
+template <class Replace, class Add>
+void BinaryWorker::PlanPatches(std::vector<Replace> Package::*replaces, Add add) {
+    ForEachPatched(replaces, [&](const Package& package, const Replace& replace, const std::string& name) {
+        Concerning(package.LoadData.FileName, name, [&] {
+            if (const ContainedPath path = ContainedPath::Parse(name); fs::exists(m_run.Game.Resolve(path)))
+                add(PatchOf(m_writer.Announce(path), package.LoadData.FileName), package, replace);
+        });
+    });
 }
 
 BinaryWorker::Patch& BinaryWorker::PatchOf(const fs::path& file, const std::string& package) {

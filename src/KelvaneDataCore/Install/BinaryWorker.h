@@ -8,9 +8,11 @@ namespace KelvaneDataCore {
 /// The part of an install that lies outside the archives: patched executables and libraries, and external files.
 class BinaryWorker {
 public:
-    /// Works out what to write, and throws for a target that is not allowed. It changes nothing yet, and expects the
-    /// previous install's files to be undone.
+    /// Throws for a target that is not allowed, before anything is changed.
     explicit BinaryWorker(PackRun& run);
+
+    /// Works out what to write. It changes nothing yet, and expects the previous install's files to be undone.
+    void Plan();
 
     void PackBinaries();
 
@@ -24,6 +26,9 @@ private:
         std::vector<std::pair<const Package*, const RsrcReplace*>> ResourceReplaces;
     };
 
+    /// Visits each file that a selected package patches, with its package, its patch and its name.
+    template <class Replace, class Visit>
+    void ForEachPatched(std::vector<Replace> Package::*replaces, Visit visit) const;
     template <class Replace, class Add>
     void PlanPatches(std::vector<Replace> Package::*replaces, Add add);
     Patch& PatchOf(const std::filesystem::path& file, const std::string& package);

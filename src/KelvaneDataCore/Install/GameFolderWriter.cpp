@@ -12,13 +12,17 @@ namespace fs = std::filesystem;
 
 namespace KelvaneDataCore {
 
-GameFolderWriter::GameFolderWriter(const Game& game, std::vector<fs::path> fatsInUse)
-    : m_game(game), m_fatsInUse(std::move(fatsInUse)) {}
+GameFolderWriter::GameFolderWriter(const Game& game) : m_game(game) {}
 
-fs::path GameFolderWriter::Announce(const ContainedPath& path) {
+fs::path GameFolderWriter::Check(const ContainedPath& path) const {
     fs::path file = m_game.Resolve(path);
     if (IsOffLimits(file))
         throw UnsafePathError("A package must not write " + file.string() + ".");
+    return file;
+}
+
+fs::path GameFolderWriter::Announce(const ContainedPath& path) {
+    fs::path file = Check(path);
     if (!m_announced.insert(file).second)
         return file;
 
@@ -58,7 +62,8 @@ ContainedPath GameFolderWriter::Relative(const fs::path& file) const {
     return ContainedPath::Parse(file.lexically_relative(m_game.Root()).native());
 }
 
-/// All that the way back depends on, and whatever a backup could not bring back. Decided by where the file really lies,
+/// All that the way back depends on, whatever a backup could not bring back, and what the game would take for one of
+/// its archives. Decided by where the file really lies,
 /// since a link inside the game folder may lead into the data folder.
 bool GameFolderWriter::IsOffLimits(const fs::path& file) const {
     const fs::path real = fs::weakly_canonical(file);
@@ -79,9 +84,8 @@ bool GameFolderWriter::IsArchive(const fs::path& real) const {
     const auto [dataEnd, realEnd] = std::ranges::mismatch(realData, real);
     if (dataEnd != realData.end() || realEnd == real.end())
         return false;
-    const auto archive = m_game.ArchiveOwning(m_game.DataFolder() / real.lexically_relative(realData));
-    return archive &&
-           (fs::exists(archive->Fat) || fs::exists(archive->Dat) || std::ranges::count(m_fatsInUse, archive->Fat));
+    // A new one too: the game lists every archive of its data folder, and Kelvane backs each up as the game's own.
+    return m_game.ArchiveOwning(m_game.DataFolder() / real.lexically_relative(realData)).has_value();
 }
 
 }  // namespace KelvaneDataCore

@@ -9,10 +9,12 @@ namespace KelvaneDataCore {
 /// recorded, then each is backed up if it is the game's, and only then replaced by a rename.
 class GameFolderWriter {
 public:
-    /// `fatsInUse` are the archives that are being installed into meanwhile.
-    GameFolderWriter(const Game& game, std::vector<std::filesystem::path> fatsInUse);
+    explicit GameFolderWriter(const Game& game);
 
-    /// Announces a file and returns its full path. Throws UnsafePathError for one that a package must not write.
+    /// The full path of a file that a package is to write. Throws UnsafePathError for one that it must not write.
+    std::filesystem::path Check(const ContainedPath& path) const;
+
+    /// Announces a file and returns its full path. Throws as Check does.
     std::filesystem::path Announce(const ContainedPath& path);
 
     /// Due after the last Announce and before the first Write.
@@ -29,7 +31,6 @@ private:
     bool IsArchive(const std::filesystem::path& real) const;
 
     const Game& m_game;
-    const std::vector<std::filesystem::path> m_fatsInUse;
     std::set<std::filesystem::path> m_announced;
     ExternalFiles m_record;
 };

@@ -64,11 +64,12 @@ void EnsurePackagesUnchanged(const PackageSet& packages) {
 /// False when the user cancelled.
 bool ChangeGame(PackRun& run) {
     const Game& game = run.Game;
+    BinaryWorker binaries(run);  // a target that is refused leaves the game as it was
     InstalledPackages::Delete(game);
     WriteInstallState(game.Root(), InstallState::Started);
     RemoveLeftovers(game);
     RestoreBinaryBackup(game);
-    BinaryWorker binaries(run);
+    binaries.Plan();
     VT4PatchFix::SetAside(game);
 
     bool completed = false;
@@ -92,7 +93,7 @@ PackOutcome Conclude(const PackRun& run, bool completed) {
         return {PackResult::Cancelled};
     WriteInstallState(run.Game.Root(), InstallState::Finished);
     InstalledPackages::Write(run.Game, run.Packages);
-    return {PackResult::Installed};
+    return {.Result = PackResult::Installed, .MissingFiles = run.MissingFiles.List()};
 }
 
 }  // namespace

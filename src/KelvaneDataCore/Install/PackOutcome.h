@@ -46,9 +46,19 @@ struct PackFailure {
     bool operator==(const PackFailure&) const = default;
 };
 
+/// A file that a package lists and does not hold.
+struct MissingFile {
+    std::string Package;  ///< its file name
+    std::string File;     ///< as the package names it, with "/" between folders
+
+    auto operator<=>(const MissingFile&) const = default;
+};
+
 /// How an install ended.
 struct PackOutcome {
     PackResult Result = PackResult::Failed;
+    /// With Installed: what was left out because its package lacks it, by package.
+    std::vector<MissingFile> MissingFiles;
     /// With DuplicateId: the packages concerned, each once.
     std::vector<std::string> DuplicateIdPackages;
     /// With ReplaceFailed.

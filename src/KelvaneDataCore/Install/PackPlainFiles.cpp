@@ -36,12 +36,14 @@ private:
 };
 
 /// Returns the lines to log.
-std::vector<std::string> WriteFile(const PackRun& run, const FileSource& source, std::uint64_t offset,
-                                   DatWriteQueue& dat) {
+std::vector<std::string> WriteFile(PackRun& run, const FileSource& source, std::uint64_t offset, DatWriteQueue& dat) {
     run.ThrowIfCancelled();  // before a file that may take long to unpack
     const PackageFile& file = source.File();
-    if (source.Size() == 0)
+    if (source.Size() == 0) {
+        if (!source.Exists())
+            run.MissingFiles.Add(file);
         return {"File " + file.Source + " was not found in a3 package."};
+    }
 
     OptionMarkers markers(file);
     if (source.Size() <= MaxWholeFileSize) {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <atomic>
+#include <mutex>
+#include <set>
 
 #include "KelvaneDataCore/Foundation/LanguageRecords.h"
 #include "KelvaneDataCore/Install/FileSources.h"
+#include "KelvaneDataCore/Install/PackOutcome.h"
 #include "KelvaneDataCore/Install/PackPlan.h"
 #include "KelvaneDataCore/Replace/ReplacerEngine.h"
 
@@ -15,6 +18,18 @@ struct PackOptions {
     int PackingThreads = 1;
     bool PackCredits = false;
     std::vector<LanguageClass> LanguageList;
+};
+
+/// The files that their packages lack. The install goes on without them, and tells the player at the end.
+class MissingFiles {
+public:
+    void Add(const PackageFile& file);
+    /// Each once, by package.
+    std::vector<MissingFile> List() const;
+
+private:
+    mutable std::mutex m_lock;
+    std::set<MissingFile> m_files;
 };
 
 /// Unwinds the archive worker once the user has cancelled.
@@ -29,6 +44,7 @@ struct PackRun {
     const PackPlan Plan;
     FileSources Sources;
     ReplacerEngine Replacer;
+    KelvaneDataCore::MissingFiles MissingFiles;
 
     void ThrowIfCancelled() const {
         if (CancelRequested)

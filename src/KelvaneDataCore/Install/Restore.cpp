@@ -17,7 +17,7 @@ namespace KelvaneDataCore {
 bool HasBackups(const Game& game) {
     // The record too: an install with nothing to install leaves only that.
     return !FindBackedUpArchives(game.DataFolder()).empty() || HasExternalChanges(game) ||
-           VT4PatchFix::FindSetAside(game) || InstalledPackages::Exists(game);
+           VT4PatchFix::FindSetAside(game) || InstalledPackages::Exists(game) || HasLeftovers(game);
 }
 
 void RestoreGame(const Game& game) {
@@ -37,6 +37,10 @@ void RestoreArchives(const Game& game, const std::vector<fs::path>& except) {
         if (!std::ranges::count(except, archive.Fat) && RestoreOnlyPlevBakBackup(archive, game.Profile))
             Logging::Write(archive.Fat.string() + " was restored.");
     }
+}
+
+bool HasLeftovers(const Game& game) {
+    return !FindUnfinishedFiles(game.Root()).empty() || !FindUnfinishedFiles(game.DataFolder()).empty();
 }
 
 void RemoveLeftovers(const Game& game) {

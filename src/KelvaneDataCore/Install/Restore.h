@@ -14,6 +14,9 @@ void RestoreGame(const Game& game);
 /// Puts back every archive that has a backup, except those with one of the given FATs.
 void RestoreArchives(const Game& game, const std::vector<std::filesystem::path>& except = {});
 
+/// Whether an install or restore that was killed has left half-written files.
+bool HasLeftovers(const Game& game);
+
 /// Deletes the half-written files of an install or restore that was killed.
 void RemoveLeftovers(const Game& game);
 

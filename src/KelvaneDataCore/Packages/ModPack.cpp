@@ -29,18 +29,20 @@ void ReadHeader(ByteReader& reader, ModPackInfo& info) {
     info.PackagesCount = reader.ReadValue<std::int32_t>();
 }
 
-/// Whether the package has a name that is safe to unpack it under, lies inside the mod pack, and is undamaged.
-bool IsSound(const PackageLoadData& package, const PackageFileStream& modPack, std::string_view digest) {
+/// Why the package is unsound, if it is: a name that is not safe to unpack it under, or damage.
+std::optional<LoadFailure> FaultOf(const PackageLoadData& package, const PackageFileStream& modPack,
+                                   std::string_view digest) {
     const std::string where = package.Folder.filename().string() + " > " + package.FileName;
     try {
         ContainedPath::ParseFileName(package.FileName);
         if (EqualsIgnoreCase(Md5OfTail(modPack.Window(package.Offset, package.Length)), digest))
-            return true;
+            return std::nullopt;
         Logging::Write("Bad MD5 in " + where);
+        return LoadFailure{where, LoadFailureReason::Damaged, "Bad MD5 in " + where};
     } catch (const std::runtime_error& error) {
         Logging::WriteCaught(where + " was left out.", error);
+        return LoadFailure::Of(where, error);
     }
-    return false;
 }
 
 void ReadTable(ByteReader& reader, int count, const PackageFileStream& modPack, PackageSources& sources) {
@@ -58,8 +60,8 @@ void ReadTable(ByteReader& reader, int count, const PackageFileStream& modPack, 
         const std::string digest = ToHex(reader.ReadBytes(DigestSize));
         package.Offset = reader.ReadValue<std::uint64_t>();
         package.Length = reader.ReadValue<std::uint64_t>();
-        if (!IsSound(package, modPack, digest))
-            sources.FailedPackageNames.push_back(modPack.Path().filename().string() + " > " + package.FileName);
+        if (std::optional<LoadFailure> fault = FaultOf(package, modPack, digest))
+            sources.FailedPackages.push_back(std::move(*fault));
         else if (known.insert(package.FileName).second)
             sources.Files.push_back(std::move(package));
     }
@@ -73,7 +75,7 @@ void Read(const fs::path& path, GameType game, ModPackInfo& info, PackageSources
     if (!reader.ReadMagic(Magic)) {
         Logging::Write("Wrong data in " + fileName);
         if (sources)
-            sources->FailedPackageNames.push_back(fileName);
+            sources->FailedPackages.push_back({fileName, LoadFailureReason::Damaged, "Wrong data in " + fileName});
         return;
     }
 
@@ -100,7 +102,7 @@ ModPackInfo ParseModPack(const fs::path& path, const GameProfile& game, PackageS
     } catch (const std::exception& error) {
         Logging::WriteCaught(fileName, error);
         if (sources)
-            sources->FailedPackageNames.push_back(fileName);
+            sources->FailedPackages.push_back(LoadFailure::Of(fileName, error));
     }
     return info;
 }

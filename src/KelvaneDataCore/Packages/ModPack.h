@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "KelvaneDataCore/Game/GameProfile.h"
+#include "KelvaneDataCore/Packages/LoadFailure.h"
 #include "KelvaneDataCore/Packages/PackageLoadData.h"
 
 // A mod pack is one file that carries many package files of one edition.
@@ -20,7 +21,7 @@ struct ModPackInfo {
 /// The package files found so far, and the mod packs that were refused.
 struct PackageSources {
     std::vector<PackageLoadData> Files;
-    std::vector<std::string> FailedPackageNames;
+    std::vector<LoadFailure> FailedPackages;
     std::vector<std::string> WrongGamePackageNames;
 };
 

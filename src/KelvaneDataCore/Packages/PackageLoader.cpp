@@ -24,7 +24,7 @@ constexpr std::uint64_t MaxSevenZipLength = 50'000'000;
 struct LoadedFile {
     std::vector<Package> Packages;
     std::vector<std::string> WrongGamePackageNames;
-    bool Failed = false;
+    std::optional<LoadFailure> Failure;
 };
 
 PackageSources FindPackageFiles(const fs::path& folder, const GameProfile& game) {
@@ -93,7 +93,7 @@ LoadedFile LoadAndParsePackage(const PackageLoadData& loadData, const GameProfil
             LoadDescriptor(loadData, archive, entry, game, options, loaded);
         Logging::Write(fileName + " - Package loaded.");
     } catch (const std::exception& error) {
-        loaded.Failed = true;
+        loaded.Failure = LoadFailure::Of(fileName, error);
         Logging::WriteCaught(fileName + " - Package has not been loaded.", error);
     }
     return loaded;
@@ -112,15 +112,15 @@ PackageSet LoadPackagesC(const Game& game, const PackageLoadOptions& options) {
     ForEachParallel(loaded.size(), options.PackagesThreads,
                     [&](std::size_t i) { loaded[i] = LoadAndParsePackage(sources.Files[i], game.Profile, options); });
 
-    PackageSet set{.FailedPackageNames = std::move(sources.FailedPackageNames),
+    PackageSet set{.FailedPackages = std::move(sources.FailedPackages),
                    .WrongGamePackageNames = std::move(sources.WrongGamePackageNames)};
     std::vector<Package*> order;
     for (std::size_t i = 0; i < loaded.size(); ++i) {
         for (Package& package : loaded[i].Packages)
             order.push_back(&package);
         std::ranges::move(loaded[i].WrongGamePackageNames, std::back_inserter(set.WrongGamePackageNames));
-        if (loaded[i].Failed)
-            set.FailedPackageNames.push_back(sources.Files[i].FileName);
+        if (loaded[i].Failure)
+            set.FailedPackages.push_back(std::move(*loaded[i].Failure));
     }
     NameLengthComparer().Sort(order, [](const Package* package) -> std::string_view { return package->Name; });
     set.Packages.reserve(order.size());

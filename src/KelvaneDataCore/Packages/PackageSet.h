@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KelvaneDataCore/Packages/LoadFailure.h"
 #include "KelvaneDataCore/Packages/Package.h"
 
 namespace KelvaneDataCore {
@@ -7,7 +8,7 @@ namespace KelvaneDataCore {
 /// The packages of one edition, and what loading and verifying them found. Moving the set keeps its links valid.
 struct PackageSet {
     std::vector<Package> Packages;
-    std::vector<std::string> FailedPackageNames;
+    std::vector<LoadFailure> FailedPackages;
     std::vector<std::string> WrongGamePackageNames;
     /// The media IDs of the game's own sounds, ascending. Known only when some package asks for new ones.
     std::span<const int> UsedMediaIds;

@@ -4,7 +4,9 @@
 #include "KelvaneData/Workflow/ProfileTexts.h"
 #include "KelvaneData/Workflow/SteamLibraries.h"
 #include "KelvaneData/Workflow/WorkflowTest.h"
+#include "KelvaneDataCore/Game/InstallState.h"
 #include "SampleGames/SampleGame.h"
+#include "Support/MixedPackage.h"
 #include "Support/Snapshot.h"
 
 namespace fs = std::filesystem;
@@ -88,6 +90,38 @@ TEST_F(GameCommands, AFailedCheckStopsThePackAndDropsTheRecord) {
     EXPECT_FALSE(fs::exists(Record()));
     EXPECT_FALSE(User.ExitRequested);
     EXPECT_TRUE(Main->Loader.MainPanelActive());
+}
+
+TEST_F(GameCommands, ARefusedTargetIsNamedWithItsPackageAndLeavesTheInstalledGameAsItWas) {
+    Install();
+    AddPackage("archive.a3",
+               PackageBuilder("Archive")
+                   .Info(R"(<Pairs><Pair><Source>file.txt</Source><Target>data_final/pc/brandnew.fat</Target>
+                                       <External>true</External></Pair></Pairs>)")
+                   .File("file.txt", "not an archive"));
+    Run(Main->Loader.LoadPackages(PackageReload::Watch::No));
+    Click("Archive");
+    const Snapshot installed = TakeSnapshot(Sample.Game.Root());
+    Run(Main->Packing.Pack());
+
+    const std::string failure = "archive.a3: data_final/pc/brandnew.fat: " + Text(TextId::FailureNotAllowed);
+    EXPECT_THAT(User.TakeMessages(), ElementsAre(Text(TextId::PackFailedByPackage, {{"failure", failure}})));
+    EXPECT_EQ(TakeSnapshot(Sample.Game.Root()), installed);
+    EXPECT_EQ(ReadInstallState(Sample.Game.Root()), InstallState::Finished);
+}
+
+TEST_F(GameCommands, AnInstallWithoutTheFilesThatAPackageLacksNamesThem) {
+    AddPackage("gaps.a3", PackageBuilder("Gaps")
+                              .Info("<Pairs>" + TestSupport::Pair("held.txt", "sun.xml") +
+                                    TestSupport::Pair("Absent/One.txt", "one.xml") +
+                                    TestSupport::Pair("absent/two.txt", "two.xml") + "</Pairs>")
+                              .File("held.txt", "held"));
+    Start();
+    Click("Gaps");
+    Run(Main->Packing.Pack());
+
+    EXPECT_THAT(User.TakeMessages(), ElementsAre(Text(TextId::PackedWithMissingFiles,
+                                                      {{"missing", "gaps.a3: absent/one.txt, absent/two.txt"}})));
 }
 
 TEST_F(GameCommands, AnUpdatedGameEndsTheProgramBeforeAnythingLoads) {

@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "KelvaneData/Workflow/WorkflowTest.h"
+#include "KelvaneDataCore/Foundation/Logging.h"
+#include "KelvaneDataCore/Foundation/Text.h"
 #include "Support/CapturedLog.h"
 #include "Support/Snapshot.h"
 
@@ -76,14 +78,23 @@ TEST_F(PackageListing, SearchFollowsWhatIsTyped) {
     }
 }
 
-TEST_F(PackageListing, NamesTheFilesThatDidNotLoad) {
+TEST_F(PackageListing, NamesTheFilesThatDidNotLoadAndWhy) {
     const std::string longName = std::string(230, 'x') + ".a3";
     WriteFile(Sample.PackagesFolder() / longName, "no archive");
+    AddPackage("escape.a3", FilePackage("Escape", "../../outside.txt"));
+    AddPackage("nameless.a3", PackageBuilder("Nameless").Info("<Pairs><Pair><Target>a</Target></Pair></Pairs>"));
     AddPackage("old.a3", FilePackage("Old", "a", "<Games><Game>VT3</Game></Games>"));
     Start();
 
+    const std::vector<std::string> lines{
+        "escape.a3: " + Text(TextId::LoadFailureUnsafePath) +
+            R"( (The path "..\..\outside.txt" climbs out of its folder.))",
+        "nameless.a3: " + Text(TextId::FailureDamaged) + " (The element Pair has no element Source.)",
+        std::string(200, 'x') + "...",
+    };
     EXPECT_THAT(User.TakeMessages(),
-                ElementsAre(Text(TextId::PackagesFailedToLoad, {{"errorPackages", std::string(200, 'x') + "..."}}),
+                ElementsAre(Text(TextId::PackagesFailedToLoad,
+                                 {{"errorPackages", Join(lines, "\n")}, {"log", Logging::LogFile().string()}}),
                             Text(TextId::PackagesForAnotherGame, {{"differentGame", "Old"}})));
     EXPECT_TRUE(Main->List.HasNoPackages());
 }

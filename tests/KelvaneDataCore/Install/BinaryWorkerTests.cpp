@@ -6,6 +6,7 @@
 
 #include "Builders/Files.h"
 #include "KelvaneDataCore/Foundation/Text.h"
+#include "KelvaneDataCore/Game/InstallState.h"
 #include "SampleGames/SampleCore.h"
 #include "SampleGames/SampleGame.h"
 #include "Support/CapturedLog.h"
@@ -180,4 +181,32 @@ TEST_F(PackBinaries, WritesNeitherOutOfTheGameNorOverItsWayBack) {
         EXPECT_THAT(Log.Text(), HasSubstr("Mod.a3 > " + ToLower(target) + ": "));
     }
     EXPECT_TRUE(fs::is_empty(Sample.Folder / "outside"));
+}
+
+TEST_F(PackBinaries, RefusesATargetBeforeItChangesAnythingAndNamesItWithItsPackage) {
+    fs::create_symlink("../data_final/pc/patch.dat", Sample.Root() / "bin/f.dat");
+    Shipped = TakeSnapshot(Sample.Root());
+    Sample.Add("Earlier.a3", External("mods/readme.txt"));
+    ASSERT_EQ(Sample.Install({"Earlier.a3"}), Installed);
+    const Snapshot installed = TakeSnapshot(Sample.Root());
+
+    const std::vector<std::pair<std::string, PackageBuilder>> refused{
+        // Named like an archive, the game and Kelvane would take it for one.
+        {"data_final/pc/brandnew.fat", External("data_final/pc/brandnew.fat")},
+        {"data_final/pc/worlds/new.dat", External("data_final/pc/worlds/New.DAT")},
+        {"data_final/pc/patch.fat", Patches("data_final/pc/patch.fat", Patch("FAT", "TAF"))},
+        {"kelvaneinstalled.bin", External("KelvaneInstalled.bin")},
+        {"bin/maroda.dll.plevbak", External("bin/Maroda.dll.plevBak")},
+        {"bin/f.dat", External("bin/f.dat")},
+    };
+    for (const auto& [target, package] : refused) {
+        Sample.Add("Mod.a3", package);
+        Sample.Select({"Earlier.a3", "Mod.a3"});
+        const PackOutcome outcome = Sample.Core.Pack(false);
+
+        EXPECT_EQ(outcome.Result, Failed) << target;
+        EXPECT_EQ(outcome.Failure, (PackFailure{"Mod.a3", target, FailureReason::NotAllowed, outcome.Failure.Detail}));
+        EXPECT_EQ(TakeSnapshot(Sample.Root()), installed) << target;
+        EXPECT_EQ(ReadInstallState(Sample.Root()), InstallState::Finished) << target;
+    }
 }

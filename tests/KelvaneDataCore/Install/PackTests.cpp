@@ -11,6 +11,7 @@
 #include "Builders/RarWriter.h"
 #include "Builders/SevenZip.h"
 #include "Builders/ZipForms.h"
+#include "KelvaneDataCore/Foundation/Helpers.h"
 #include "KelvaneDataCore/Foundation/Text.h"
 #include "KelvaneDataCore/Game/GameArchive.h"
 #include "KelvaneDataCore/Game/InstallState.h"
@@ -400,4 +401,37 @@ TEST_F(PackArchives, InstallsMorePackagesThanItMayOpenFiles) {
     EXPECT_EQ(Sample.Install(names), Installed);
     ::setrlimit(RLIMIT_NOFILE, &usual);
     EXPECT_EQ(Sample.GameFile("199"), "File");
+}
+
+TEST_F(PackArchives, CountsWhatAKilledInstallLeftAsSomethingToRestoreAndTakesItAway) {
+    WriteFile(Sample.Root() / "notes.kvtmp", "a file of the player's own");
+    const Snapshot shipped = TakeSnapshot(Sample.Root());
+    for (const fs::path& folder : {Sample.Root(), Sample.Data("worlds")})
+        WriteFile(folder / ("." + Helpers::RandomString() + ".kvtmp"), "half written");
+    ASSERT_TRUE(Sample.Core.HasBackups());
+
+    Sample.Core.Restore();
+    EXPECT_EQ(TakeSnapshot(Sample.Root()), shipped);
+    EXPECT_FALSE(Sample.Core.HasBackups());
+}
+
+TEST_F(PackArchives, InstallsThePackagesWithoutTheFilesTheyLackAndNamesThoseFiles) {
+    Sample.Add("Gaps.a3", PackageBuilder("Gaps")
+                              .Info("<Pairs>" + Pair("Held.txt", "held.txt") + Pair("Absent/B.txt", "b.txt") +
+                                    Pair("Absent/A.txt", "a.txt") + Pair("empty.txt", "empty.txt") + "</Pairs>")
+                              .File("Held.txt", "held")
+                              .File("empty.txt", ""));
+    // The file that a rule edits, from a package that lacks it.
+    Sample.Add("Rule.a3", PackageBuilder("Rule").Replace(HealthRule("5")));
+    Sample.Add("Base.a3",
+               PackageBuilder("Base").Info("<Pairs>" + Pair("templates.vtb", std::string(TemplatesFile)) + "</Pairs>"));
+    Sample.Select({"Gaps.a3", "Rule.a3", "Base.a3"});
+    const PackOutcome outcome = Sample.Core.Pack(false);
+
+    ASSERT_EQ(outcome.Result, Installed);
+    EXPECT_EQ(outcome.MissingFiles,
+              (std::vector<MissingFile>{
+                  {"Base.a3", "templates.vtb"}, {"Gaps.a3", "absent/a.txt"}, {"Gaps.a3", "absent/b.txt"}}));
+    EXPECT_EQ(Sample.GameFile("held.txt"), "held");
+    EXPECT_THAT(Log.Text(), HasSubstr("File absent\\b.txt was not found in a3 package."));
 }

@@ -122,7 +122,7 @@ TEST_P(Containers, FailAloneWhenCutShort) {
     WriteFile(folder / fileName, ByteView(bytes).first(bytes.size() / 2));
     folder.AddInfo("Sound");
 
-    EXPECT_THAT(folder.Load().FailedPackageNames, ElementsAre(fileName));
+    EXPECT_THAT(FileNamesOf(folder.Load().FailedPackages), ElementsAre(fileName));
     EXPECT_THAT(folder.Names(), ElementsAre("Sound"));
 }
 
@@ -131,7 +131,7 @@ TEST(EncryptedRar, FailsClearlyWithAnotherPassword) {
         PackagesFolder folder;
         WriteFile(folder / "Locked.ae", ToRar(Content(), {.Password = "another", .EncryptHeaders = encryptHeaders}));
 
-        EXPECT_THAT(folder.Load().FailedPackageNames, ElementsAre("Locked.ae"));
+        EXPECT_THAT(FileNamesOf(folder.Load().FailedPackages), ElementsAre("Locked.ae"));
         EXPECT_THAT(folder.Log.Text(), HasSubstr("Wrong password"));
         EXPECT_THAT(folder.Log.Text(), Not(HasSubstr(folder.Options.Secrets.RarPassword)));
     }
@@ -155,6 +155,18 @@ TEST(SolidRar, IsUnpackedInOnePassAndBlamesOnlyTheDamagedFile) {
     EXPECT_EQ(AsText(Read(archive, "c")), "third");
     EXPECT_THROW(Read(archive, "d"), FormatError);
     EXPECT_EQ(ReadText(calls), "l\nx\n");
+}
+
+TEST(SevenZip, LeavesOutLinksAndLogsEachWithItsPackage) {
+    PackagesFolder folder;
+    WriteFile(folder / "Links.a5",
+              WrittenBy("ln -s SKY.xbt Graphics/Soft.xbt && ln -s /etc/passwd Graphics/Far.xbt && '" +
+                        SevenZipProgram().string() + "' a -t7z -snl ../out.bin ."));
+
+    const Package& package = folder.LoadOne();
+    EXPECT_THAT(package.Files, SizeIs(3));
+    EXPECT_THAT(folder.Log.Text(), HasSubstr("Links.a5 - Graphics/Soft.xbt is a link, not a file, and is left out."));
+    EXPECT_THAT(folder.Log.Text(), HasSubstr("Links.a5 - Graphics/Far.xbt is a link, not a file, and is left out."));
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST(Descriptor, IsReadAsEachEditionDemands) {
         folder.Add("Old.a3", WithRoot("Info", "<Description>Old\nText</Description>"));
 
         EXPECT_THAT(folder.Load().Packages, SizeIs(edition.ReadsOldFormat ? 2 : 1));
-        EXPECT_THAT(folder.Set.FailedPackageNames, IsEmpty());
+        EXPECT_THAT(FileNamesOf(folder.Set.FailedPackages), IsEmpty());
         EXPECT_EQ(folder["New"].Header3, edition.Header3);
         EXPECT_EQ(folder["New"].Options().at(0).SelectedName(), edition.ValueName);
     }
@@ -174,7 +174,7 @@ TEST(Descriptor, ThatIsWrongOrUnsafeFailsItsFileWithTheReason) {
     for (const auto& [package, reason] : cases) {
         PackagesFolder folder;
         folder.Add("Bad.a3", package);
-        EXPECT_THAT(folder.Load().FailedPackageNames, ElementsAre("Bad.a3")) << reason;
+        EXPECT_THAT(FileNamesOf(folder.Load().FailedPackages), ElementsAre("Bad.a3")) << reason;
         EXPECT_THAT(folder.Set.Packages, IsEmpty()) << reason;
         EXPECT_THAT(folder.Log.Text(), HasSubstr(reason));
     }

@@ -101,7 +101,7 @@ TEST(FileList, RefusesATargetThatIsAbsoluteOrClimbsOutWhereverItGoes) {
     for (const auto& [file, xml] : packages)
         folder.Add(file, PackageBuilder(file).Info(xml).File("a", "a").File("d/b.xbt", "b"));
 
-    EXPECT_THAT(folder.Load().FailedPackageNames,
+    EXPECT_THAT(FileNamesOf(folder.Load().FailedPackages),
                 UnorderedElementsAre("Climbs.a3", "Absolute.a3", "Drive.a3", "External.a3", "Directory.a3"));
     EXPECT_THAT(folder.Names(), ElementsAre("Inside.a3"));
     EXPECT_THAT(folder.Log.Text(), HasSubstr("Climbs.a3 - Package has not been loaded."));

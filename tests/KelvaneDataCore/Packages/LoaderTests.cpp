@@ -36,7 +36,7 @@ TEST(Loader, SortsNumbersAndLinksThePackagesOfTheFolder) {
     EXPECT_THAT(parent.Internal_ChildrenPackages, ElementsAre(&child));
     EXPECT_EQ(child.GetSelectedOptionValue("1", 0), "Low");
     EXPECT_EQ(parent.Files.at(0).Internal_ParentPackage, &parent);
-    EXPECT_THAT(set.FailedPackageNames, IsEmpty());
+    EXPECT_THAT(FileNamesOf(set.FailedPackages), IsEmpty());
 }
 
 TEST(Loader, GivesTheUnnamedPackageOfAFileToEachNamedOneAndFollowsTheLast) {
@@ -85,7 +85,7 @@ TEST(Loader, NamesTheDamagedAndForeignFilesAndLoadsAllOthers) {
     WriteFile(folder / "Slow.a5", "");
     std::filesystem::resize_file(folder / "Slow.a5", 50'000'001);
 
-    EXPECT_EQ(folder.Load().FailedPackageNames, damaged);
+    EXPECT_EQ(FileNamesOf(folder.Load().FailedPackages), damaged);
     EXPECT_THAT(folder.Set.WrongGamePackageNames, ElementsAre("For Six"));
     EXPECT_THAT(folder.Names(), ElementsAre("Partly", "Sound"));
     EXPECT_THAT(folder.Log.Text(),
@@ -147,7 +147,7 @@ TEST(ModPack, LeavesOutWhatIsDamagedUnsafeOrForAnotherGame) {
     WriteFile(folder / "_VT5_Named.bin", ModPackBuilder(GameType::VT4, "Four").Build());
     WriteFile(folder / "_VT5_Plain.bin", ModPackBuilder(GameType::VT4).Build());
 
-    EXPECT_THAT(folder.Load().FailedPackageNames,
+    EXPECT_THAT(FileNamesOf(folder.Load().FailedPackages),
                 ElementsAre("_VT5_Pack.bin > ../Escape.a2", "_VT5_Pack.bin > Changed.a2", "_VT5_Pack.bin > Cut.a2",
                             "_VT5_Short.bin"));
     EXPECT_THAT(folder.Set.WrongGamePackageNames, ElementsAre("Four", "_VT5_Plain.bin"));
@@ -163,7 +163,7 @@ TEST(ModPack, RefusesATableThatClaimsMoreThanTheFileHoldsInOneLine) {
     std::memcpy(pack.data() + CountOffset, &twoBillion, sizeof(twoBillion));
     WriteFile(folder / "_VT5_Claims.bin", pack);
 
-    EXPECT_THAT(folder.Load().FailedPackageNames, ElementsAre("_VT5_Claims.bin"));
+    EXPECT_THAT(FileNamesOf(folder.Load().FailedPackages), ElementsAre("_VT5_Claims.bin"));
     EXPECT_THAT(folder.Names(), IsEmpty());
     const std::string log = folder.Log.Text();
     EXPECT_THAT(log,

@@ -17,7 +17,7 @@ TEST(SamplePackages, InstallIntoEveryGameOnceTheRivalsAreDeselected) {
         core.Game.PatchFatPath = setup.Game.PatchFatPath;
         core.VerifyPatchFiles();
         core.Packages = LoadPackagesC(core.Game, {.BaseDir = core.BaseDir});
-        ASSERT_THAT(core.Packages.FailedPackageNames, IsEmpty()) << log.Text();
+        ASSERT_THAT(FileNamesOf(core.Packages.FailedPackages), IsEmpty()) << log.Text();
 
         for (Package& package : core.Packages.Packages)
             package.Include = !package.IsScriptPackage;

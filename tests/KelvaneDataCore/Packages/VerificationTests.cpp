@@ -82,7 +82,7 @@ TEST_F(Verification, MarksThePackagesThatCannotGoTogether) {
     for (const Case& test : cases) {
         folder.Add("A.a3", PackageBuilder("A").Info(QualityOption + test.A).File("a.dat", "").File("a.xml", index));
         folder.AddInfo("B", test.B);
-        ASSERT_THAT(folder.Load().FailedPackageNames, IsEmpty());
+        ASSERT_THAT(FileNamesOf(folder.Load().FailedPackages), IsEmpty());
         EXPECT_EQ(Problems({"A", "B"}), test.Marked) << test.A << " with " << test.B;
         EXPECT_THAT(Problems({"B"}), IsEmpty());
     }

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <clocale>
+#include <functional>
 #include <optional>
 
 #include <archive.h>
@@ -9,6 +10,7 @@
 #include <libdeflate.h>
 
 #include "KelvaneDataCore/Foundation/Errors.h"
+#include "KelvaneDataCore/Foundation/Logging.h"
 
 namespace KelvaneDataCore {
 namespace {
@@ -47,8 +49,9 @@ public:
             Fail();
     }
 
-    /// Moves to the next file; nothing after the last.
-    std::optional<Container::Item> Advance() {
+    /// Moves to the next file; nothing after the last. A link is passed over, and named to `skippedLink` when that is
+    /// given.
+    std::optional<Container::Item> Advance(const std::function<void(const char* name)>& skippedLink = {}) {
         const Utf8Locale locale;
         while (true) {
             archive_entry* entry = nullptr;
@@ -60,8 +63,11 @@ public:
             m_expectedChecksum = m_entriesMet < m_checksums.size() ? m_checksums[m_entriesMet] : std::nullopt;
             m_checksum = 0;
             ++m_entriesMet;
-            if (archive_entry_filetype(entry) == AE_IFREG && !archive_entry_hardlink(entry))
+            const bool isLink = archive_entry_filetype(entry) == AE_IFLNK || archive_entry_hardlink(entry);
+            if (archive_entry_filetype(entry) == AE_IFREG && !isLink)
                 return {{archive_entry_pathname(entry), static_cast<std::uint64_t>(archive_entry_size(entry))}};
+            if (isLink && skippedLink)
+                skippedLink(archive_entry_pathname(entry));
         }
     }
 
@@ -125,9 +131,13 @@ private:
 }  // namespace
 
 LibarchiveContainer::LibarchiveContainer(PackageFileStream content, std::string name, std::optional<RarHeaders> rar)
-    : SequentialContainer(std::move(name)), m_content(std::move(content)), m_rar(std::move(rar)) {
+    : SequentialContainer(name), m_content(std::move(content)), m_rar(std::move(rar)) {
     LibarchivePass listing(m_content, m_rar);
-    while (auto item = listing.Advance())
+    // Only files are installed; the log says what was left out, since the author may have meant its target.
+    const auto skippedLink = [&](const char* link) {
+        Logging::Write(name + " - " + link + " is a link, not a file, and is left out.");
+    };
+    while (auto item = listing.Advance(skippedLink))
         AddItem(std::move(item->FullName), item->Size);
 }
 

@@ -1,0 +1,33 @@
+#include "KelvaneDataCore/Packages/LoadFailure.h"
+
+#include <system_error>
+
+#include "KelvaneDataCore/Foundation/Errors.h"
+
+namespace KelvaneDataCore {
+namespace {
+
+LoadFailureReason ReasonOf(const std::exception& error) {
+    if (dynamic_cast<const FormatError*>(&error))
+        return LoadFailureReason::Damaged;
+    if (dynamic_cast<const UnsafePathError*>(&error))
+        return LoadFailureReason::UnsafePath;
+    if (dynamic_cast<const std::system_error*>(&error))
+        return LoadFailureReason::Unreadable;
+    return LoadFailureReason::Other;
+}
+
+}  // namespace
+
+LoadFailure LoadFailure::Of(std::string fileName, const std::exception& error) {
+    return {std::move(fileName), ReasonOf(error), error.what()};
+}
+
+std::vector<std::string> FileNamesOf(const std::vector<LoadFailure>& failures) {
+    std::vector<std::string> names;
+    for (const LoadFailure& failure : failures)
+        names.push_back(failure.FileName);
+    return names;
+}
+
+}  // namespace KelvaneDataCore

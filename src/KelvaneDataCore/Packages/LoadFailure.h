@@ -1,0 +1,32 @@
+#pragma once
+
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace KelvaneDataCore {
+
+/// Why a package file or mod pack was left out, told apart as far as the player can be told it in their language.
+enum class LoadFailureReason {
+    Other,
+    Damaged,     ///< its data is not what its format demands
+    UnsafePath,  ///< it names a path that would lead out of the game's folders
+    Unreadable,  ///< the disk would not give its bytes
+};
+
+/// A package file or mod pack that was left out, and why.
+struct LoadFailure {
+    /// The file's name; for a package inside a mod pack, "<mod pack> > <package>".
+    std::string FileName;
+    LoadFailureReason Reason = LoadFailureReason::Other;
+    /// The reason as the log gives it, in English.
+    std::string Detail;
+
+    static LoadFailure Of(std::string fileName, const std::exception& error);
+
+    bool operator==(const LoadFailure&) const = default;
+};
+
+std::vector<std::string> FileNamesOf(const std::vector<LoadFailure>& failures);
+
+}  // namespace KelvaneDataCore

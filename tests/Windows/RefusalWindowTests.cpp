@@ -1,0 +1,107 @@
+#include "Builders/Files.h"
+#include "Builders/PackageBuilder.h"
+#include "KelvaneDataCore/Foundation/Helpers.h"
+#include "Support/Snapshot.h"
+#include "Windows/WindowTest.h"
+
+namespace {
+
+using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+/// What the player is told when something is wrong with a package or with the game, and that the window carries on.
+class Refusals : public TestSupport::WindowTest {
+protected:
+    Refusals() {
+        Installed.AddSampleGames();
+        Shipped = TestSupport::TakeSnapshot(GameRoot());
+    }
+
+    fs::path PackagesFolder() const { return Installed.BaseDir() / "ModifiedFilesVT5"; }
+    fs::path GameRoot() const { return Installed.GamesFolder() / "Vantrel 5"; }
+
+    Driver::RunningProgram& StartVT5() {
+        auto& app = Start({"-game=vt5"});
+        app.WaitFor("ic");
+        return app;
+    }
+
+    /// The text of the message that is up, once the window has closed it through its key.
+    static std::string Answer(Driver::RunningProgram& app) {
+        app.WaitFor("button_ok");
+        const std::string text = app.Text("dialog_desc");
+        app.Key("space");
+        app.WaitUntilGone("animGrid");
+        return text;
+    }
+
+    /// The text of the question that is up, once the window has taken its key for yes.
+    static std::string Confirm(Driver::RunningProgram& app) {
+        app.WaitFor("button_nok");
+        const std::string text = app.Text("dialog_desc");
+        app.Key("space");
+        app.WaitUntilGone("button_nok");
+        return text;
+    }
+
+    TestSupport::Snapshot Shipped;
+};
+
+}  // namespace
+
+TEST_F(Refusals, SayWhyPackagesWereLeftOutAndTheKeysStillInstall) {
+    Builders::WriteFile(PackagesFolder() / "broken.a3", "no archive");
+    Builders::PackageBuilder("Escape")
+        .Info("<Pairs><Pair><Source>a.txt</Source><Target>../../outside.txt</Target></Pair></Pairs>")
+        .File("a.txt", "a")
+        .Write(PackagesFolder() / "escape.a3");
+    auto& app = StartVT5();
+
+    const std::string text = Answer(app);
+    EXPECT_THAT(text, HasSubstr("broken.a3: its data is damaged ("));
+    EXPECT_THAT(text, HasSubstr("escape.a3: it names a place outside the game's folders"));
+    EXPECT_THAT(text, HasSubstr("The log has the details: " + (Installed.BaseDir() / "logs").string()));
+
+    app.Click("ic > \"Clear Skies\"");
+    app.Hover("langEntryHeader");
+    app.Key("w");
+    EXPECT_THAT(Answer(app), HasSubstr("The selected packages are in the game."));
+    EXPECT_NE(TestSupport::TakeSnapshot(GameRoot()), Shipped);
+}
+
+TEST_F(Refusals, NameTheFilesAPackageLackedAndRestoreStillPutsTheGameBack) {
+    Builders::PackageBuilder("Gaps")
+        .Info(
+            "<Pairs><Pair><Source>held.txt</Source><Target>held.txt</Target></Pair><Pair><Source>Absent/One.txt"
+            "</Source><Target>one.txt</Target></Pair></Pairs>")
+        .File("held.txt", "held")
+        .Write(PackagesFolder() / "gaps.a3");
+    auto& app = StartVT5();
+    app.WaitUntilGone("animGrid");
+    app.Click("search_input");
+    app.Type("Gaps");
+    app.Click("ic > \"Gaps\"");
+    app.Click("button_pack");
+
+    const std::string text = Answer(app);
+    EXPECT_THAT(text, HasSubstr("The selected packages are in the game, but without these files"));
+    EXPECT_THAT(text, HasSubstr("gaps.a3: absent/one.txt"));
+
+    app.Key("p");
+    EXPECT_THAT(Confirm(app), HasSubstr("Remove all installed packages"));
+    EXPECT_THAT(Answer(app), HasSubstr("as it was before any package was installed"));
+    EXPECT_EQ(TestSupport::TakeSnapshot(GameRoot()), Shipped);
+}
+
+TEST_F(Refusals, RestoreTakesAwayWhatAKilledInstallLeft) {
+    const fs::path leftover = GameRoot() / ("." + KelvaneDataCore::Helpers::RandomString() + ".kvtmp");
+    Builders::WriteFile(leftover, "half written");
+    auto& app = StartVT5();
+    app.WaitUntilGone("animGrid");
+
+    app.Click("button_restore");
+    EXPECT_THAT(Confirm(app), HasSubstr("Remove all installed packages"));
+    EXPECT_THAT(Answer(app), HasSubstr("as it was before any package was installed"));
+    EXPECT_FALSE(fs::exists(leftover));
+    EXPECT_EQ(TestSupport::TakeSnapshot(GameRoot()), Shipped);
+}
