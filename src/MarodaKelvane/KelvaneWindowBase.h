@@ -59,6 +59,8 @@ public:
     QCoro::Task<PickedPath> PickSaveFile(KelvaneData::PickerRequest request) override;
     QCoro::Task<PickedPath> PickFolder(KelvaneData::PickerRequest request) override;
     void RequestExit() override;
+    /// The controller asked to end the program, possibly before the event loop has started.
+    bool ExitRequested() const { return m_exitRequested; }
 
     // Life cycle and window chrome
     /// `themeColors` holds the theme's colours under "ui_mainColor", "ui_headerColor" and "ui_textColor".
