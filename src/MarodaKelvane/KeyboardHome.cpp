@@ -17,8 +17,9 @@ bool IsTextField(const QQuickItem* item) {
 KeyboardHome::KeyboardHome(QQuickWindow& window) : QObject(&window), m_window(window) {
     window.installEventFilter(this);
     connect(&window, &QQuickWindow::activeFocusItemChanged, this, [this] { Follow(m_window.activeFocusItem()); });
-    // Queued, so that a focus that moves on within one change is judged where it comes to rest.
-    connect(&window, &QWindow::activeChanged, this, &KeyboardHome::ReturnUnlessShown, Qt::QueuedConnection);
+    // Every look is queued, so that a focus that moves on within one change is judged where it comes to rest.
+    connect(this, &KeyboardHome::focusMoved, this, &KeyboardHome::ReturnUnlessShown, Qt::QueuedConnection);
+    connect(&window, &QWindow::activeChanged, this, &KeyboardHome::focusMoved);
 }
 
 bool KeyboardHome::eventFilter(QObject* watched, QEvent* event) {
@@ -35,9 +36,8 @@ bool KeyboardHome::eventFilter(QObject* watched, QEvent* event) {
 void KeyboardHome::Follow(QQuickItem* focused) {
     disconnect(m_visibility);
     if (focused)
-        m_visibility =
-            connect(focused, &QQuickItem::visibleChanged, this, &KeyboardHome::ReturnUnlessShown, Qt::QueuedConnection);
-    QMetaObject::invokeMethod(this, &KeyboardHome::ReturnUnlessShown, Qt::QueuedConnection);
+        m_visibility = connect(focused, &QQuickItem::visibleChanged, this, &KeyboardHome::focusMoved);
+    emit focusMoved();
 }
 
 void KeyboardHome::ReturnUnlessShown() {

@@ -19,6 +19,8 @@ public:
 
 signals:
     void keysReturned();
+    /// The focus or what shows of it has changed: it is looked at once the events in hand have been handled.
+    void focusMoved();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
