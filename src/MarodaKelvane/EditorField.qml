@@ -38,6 +38,5 @@ KVTextBox {
         row.list.finished();
         text = Qt.binding(shown);
     }
-    onAccepted: row.list.accepted()
     onHoveredChanged: hovered ? row.list.cellEntered(field, key) : row.list.cellLeft(field)
 }

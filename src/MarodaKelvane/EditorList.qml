@@ -15,11 +15,6 @@ ListView {
     readonly property var columnKeys: open ? editors.columnKeys : []
     property Item hoveredCell
 
-    // Enter was pressed in a field, after its value was taken: it is the window's Enter then, which saves.
-    function accepted() {
-        (Window.window as KelvaneWindow).pressAfterTyping(Qt.Key_Return);
-    }
-
     // The pointer came onto a cell of a row. The next may tell of it before the last tells that the pointer left.
     function cellEntered(cell, key) {
         hoveredCell = cell;

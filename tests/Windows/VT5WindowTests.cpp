@@ -154,6 +154,7 @@ TEST_F(VT5Window, LeavesOutOfTheGameAPackageDeletedJustBeforeTheInstall) {
     app.WaitUntilGone("animGrid");
     const TestSupport::Snapshot before = TestSupport::TakeSnapshot(GameRoot());
     Select(app, "Clear Skies");
+    app.Click("search_input");  // the click on the row gave the keys back to the window
     app.Key("ctrl+a");
     app.Type("Vanishing Rules");
     app.Click("ic > \"Vanishing Rules\"");
