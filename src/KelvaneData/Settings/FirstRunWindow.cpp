@@ -79,11 +79,14 @@ bool FirstRunWindow::PrepareFirstRunWindow() {
     m_panels.Show(PanelState::Page::FirstRun);
     m_panels.ChangeUI(PanelState::Layout::FirstRun);
     ListLanguages();
+    // The panel opens with a choice made, and describes it.
     if (profiles.empty()) {
         SelectLanguage(0);
+        DescribeLanguage(DetectedRow());
     } else {
         ListProfiles(profiles);
         SelectProfile(0);
+        DescribeProfile(0);
     }
     return true;
 }
@@ -135,6 +138,11 @@ void FirstRunWindow::DescribeProfile(int row) {
                                    TableRow("[td width=230]Language:", ToQString(name)) + "[/table]");
 }
 
+int FirstRunWindow::DetectedRow() const {
+    const auto detected = std::ranges::find(m_languages, Languages::SystemLanguage(), &LanguageClass::ISO);
+    return detected == m_languages.end() ? 0 : static_cast<int>(detected - m_languages.begin()) + 1;
+}
+
 void FirstRunWindow::ListLanguages() {
     std::vector<ListButton> rows{
         {.ButtonContent = "Select by system", .ButtonID = "0", .ButtonOtherData = ToQString(Languages::Detect)}};
@@ -158,8 +166,10 @@ void FirstRunWindow::ListProfiles(std::vector<fs::path> files) {
 
 void FirstRunWindow::ChooseLanguage(const std::string& language) {
     m_settings.Values.Language = language;
+    // A settings file without a language takes the system's, as "Select by system" does.
+    const QString marked = ToQString(language.empty() ? Languages::Detect : language);
     for (int row = 0; row < m_languageRows.rowCount(); ++row)
-        m_languageRows.SetState(row, MarkedIf(m_languageRows.Rows()[row].ButtonOtherData == ToQString(language)));
+        m_languageRows.SetState(row, MarkedIf(m_languageRows.Rows()[row].ButtonOtherData == marked));
 }
 
 }  // namespace KelvaneData
