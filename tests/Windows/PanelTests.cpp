@@ -125,7 +125,21 @@ INSTANTIATE_TEST_SUITE_P(Editions, Panels, testing::ValuesIn(Editions),
 
 namespace {
 
-using VT5Panels = TestSupport::WindowTest;
+class VT5Panels : public TestSupport::WindowTest {
+protected:
+    /// Starts on the sample games with that setting changed, and waits until the game has been checked.
+    Driver::RunningProgram& StartWith(const std::string& setting, const std::string& value) {
+        Installed.AddSampleGames();
+        const fs::path file = Installed.BaseDir() / "SettingsVT5.xml";
+        auto settings = KelvaneDataCore::KVXDocument::Load(file);
+        settings.Root().RequiredElement(setting).SetValue(value);
+        settings.Save(file);
+        auto& app = Start({"-game=vt5"});
+        app.WaitFor("ic");
+        app.WaitUntilGone("animGrid");
+        return app;
+    }
+};
 
 }  // namespace
 
@@ -144,14 +158,7 @@ TEST_F(VT5Panels, ShowTheNeedsOfAPackageOnlyWhenItListsOne) {
 }
 
 TEST_F(VT5Panels, SpeakThePlayersLanguageInThePickers) {
-    Installed.AddSampleGames();
-    const fs::path settings = Installed.BaseDir() / "SettingsVT5.xml";
-    auto german = KelvaneDataCore::KVXDocument::Load(settings);
-    german.Root().RequiredElement("Language").SetValue("de");
-    german.Save(settings);
-    auto& app = Start({"-game=vt5"});
-    app.WaitFor("ic");
-    app.WaitUntilGone("animGrid");
+    auto& app = StartWith("Language", "de");
 
     app.Click("expandButton");
     app.Click("PresetButton");
@@ -164,16 +171,9 @@ TEST_F(VT5Panels, SpeakThePlayersLanguageInThePickers) {
 }
 
 TEST_F(VT5Panels, PickTheSavesFolderFromHomeAndTakeTheEmptyFolderShown) {
-    Installed.AddSampleGames();
-    const fs::path settings = Installed.BaseDir() / "SettingsVT5.xml";
-    auto withoutSaves = KelvaneDataCore::KVXDocument::Load(settings);
-    withoutSaves.Root().RequiredElement("ProfileLocationLinux").SetValue("");
-    withoutSaves.Save(settings);
     const fs::path empty = Desktop.Home() / "Empty saves";
     fs::create_directory(empty);
-    auto& app = Start({"-game=vt5"});
-    app.WaitFor("ic");
-    app.WaitUntilGone("animGrid");
+    auto& app = StartWith("ProfileLocationLinux", "");
 
     app.Click("expandButton");
     app.Click("SavesButton");

@@ -20,6 +20,12 @@ namespace KelvaneData {
 namespace {
 
 constexpr std::string_view CurrentLanguageVersion = "20231022-1600";
+constexpr std::string_view BySystem = "Select by system";
+
+/// The row that a settings file's language marks: a file without one takes the system's, as "Select by system" does.
+std::string_view ChoiceOf(const std::string& language) {
+    return language.empty() ? Languages::Detect : std::string_view(language);
+}
 
 /// The name of a file in the base folder that belongs to the edition.
 bool IsOwnSettingsName(std::string_view name, std::string_view editionPrefix) {
@@ -132,8 +138,11 @@ void FirstRunWindow::DescribeProfile(int row) {
     if (!HasRow(m_profileRows, row))
         return;
     const SettingsFile& profile = m_settingsProfiles[row];
-    const auto language = std::ranges::find(m_languages, profile.Language, &LanguageClass::ISO);
-    const std::string name = language == m_languages.end() ? "" : language->Name + " (" + language->NameEN + ")";
+    const std::string_view choice = ChoiceOf(profile.Language);
+    const auto language = std::ranges::find(m_languages, choice, &LanguageClass::ISO);
+    const std::string name = choice == Languages::Detect     ? std::string(BySystem)
+                             : language == m_languages.end() ? ""
+                                                             : language->Name + " (" + language->NameEN + ")";
     m_description.ParseDescription("[table]" + TableRow("[td width=230]Last change:", profile.Changetime) +
                                    TableRow("[td width=230]Language:", ToQString(name)) + "[/table]");
 }
@@ -145,7 +154,7 @@ int FirstRunWindow::DetectedRow() const {
 
 void FirstRunWindow::ListLanguages() {
     std::vector<ListButton> rows{
-        {.ButtonContent = "Select by system", .ButtonID = "0", .ButtonOtherData = ToQString(Languages::Detect)}};
+        {.ButtonContent = ToQString(BySystem), .ButtonID = "0", .ButtonOtherData = ToQString(Languages::Detect)}};
     for (const LanguageClass& language : m_languages)
         rows.push_back({.ButtonContent = ToQString(language.Name),
                         .ButtonID = QString::number(rows.size()),
@@ -166,8 +175,7 @@ void FirstRunWindow::ListProfiles(std::vector<fs::path> files) {
 
 void FirstRunWindow::ChooseLanguage(const std::string& language) {
     m_settings.Values.Language = language;
-    // A settings file without a language takes the system's, as "Select by system" does.
-    const QString marked = ToQString(language.empty() ? Languages::Detect : language);
+    const QString marked = ToQString(ChoiceOf(language));
     for (int row = 0; row < m_languageRows.rowCount(); ++row)
         m_languageRows.SetState(row, MarkedIf(m_languageRows.Rows()[row].ButtonOtherData == marked));
 }

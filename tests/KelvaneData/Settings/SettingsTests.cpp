@@ -142,7 +142,9 @@ TEST_F(Settings, TheFirstRunPanelOffersProfilesWithTheirLanguages) {
     EXPECT_THAT(Marked(panel.LanguageRows()), ElementsAre("Deutsch"));
     EXPECT_TRUE(Main->Description.Html().contains("Deutsch (German)"));
     panel.SelectProfile(1);  // a file that names no language takes the system's
+    panel.DescribeProfile(1);
     EXPECT_THAT(Marked(panel.LanguageRows()), ElementsAre("Select by system"));
+    EXPECT_TRUE(Main->Description.Html().contains("Select by system"));
     panel.SelectProfile(2);
     panel.PrepareFirstRunWindowContinue();
     EXPECT_EQ(Main->Settings.FilePath(), Sample.BaseDir / "SettingsVT5_b.xml");
