@@ -13,6 +13,9 @@ enum class TextId {
     No = 49607,
     Cancel = 65869,
     ErrorTitle = 88506,
+    // The labels of the file picker, which Qt's translations lack
+    PickerFileName = 10191,
+    PickerFilter = 10192,
 
     // An edition's heading, and its heading in saves mode
     HeaderVT2 = 34902,

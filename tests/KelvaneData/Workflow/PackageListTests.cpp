@@ -168,6 +168,44 @@ TEST_F(PackageListing, OnlyThePackageOnWhichThePointerRestsIsDescribed) {
     EXPECT_EQ(Main->Panels.CurrentLayout(), PanelState::Layout::Base);
 }
 
+/// The rows of the table of captions and pictures, a cell as its text or "picture".
+std::vector<std::vector<std::string>> HeaderCells(const QString& html) {
+    const QString table = html.section("</table>", 0, 0);
+    std::vector<std::vector<std::string>> rows;
+    for (const QString& row : table.split("<tr>").mid(1)) {
+        std::vector<std::string>& cells = rows.emplace_back();
+        for (QString cell : row.split("<td").mid(1)) {
+            cell = cell.section("</td>", 0, 0);
+            cells.push_back(cell.contains("<img") ? "picture" : cell.section('>', 1).toStdString());
+        }
+    }
+    return rows;
+}
+
+TEST_F(PackageListing, EachCaptionStandsInTheColumnOfItsOwnPicture) {
+    const std::pair<std::string, std::vector<std::vector<std::string>>> cases[] = {
+        {"<Header1>Fair</Header1><Header2>Mist</Header2><Header3>Storm</Header3><HeaderPicture1>p</HeaderPicture1>"
+         "<HeaderPicture2>p</HeaderPicture2><HeaderPicture3>p</HeaderPicture3>",
+         {{"Fair", "Mist", "Storm"}, {"picture", "picture", "picture"}}},
+        {"<Header1>Fair</Header1><HeaderPicture1>p</HeaderPicture1><HeaderPicture2>p</HeaderPicture2>",
+         {{"Fair", ""}, {"picture", "picture"}}},
+        {"<Header2>Mist</Header2><HeaderPicture2>p</HeaderPicture2>", {{"Mist"}, {"picture"}}},
+        {"<HeaderPicture1>p</HeaderPicture1><HeaderPicture3>p</HeaderPicture3>", {{"picture", "picture"}}},
+        {"<Header1>Fair</Header1><Header3>Storm</Header3>", {{"Fair", "Storm"}}},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        AddPackage("p" + std::to_string(i) + ".a3",
+                   FilePackage("Pack " + std::to_string(i), "p", cases[i].first).File("p", "picture"));
+    Start();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        Main->Description.Clear();
+        const QSignalSpy shown(&Main->Description, &DescriptionPane::htmlChanged);
+        Main->Details.BuildPackageDescription(RowId("Pack " + std::to_string(i)));
+        WaitUntil([&] { return !shown.isEmpty(); });
+        EXPECT_EQ(HeaderCells(Main->Description.Html()), cases[i].second) << cases[i].first;
+    }
+}
+
 TEST_F(PackageListing, TheDependencyBoxFollowsTheOptionAndItsLinkSelectsOneAlternative) {
     AddPackage("a.a3", FilePackage("Axe", "a"));
     AddPackage("b.a3", FilePackage("Bow", "b"));
@@ -175,10 +213,12 @@ TEST_F(PackageListing, TheDependencyBoxFollowsTheOptionAndItsLinkSelectsOneAlter
         <Dependency Action="or" Option="speed|2"><Package>a.a3</Package><Package>b.a3</Package></Dependency></Dependencies>)")));
     Start();
     Hover("Camp");
-    EXPECT_FALSE(Main->Description.Html().contains("select_deps"));
+    // Nothing is needed while the option is off, so there is no box to say so.
+    EXPECT_FALSE(Main->Description.Html().contains(ToQString(Text(TextId::DependenciesIntro))));
 
     Run(Main->Selection.OptionChangeSelected(PackageSelection::Step::Next, 0));
     WaitUntil([&] { return Main->Description.Html().contains("select_deps;a.a3*b.a3,"); });
+    EXPECT_TRUE(Main->Description.Html().contains(ToQString(Text(TextId::DependenciesIntro))));
     EXPECT_THAT(Main->Description.Html().toStdString(),
                 ContainsRegex("Axe <[^>]+>" + Text(TextId::DependencyOr) + "</[^>]+> Bow"));
 
