@@ -28,6 +28,14 @@ protected:
     }
 
     QPoint Origin(Driver::RunningProgram& app) { return app.WaitForWindow().topLeft(); }
+
+    /// Adds a value to the settings that the edition ("VT2" or another) starts with.
+    void AddSetting(const std::string& edition, const char* name, const char* value) const {
+        const auto file = Installed.BaseDir() / ("Settings" + edition + ".xml");
+        auto settings = KelvaneDataCore::KVXDocument::Load(file);
+        settings.Root().Add(name, value);
+        settings.Save(file);
+    }
 };
 
 /// The rows, counted from the top, in which dark ink has turned red. Falling snow, which whitens what it passes over,
@@ -119,11 +127,7 @@ std::vector<QPoint> PixelsWhere(const QImage& picture, const std::function<bool(
 
 TEST_F(EditionLook, VT2TitleShowsWholeWhileTheExpandMenuIsOpen) {
     Installed.AddSampleGames();
-    // Falling snow would lighten some of the ink.
-    const auto settings = Installed.BaseDir() / "SettingsVT2.xml";
-    auto noSnow = KelvaneDataCore::KVXDocument::Load(settings);
-    noSnow.Root().Add("SnowEE", "0");
-    noSnow.Save(settings);
+    AddSetting("VT2", "SnowEE", "0");  // falling snow would lighten some of the ink
     auto& app = Start({"-game=vt2"});
     app.WaitFor("ic");
     app.WaitUntilGone("animGrid");
