@@ -57,9 +57,9 @@ KelvaneWindow {
 
     component Title: TextBlock {
         height: 100
-        // This face sets its capitals at the very top of the line: they start lower, as in a line of type, and
-        // clear the version text that leans over them.
-        topPadding: 15
+        // This face sets its capitals at the very top of the line: they start lower, as in a line of type, clear the
+        // version text that leans over them and start below the opened expand menu.
+        topPadding: 31
         horizontalAlignment: Text.AlignHCenter
         // Shrinks a title too long for its room.
         fontSizeMode: Text.HorizontalFit
