@@ -108,11 +108,12 @@ Window {
         target: window.base
     }
 
-    // The snow rests while nobody looks and while the window is busy.
+    // The snow rests while nobody looks and while a dialog covers the window. It falls behind the panels, so that
+    // each of its steps has the whole window drawn again, dialog and all.
     Binding {
         target: window.main ? window.main.snow : null
         property: "paused"
-        value: !window.active || window.dialog.loading
+        value: !window.active || window.dialog.shown
         when: window.main !== null
     }
 
