@@ -41,7 +41,7 @@ public:
 private:
     class EntryStream;
 
-    /// The entry's compressed bytes in the archive, once its local header and sizes have passed.
+    /// The entry's compressed bytes in the archive, once its method and sizes have passed.
     PackageFileStream Data(const ZipEntry& entry) const;
     /// "Mod.a3: a.vtb: <reason>."
     std::string Describe(const ZipEntry& entry, const std::string& reason) const;
