@@ -4,7 +4,9 @@
 #include <functional>
 #include <map>
 
+#include "Builders/DataFile.h"
 #include "KelvaneDataCore/Foundation/KVXDocument.h"
+#include "Peers/LoopbackPeers.h"
 #include "Windows/WindowTest.h"
 
 namespace {
@@ -171,6 +173,19 @@ TEST_F(EditionLook, ThinThumbsLieOnWholePixelsInTheMiddleOfTheirBars) {
         const double x = app.Property("ic > thumb", "x").toDouble();
         EXPECT_EQ(x, std::round(x)) << edition;
     }
+}
+
+TEST_F(EditionLook, VTOKUpdateButtonTakesItsHelpAwayWhenThePointerLeaves) {
+    const Peers::HttpsPeer site;
+    Builders::WriteDataFile(Installed.BaseDir(), {{"DownloadSite", site.Url()}});
+    site.AnswerWith(200, "20250101-0000");
+    auto& app = Open("vtok");
+    app.WaitForProperty("UpdateButton", "visible", true);
+    const auto help = [&] { return app.Property("packageDescription > html", "html").toString(); };
+    app.Hover("UpdateButton");
+    Driver::WaitUntil("the update's help", [&] { return !help().isEmpty(); });
+    app.Hover("langEntryHeader");
+    Driver::WaitUntil("the help to go", [&] { return help().isEmpty(); });
 }
 
 /// How many pixels of the key label over the button are white, once it has faded in.
