@@ -1,4 +1,6 @@
 #include <QCoreApplication>
+#include <iomanip>
+#include <sstream>
 
 #include "Builders/DataFile.h"
 #include "Builders/Files.h"
@@ -20,7 +22,10 @@ namespace {
 
 QString Synced(BackupSync& sync, SyncMode mode) {
     QString result;
-    const auto await = [&]() -> QCoro::Task<> { result = co_await sync.SyncSettings(mode); };
+    const auto await = [&]() -> QCoro::Task<> {
+        auto syncing = sync.SyncSettings(mode);
+        result = co_await syncing;
+    };
     ControllerDriver::Run(await());
     return result;
 }
@@ -64,8 +69,12 @@ const Benchmark Upload("FTP backup: upload", [] {
             fs::remove_all(plain);
             fs::create_directory(plain);
         });
-    // The backup reads each file twice for its MD5 and stores and renames a manifest besides.
-    Compare("a first upload of 9 files, 8 MB", first, "storing each file once", storing, 3.0);
+    // The backup reads each file twice for its MD5, and renames each file and the manifest into place. Those are round
+    // trips to the server, whose share grows with the machine's load, so the figure has no bound.
+    std::ostringstream beside;
+    beside << std::fixed << std::setprecision(2) << first / storing << " x storing each file once (" << storing * 1000
+           << " ms)";
+    Tell("a first upload of 9 files, 8 MB", first * 1000, "ms", beside.str());
     Tell("an upload where nothing changed", Seconds(5, [&] { Synced(sync, SyncMode::Upload); }), "s",
          "the first upload's time");
 });

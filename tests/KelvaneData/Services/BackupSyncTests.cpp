@@ -108,7 +108,9 @@ TEST_F(FtpBackup, CarriesNewChangedAndDeletedFilesToAnotherComputer) {
 }
 
 TEST_F(FtpBackup, ListsTheSavesThenTheSettingsByEdition) {
-    for (const char* name : {"SettingsVT2.xml", "KelvaneSavesVT2.bin", "SettingsVT5_b.xml", "KelvaneSavesVT6.bin"})
+    // VTOK and VTSM come before VT5 and VT6, where the names would put them after.
+    for (const char* name : {"SettingsVT6.xml", "SettingsVTSM.xml", "SettingsVT2.xml", "KelvaneSavesVT2.bin",
+                             "SettingsVT5_b.xml", "KelvaneSavesVT6.bin", "KelvaneSavesVTOK.bin"})
         WriteFile(m_base / name, name);
     LogIn(m_sync);
     Upload();
@@ -118,8 +120,9 @@ TEST_F(FtpBackup, ListsTheSavesThenTheSettingsByEdition) {
     for (auto found = std::sregex_iterator(manifest.begin(), manifest.end(), name); found != std::sregex_iterator();
          ++found)
         listed.push_back((*found)[1]);
-    EXPECT_THAT(listed, ElementsAre("KelvaneSavesVT2.bin", "KelvaneSavesVT5.bin", "KelvaneSavesVT6.bin",
-                                    "SettingsVT2.xml", "SettingsVT5.xml", "SettingsVT5_b.xml"));
+    EXPECT_THAT(listed, ElementsAre("KelvaneSavesVT2.bin", "KelvaneSavesVTOK.bin", "KelvaneSavesVT5.bin",
+                                    "KelvaneSavesVT6.bin", "SettingsVT2.xml", "SettingsVT5.xml", "SettingsVT5_b.xml",
+                                    "SettingsVTSM.xml", "SettingsVT6.xml"));
 }
 
 TEST_F(FtpBackup, LeavesARestorableBackupWhereverAnUploadIsBrokenOff) {
