@@ -123,7 +123,9 @@ QCoro::Task<Dialogs::PickedPath> KelvaneWindowBase::PickFolder(PickerRequest req
 }
 
 QCoro::Task<Dialogs::PickedPath> KelvaneWindowBase::Pick(const QString& kind, const PickerRequest& request) {
-    const QUrl start = request.StartFolder.empty() ? QUrl() : QUrl::fromLocalFile(ToQString(request.StartFolder));
+    // Without a folder of its own a picker would open in the folder the program was started from.
+    const QUrl start =
+        QUrl::fromLocalFile(request.StartFolder.empty() ? QDir::homePath() : ToQString(request.StartFolder));
     auto answer = qCoro(this, &KelvaneWindowBase::picked);
     emit pickerRequested(kind, request.Title, request.FilterName, request.FilterPattern, start, request.SuggestedName,
                          request.AcceptText);

@@ -213,10 +213,11 @@ TEST_F(VT5Window, SavesAPresetUnderTheNameTypedIntoItsSavePicker) {
     app.Click("PresetButton");
     app.Click("fileNameTextField");
     app.Key("ctrl+a");
-    // The picker starts in the folder that the program was started in, and takes a name typed there as it is.
-    const fs::path folder = Installed.BaseDir() / "Presets";
+    // The picker starts in the player's home, not in the folder the program was started from, and takes a name typed
+    // there as it is.
+    const fs::path folder = Desktop.Home() / "Presets";
     fs::create_directory(folder);
-    app.Type(QString::fromStdString(fs::relative(folder, fs::current_path()) / "mine"));
+    app.Type("Presets/mine");
     app.Click("\"Save\"");
     app.WaitFor("button_ok");
     EXPECT_THAT(app.Text("dialog_desc"), HasSubstr("Your selection was saved"));

@@ -32,7 +32,7 @@ struct PickerRequest {
     QString Title;  ///< empty for the window's own title
     QString FilterName;
     QString FilterPattern;
-    std::filesystem::path StartFolder;  ///< empty for the picker's own choice
+    std::filesystem::path StartFolder;  ///< empty for the player's home
     QString SuggestedName;
     QString AcceptText;  ///< empty for the picker's own
 };
