@@ -20,7 +20,11 @@ LoadFailureReason ReasonOf(const std::exception& error) {
 }  // namespace
 
 LoadFailure LoadFailure::Of(std::string fileName, const std::exception& error) {
-    return {std::move(fileName), ReasonOf(error), error.what()};
+    std::string detail = error.what();
+    // Said once is enough where the player reads it beside the file's name.
+    if (const std::string named = fileName + ": "; detail.starts_with(named))
+        detail.erase(0, named.size());
+    return {std::move(fileName), ReasonOf(error), std::move(detail)};
 }
 
 std::vector<std::string> FileNamesOf(const std::vector<LoadFailure>& failures) {

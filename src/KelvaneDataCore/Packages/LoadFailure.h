@@ -19,7 +19,7 @@ struct LoadFailure {
     /// The file's name; for a package inside a mod pack, "<mod pack> > <package>".
     std::string FileName;
     LoadFailureReason Reason = LoadFailureReason::Other;
-    /// The reason as the log gives it, in English.
+    /// The reason as the log gives it, in English, without the file's name in front.
     std::string Detail;
 
     static LoadFailure Of(std::string fileName, const std::exception& error);
