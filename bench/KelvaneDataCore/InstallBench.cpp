@@ -9,9 +9,9 @@
 #include "Builders/Files.h"
 #include "Builders/SevenZip.h"
 #include "KelvaneDataCore/Formats/ZipWriter.h"
-#include "KelvaneDataCore/Foundation/File.h"
 #include "SampleGames/SampleCore.h"
 #include "Support/Bench.h"
+#include "Support/Yardsticks.h"
 
 using namespace Bench;
 using namespace Builders;
@@ -39,6 +39,7 @@ public:
     }
 
     fs::path Package() const { return m_sample.Core.PackagesFolder() / m_fileName; }
+    fs::path Folder() const { return m_sample.Folder.Path(); }
 
     /// Due once the package is written.
     void Load() { m_sample.Select({m_fileName}); }
@@ -53,31 +54,7 @@ public:
     }
 
     /// The time in which `command` writes the package into a file, flushed to the disk as an install is.
-    double Yardstick(const std::string& command) const {
-        const fs::path output = m_sample.Folder / "yardstick";
-        const double seconds = Seconds(
-            Runs,
-            [&] { Shell(command + " " + Quoted(Package()) + " >" + Quoted(output) + " && sync " + Quoted(output)); },
-            [&] { fs::remove(output); });
-        fs::remove(output);
-        return seconds;
-    }
-
-    /// The time in which the program itself writes `content` into a new file and flushes it to the disk: how fast
-    /// the disk takes the bytes that an install writes.
-    double SecondsToWrite(ByteView content) const {
-        const fs::path output = m_sample.Folder / "yardstick";
-        const double seconds = Seconds(
-            Runs,
-            [&] {
-                File file = File::CreateNew(output, fs::perms::owner_read | fs::perms::owner_write);
-                file.Write(0, content);
-                file.Flush();
-            },
-            [&] { fs::remove(output); });
-        fs::remove(output);
-        return seconds;
-    }
+    double Yardstick(const std::string& command) const { return SecondsToCopy(command, Package(), Folder(), Runs); }
 
     /// What the install adds at its peak to the memory that the process holds before it, so that what the
     /// benchmarks before it left behind does not count.
@@ -130,28 +107,15 @@ void ReportMemoryAndCancel(InstallRig& rig, double installSeconds) {
     Limit("cancelling it halfway", rig.SecondsToCancel(installSeconds / 2) * 1000, 500, "ms");
 }
 
-const Benchmark ManyFiles("Install: deflated files", [] {
+const Benchmark ManyFilesRow("Install: deflated files", [] {
     InstallRig rig("Large.a3");
-    constexpr std::size_t Count = 20'000;
-    const auto content = [](std::size_t index) { return CompressibleNoise((1 << 30) / Count, index); };
-    {
-        ZipWriter zip(rig.Package());
-        zip.Add("info.xml", Descriptor());
-        for (std::size_t index = 0; index < Count; ++index)
-            zip.Add("data/" + std::to_string(index) + ".vtb", content(index));
-        zip.Commit();
-    }
+    ManyFiles::Write(rig.Package(), "Large");
     rig.Load();
     const double seconds = rig.FirstInstall();
     const std::string what = "1 GiB in 20,000 deflated files of one zip";
     Compare(what, seconds, "bsdtar -xOf", rig.Yardstick("bsdtar -xOf"), 0.25);
-    {
-        Bytes unpacked;
-        unpacked.reserve(1 << 30);
-        for (std::size_t index = 0; index < Count; ++index)
-            std::ranges::copy(content(index), std::back_inserter(unpacked));
-        Compare(what, seconds, "writing them into a new file", rig.SecondsToWrite(unpacked), 1.5);
-    }
+    Compare(what, seconds, "writing them into a new file", SecondsToWrite(ManyFiles::Unpacked(), rig.Folder(), Runs),
+            1.5);
     ReportMemoryAndCancel(rig, seconds);
 });
 

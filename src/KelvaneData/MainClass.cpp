@@ -81,6 +81,7 @@ MainClass::MainClass(Launch launch, Dialogs& dialogs)
             [this] { Background.RandomBackground(Settings.Values.BackgroundImage); });
     connect(&List, &PackageList::searched, this, [this](const QString& text) { Detach(Lost.EasterEggLost(text)); });
     connect(&Lost, &Countdown::ranOut, this, [this] { Detach(EndWithoutSaving()); });
+    connect(&DiscordTimer, &QTimer::timeout, this, [this] { Presence.SetState(""); });
 
     Logging::Write("Running under Linux, some functions will not be available.");
 }
@@ -108,8 +109,11 @@ QCoro::Task<> MainClass::InitWindow() {
         Hints.LoadingTextsLoad(DataFile(Core.BaseDir), Core.Game.Profile);
         Detach(Updates.Updater());
     }
-    if (Settings.Values.EnableDiscordPresence)
+    if (Settings.Values.EnableDiscordPresence) {
         Presence.Connect(m_launch.Type);
+        DiscordTimer.start(std::chrono::seconds(5));
+        Presence.SetState("");  // the timer's first tick, at once
+    }
 }
 
 QCoro::Task<> MainClass::LoadWithCommandLineFiles() {
@@ -141,7 +145,10 @@ QCoro::Task<> MainClass::CloseWindow() {
         else if (!Modes.Scripts)
             co_await Settings.SaveSettings();
     }
-    Presence.Disconnect();
+    if (Settings.Values.EnableDiscordPresence) {
+        DiscordTimer.stop();
+        Presence.Disconnect();
+    }
     Logging::Write("Proper Kelvane exit.");
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <memory>
 
 #include "KelvaneData/Description/DescriptionPane.h"
@@ -118,6 +119,8 @@ public:
     HelpTexts Help;
     HelpPages Wiki;
     DiscordOwnRPC Presence;
+    /// Clears the presence's status line every five seconds while the presence is on.
+    QTimer DiscordTimer;
     LoadingTexts Hints;
     Backgrounds Background;
     SnowViewModel Snow;

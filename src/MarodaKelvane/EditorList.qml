@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import MarodaKelvane
 
 // The rows of one editor, on the row model while that editor is open; they are made only as they come into view.
@@ -14,11 +15,8 @@ ListView {
     // The key of the name column, then those of the number columns.
     readonly property var columnKeys: open ? editors.columnKeys : []
     property Item hoveredCell
-
-    // Enter was pressed in a field, after its value was taken: it is the window's Enter then, which saves.
-    function accepted() {
-        (Window.window as KelvaneWindow).pressAfterTyping(Qt.Key_Return);
-    }
+    // The rows leave room for the scroll bar while it shows, so that it covers no field.
+    readonly property real rowWidth: width - (T.ScrollBar.vertical?.visible ? T.ScrollBar.vertical.width : 0)
 
     // The pointer came onto a cell of a row. The next may tell of it before the last tells that the pointer left.
     function cellEntered(cell, key) {

@@ -22,7 +22,7 @@ Item {
     property Component field
     readonly property real columnWidth: values.length > 0 ? (width - nameWidth) / values.length : 0
 
-    width: list.width
+    width: list.rowWidth
 
     TextBlock {
         id: nameText

@@ -60,19 +60,32 @@ Window {
         return null;
     }
 
-    // Presses a button for a key, as a click would, unless it is hidden or disabled.
-    function press(name) {
-        const button = findShown(surface, name);
-        if (button && button.enabled && button.clicked)
-            button.clicked();
+    // The element of that name: the shown one where there are several, else a hidden one.
+    function findNamed(parent, name) {
+        let hidden = null;
+        const search = item => {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i];
+                if (child.objectName === name) {
+                    if (child.visible)
+                        return child;
+                    hidden = hidden ?? child;
+                }
+                const found = search(child);
+                if (found)
+                    return found;
+            }
+            return null;
+        };
+        return search(parent) ?? hidden;
     }
 
-    // Hands the focus back to the window from a field, and lets the key act as it would there.
-    function pressAfterTyping(key) {
-        keys.forceActiveFocus();
-        const target = base.Window_KeyDown(key, false, okTakesEnter);
-        if (target !== "")
-            press(target);
+    // Presses a button for a key, as a click would, whether it shows and is enabled or not: which key presses what
+    // is decided by the base alone. A button that the edition lacks is skipped.
+    function press(name) {
+        const button = findNamed(surface, name);
+        if (button && button.clicked)
+            button.clicked();
     }
 
     width: 1600
@@ -95,17 +108,17 @@ Window {
         target: window.base
     }
 
-    // The snow rests while nobody looks and while the window is busy.
+    // The snow rests while nobody looks and while a dialog covers the window. It falls behind the panels, so that
+    // each of its steps has the whole window drawn again, dialog and all.
     Binding {
         target: window.main ? window.main.snow : null
         property: "paused"
-        value: !window.active || window.dialog.loading
+        value: !window.active || window.dialog.shown
         when: window.main !== null
     }
 
     // A dialog that asks for a text takes the typing into its field once the field shows; otherwise what is typed
-    // before a click into it is lost, and OK takes the empty field. Once the dialog is answered, the keys are the
-    // window's again: nothing hidden may keep them while the overlay fades and after.
+    // before a click into it is lost, and OK takes the empty field.
     Timer {
         id: inputFocus
 
@@ -115,8 +128,6 @@ Window {
             const field = asking ? window.findShown(surface, "dialog_input") : null;
             if (field && !field.activeFocus)
                 field.forceActiveFocus();
-            else if (!asking && window.activeFocusItem && !window.activeFocusItem.visible)
-                keys.forceActiveFocus();
         }
     }
 
@@ -142,7 +153,8 @@ Window {
         Keys.onPressed: event => {
             if (!window.shortcuts)
                 return;
-            const target = window.base.Window_KeyDown(event.key, window.isTextField(window.activeFocusItem),
+            const focused = window.activeFocusItem;
+            const target = window.base.Window_KeyDown(event.key, window.isTextField(focused) ? focused.objectName : "",
                                                       window.okTakesEnter);
             if (target !== "")
                 window.press(target);
@@ -160,17 +172,13 @@ Window {
             target: window.dialog
         }
 
-        // A click anywhere but into the text field that has the focus takes the focus from it.
-        TapHandler {
-            gesturePolicy: TapHandler.DragThreshold
-            onTapped: point => {
-                const focused = window.activeFocusItem;
-                if (!window.isTextField(focused))
-                    return;
-                const inside = focused.mapFromItem(null, point.scenePosition);
-                if (!focused.contains(inside))
-                    keys.forceActiveFocus();
+        // A press outside the field that has the keys, or a field that a panel hides, gives them back.
+        Connections {
+            function onKeyboardReturned() {
+                keys.forceActiveFocus();
             }
+
+            target: window.base
         }
 
         Surface {

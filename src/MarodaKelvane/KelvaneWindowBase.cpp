@@ -12,6 +12,7 @@
 #include "KelvaneData/QtText.h"
 #include "KelvaneData/Settings/WindowShape.h"
 #include "KelvaneDataCore/Foundation/Helpers.h"
+#include "MarodaKelvane/KeyboardHome.h"
 #include "MarodaKelvane/PanelLayout.h"
 #include "MarodaKelvane/WindowTexts.h"
 
@@ -70,6 +71,7 @@ KelvaneWindowBase::~KelvaneWindowBase() = default;
 void KelvaneWindowBase::Attach(QQuickWindow& window) {
     m_window = &window;
     window.installEventFilter(this);
+    connect(new KeyboardHome(window), &KeyboardHome::keysReturned, this, &KelvaneWindowBase::keyboardReturned);
     connect(&window, &QWindow::activeChanged, this, [this] {
         if (m_window && !m_window->isActive())
             MainWindow_Deactivated();
@@ -303,10 +305,10 @@ ShortcutState KelvaneWindowBase::CurrentShortcutState() const {
     return state;
 }
 
-QString KelvaneWindowBase::Window_KeyDown(int key, bool typing, bool okTakesEnter) const {
+QString KelvaneWindowBase::Window_KeyDown(int key, const QString& focusedField, bool okTakesEnter) const {
     ShortcutState state = CurrentShortcutState();
     state.OkTakesEnter = okTakesEnter;
-    state.Typing = typing || (m_main && !m_main->Description.ViewerPicture().isEmpty());
+    state.Typing = IsSearchBox(focusedField) || (m_main && !m_main->Description.ViewerPicture().isEmpty());
     return ShortcutTarget(KeyOf(key), state);
 }
 

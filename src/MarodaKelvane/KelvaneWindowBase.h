@@ -59,6 +59,8 @@ public:
     QCoro::Task<PickedPath> PickSaveFile(KelvaneData::PickerRequest request) override;
     QCoro::Task<PickedPath> PickFolder(KelvaneData::PickerRequest request) override;
     void RequestExit() override;
+    /// The controller asked to end the program, possibly before the event loop has started.
+    bool ExitRequested() const { return m_exitRequested; }
 
     // Life cycle and window chrome
     /// `themeColors` holds the theme's colours under "ui_mainColor", "ui_headerColor" and "ui_textColor".
@@ -75,9 +77,9 @@ public:
     // Keys
     Q_INVOKABLE void OnKeyDown(int key);
     Q_INVOKABLE void OnKeyUp(int key);
-    /// The objectName of the button that the key is to click, or an empty text. `typing` says that a text field has
-    /// the focus.
-    Q_INVOKABLE QString Window_KeyDown(int key, bool typing, bool okTakesEnter) const;
+    /// The objectName of the button that the key is to click, or an empty text. `focusedField` is the objectName of
+    /// the text field that has the focus, if one has it.
+    Q_INVOKABLE QString Window_KeyDown(int key, const QString& focusedField, bool okTakesEnter) const;
     /// Whether that key is held down, as the package list asks for Alt.
     static bool IsKeyDown(int key);
 
@@ -188,6 +190,8 @@ signals:
     void picked(const QUrl& chosen);
     /// An editor has closed: its search box is to be emptied.
     void editorClosed();
+    /// The keyboard is to go back to the window's own keys, away from a field that the player has left.
+    void keyboardReturned();
 
 private:
     QCoro::Task<> LoadWindow();

@@ -39,6 +39,9 @@ QtObject {
     }
 
     readonly property FolderDialog folderPicker: FolderDialog {
+        // A folder without sub-folders selects none, which left "Open" disabled in it: the folder shown is then the
+        // one chosen.
+        onCurrentFolderChanged: selectedFolder = currentFolder
         onAccepted: {
             closed();
             base.PickerAnswered(selectedFolder);

@@ -1,5 +1,6 @@
 #include "MarodaKelvane/Shortcuts.h"
 
+#include <QStringList>
 #include <array>
 
 namespace MarodaKelvane {
@@ -25,6 +26,12 @@ QString InDialog(ShortcutKey key, const ShortcutState& state) {
 }
 
 }  // namespace
+
+bool IsSearchBox(const QString& field) {
+    static const QStringList SearchBoxes{"search_input", "script_search_input", "weaponsListSearch",
+                                         "rewardsListSearch"};
+    return SearchBoxes.contains(field);
+}
 
 QString ShortcutTarget(ShortcutKey key, const ShortcutState& state) {
     if (state.DialogOpen)

@@ -13,7 +13,7 @@ struct ShortcutState {
     bool CancelShown = false;
     /// The edition's OK button shows the Enter key, so Enter answers as Space does.
     bool OkTakesEnter = false;
-    /// A text field has the keyboard focus, or the picture viewer covers the window.
+    /// A search box has the keyboard focus, or the picture viewer covers the window.
     bool Typing = false;
     bool FirstRun = false;
     bool InstalledPackages = false;
@@ -31,8 +31,12 @@ struct ShortcutState {
 /// The keys that act, by the names the window gives them.
 enum class ShortcutKey { Other, Escape, Space, Enter, Delete, A, C, F, P, R, T, W };
 
-/// The objectName of the button that the key clicks, or an empty text. The window clicks it only while it is shown and
-/// enabled.
+/// Whether the text field of that objectName is a search box, which keeps every key while it has the focus. In any
+/// other field, such as an editor's cell, the keys that it leaves alone act as they do elsewhere.
+bool IsSearchBox(const QString& field);
+
+/// The objectName of the button that the key clicks, or an empty text. The window clicks it whether it is shown and
+/// enabled or not.
 QString ShortcutTarget(ShortcutKey key, const ShortcutState& state);
 
 }  // namespace MarodaKelvane

@@ -33,6 +33,10 @@ std::unique_ptr<QQuickWindow> Run(QQmlEngine& engine, GameType game) {
         throw;
     }
     base->setParent(window.get());
+    // A start that failed while the layout was being built ends here, before the window shows and before the
+    // event loop that would have heard the request runs.
+    if (base->ExitRequested())
+        return nullptr;
     base->Attach(*window);
     if (const QUrl icon = window->property("icon").toUrl(); !icon.isEmpty())
         window->setIcon(QIcon(QQmlFile::urlToLocalFileOrQrc(icon)));

@@ -9,7 +9,8 @@ class QQuickWindow;
 
 namespace VTKelvane::SelectKV {
 
-/// Shows the edition's main window; null when that edition is already running. Different editions run side by side.
+/// Shows the edition's main window; null when that edition is already running or its start failed. Different editions
+/// run side by side.
 std::unique_ptr<QQuickWindow> Run(QQmlEngine& engine, KelvaneDataCore::GameType game);
 
 }  // namespace VTKelvane::SelectKV

@@ -4,6 +4,7 @@
 
 namespace {
 
+using MarodaKelvane::IsSearchBox;
 using MarodaKelvane::ShortcutKey;
 using MarodaKelvane::ShortcutState;
 using MarodaKelvane::ShortcutTarget;
@@ -59,9 +60,18 @@ TEST(Shortcuts, EachKeyPressesTheButtonOfWhatIsOpen) {
         {"T without conflicts", main, Key::T, ""},
         {"F continues from the first run", firstRun, Key::F, "button_fi_continue"},
         {"C in the first run", firstRun, Key::C, ""},
+        {"Escape closes the window from the first run", firstRun, Key::Escape, "closeButton"},
     };
     for (const auto& [what, state, pressed, expected] : cases)
         EXPECT_EQ(ShortcutTarget(pressed, state), expected) << what;
+}
+
+TEST(Shortcuts, OnlyASearchBoxKeepsTheKeysThatItLeavesAlone) {
+    for (const char* box : {"search_input", "script_search_input", "weaponsListSearch", "rewardsListSearch"})
+        EXPECT_TRUE(IsSearchBox(box)) << box;
+    // An editor's cell, the field of a dialog that asks for a name, none at all.
+    for (const char* field : {"firerate", "zoomfov", "dialog_input", ""})
+        EXPECT_FALSE(IsSearchBox(field)) << field;
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ TEST(KeyFrames, PlayAsTheirTableSays) {
          {14.64, 50, 85.36, 100}},
         {"duration: 1000; loops: KeyFrames.Infinite; easing: KeyFrames.Seesaw; frames: ({0: 0, 25: 1, 50: 0, 100: 0})",
          {1, 0, 0, 0, 1}},
+        {"duration: 1000; interval: 400; loops: KeyFrames.Infinite; from: 0; to: 100", {0, 40, 40, 80, 20}},
     };
     for (const auto& [animation, values] : cases) {
         QmlScene scene(
@@ -67,6 +68,17 @@ TEST(KeyFrames, RestWhileHiddenAndRestartOnShow) {
         EXPECT_EQ(scene.Run("shift.x + ' ' + label.font.pixelSize"), "50 25");
         scene.Run("visible = false");
     }
+}
+
+TEST(KeyFrames, ASlowChangeAsksForAFrameOnlyOnceAnInterval) {
+    QmlScene scene(R"(property int changes
+        Item {
+            onOpacityChanged: ++changes
+            KeyFrames on opacity { duration: 5000; interval: 100; loops: KeyFrames.Infinite; from: 0.5; to: 1 }
+        })");
+    for (int frame = 0; frame < 60; ++frame)
+        scene.Advance(16);
+    EXPECT_EQ(scene.Run("changes"), 10);  // at 0, 100, ... 900 ms
 }
 
 TEST(KeyFrames, BlendColoursInLinearLightAndStepWhatCannotBlend) {

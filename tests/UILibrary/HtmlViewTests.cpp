@@ -141,6 +141,18 @@ TEST(HtmlView, ShowsADescriptionWithPicturesFromItsFolderOnly) {
     EXPECT_LT(box.right(), 700 - 20);
 }
 
+TEST(HtmlView, StandsTheNumbersOfAListOnTheLinesTheyCount) {
+    QmlScene scene(View(), {500, 100});
+    // A bold word, in the larger face of strong text, lowers its line. A digit in the item's own face, like the
+    // number's, shows where the line stands.
+    for (const char* start : {"Then", R"(<strong style="color:#0000ff">Show</strong>)"}) {
+        ASSERT_TRUE(Show(scene, Document(R"(<ol style="color:#ff0000"><li>)" + QString(start) +
+                                         R"( <span style="color:#00ff00">1</span> more.</li></ol>)")));
+        const QImage drawn = scene.Grab();
+        EXPECT_EQ(Extent(drawn.copy(0, 0, 40, 100), Qt::red).bottom(), Extent(drawn, Qt::green).bottom()) << start;
+    }
+}
+
 TEST(HtmlView, ReportsClickedLinksAndPointsAtThem) {
     const QTemporaryDir folder;
     SavePicture(folder.filePath("tmp1"), {40, 30}, Qt::blue);

@@ -40,17 +40,17 @@ TEST_F(CrashReport, FollowsAnUnhandledErrorAndWithoutASiteNamesTheLog) {
         EXPECT_FALSE(app.IsShown(element)) << element;
 }
 
-TEST_F(CrashReport, SendsTheLogAgainAfterAnErrorStatusAndCopiesItsNumber) {
+TEST_F(CrashReport, SendsTheLogAgainAfterAFailureCountsAnyAnswerAndCopiesItsNumber) {
     const Peers::HttpsPeer site;
     Builders::WriteDataFile(Installed.BaseDir(), {{"CommunitySite", site.Url()}});
     auto& app = Crash();
 
-    site.AnswerWith(500);
+    site.HangUp();
     app.Click(R"("Send report")");
     app.WaitForProperty("appDesc", "text", "There was a problem with sending the log!");
     const std::string firstNumber = site.FormPart("logNum");
 
-    site.AnswerWith(200);
+    site.AnswerWith(500, "Internal Server Error");
     site.TakeRequests();
     app.Click(R"("Try again")");
     app.Click(R"("Copy number")");
@@ -59,12 +59,36 @@ TEST_F(CrashReport, SendsTheLogAgainAfterAnErrorStatusAndCopiesItsNumber) {
     EXPECT_EQ(site.FormPart("file"), Builders::ReadText(DailyLog()));
     EXPECT_THAT(app.Text("appDesc"), testing::EndsWith("write to the author:\n" + number));
     EXPECT_NE(number, firstNumber);
+    EXPECT_FALSE(app.IsShown("buttonExcep1"));
 
     auto& other = Start();
     other.Click("syncBtn");
     other.WaitFor("dialogSync");
     other.Key("ctrl+v");
     other.WaitForProperty("dialogSyncHost", "text", QString::fromStdString(number));
+}
+
+TEST_F(CrashReport, SendsNoFileButTheProgramsOwnLogs) {
+    const Peers::HttpsPeer site;
+    Builders::WriteDataFile(Installed.BaseDir(), {{"CommunitySite", site.Url()}});
+    const auto logs = Installed.BaseDir() / "logs";
+    const auto secret = Desktop.Home() / "secret.log";
+    Builders::WriteFile(secret, std::string_view("not for the site"));
+    std::filesystem::create_directories(logs);
+    std::filesystem::create_symlink(secret, logs / "linked.log");
+    Builders::WriteFile(logs / "notes.txt", std::string_view("not a log"));
+    Builders::WriteFile(Installed.BaseDir() / "outside.log", std::string_view("not in the logs folder"));
+
+    for (const auto& file : {secret, logs / "linked.log", logs / "notes.txt", logs / "../outside.log"}) {
+        auto& app = Start({"-exception", "-exceptionlogfile=" + QString::fromStdString(file.string())});
+        app.WaitFor("exceptionWnd > errDetails");
+        EXPECT_THAT(app.Text("appDesc"), HasSubstr("The file " + file.string() + " is not one of Kelvane's logs"));
+        EXPECT_FALSE(app.IsShown("buttonExcep1")) << file;
+        EXPECT_EQ(app.Text("buttonExcep2"), "Close");
+        app.Click("buttonExcep2");
+        EXPECT_EQ(app.WaitForExit(), 0);
+    }
+    EXPECT_THAT(site.TakeRequests(), testing::IsEmpty());
 }
 
 TEST_F(CrashReport, OpensEvenWithADamagedDataFile) {

@@ -1,7 +1,10 @@
 // What a player sees of the VT2 and VTOK windows, measured on the running program: where things stand, what takes
 // the pointer and what is drawn over what.
+#include <cmath>
+#include <functional>
 #include <map>
 
+#include "KelvaneDataCore/Foundation/KVXDocument.h"
 #include "Windows/WindowTest.h"
 
 namespace {
@@ -25,6 +28,14 @@ protected:
     }
 
     QPoint Origin(Driver::RunningProgram& app) { return app.WaitForWindow().topLeft(); }
+
+    /// Adds a value to the settings that the edition ("VT2" or another) starts with.
+    void AddSetting(const std::string& edition, const char* name, const char* value) const {
+        const auto file = Installed.BaseDir() / ("Settings" + edition + ".xml");
+        auto settings = KelvaneDataCore::KVXDocument::Load(file);
+        settings.Root().Add(name, value);
+        settings.Save(file);
+    }
 };
 
 /// The rows, counted from the top, in which dark ink has turned red. Falling snow, which whitens what it passes over,
@@ -77,11 +88,13 @@ TEST_F(EditionLook, VT2OptionArrowsTakeThePointerWhereTheyAreDrawnUnderTheirHead
     const QRect options = app.WaitFor("packageOptionScrollView").translated(-origin);
     EXPECT_EQ(options.left(), 820);
     EXPECT_EQ(options.right() + 1, 1460);
-    for (const char* arrow : {"packageOptionPrevious0", "packageOptionNext0"}) {
+    // The left arrow takes the pointer 320 into the row, and is drawn 10 left of that.
+    EXPECT_EQ(app.WaitFor("packageOptionPrevious0").x() - origin.x(), 1140);
+    for (auto [arrow, drawnLeft] : {std::pair("packageOptionPrevious0", 10), std::pair("packageOptionNext0", 0)}) {
         const QRect box = app.WaitFor(arrow);
         const QRect picture = app.WaitFor(QString(arrow) + " > btnarrow");
-        EXPECT_EQ(box.left(), picture.left()) << arrow;
-        EXPECT_EQ(box.right(), picture.right()) << arrow;
+        EXPECT_EQ(box.left() - picture.left(), drawnLeft) << arrow;
+        EXPECT_EQ(box.right() - picture.right(), drawnLeft) << arrow;
     }
 }
 
@@ -97,6 +110,66 @@ TEST_F(EditionLook, VT2ScrollBarPagesOnItsTrackAndNotOnItsArrows) {
     for (const char* arrow : {"ic > scrollUp", "ic > scrollDown"}) {
         app.Click(arrow);
         EXPECT_EQ(position(), paged) << arrow;
+    }
+}
+
+/// The pixels of the picture that `is` picks.
+std::vector<QPoint> PixelsWhere(const QImage& picture, const std::function<bool(QColor)>& is) {
+    std::vector<QPoint> found;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (is(picture.pixelColor(x, y)))
+                found.emplace_back(x, y);
+        }
+    }
+    return found;
+}
+
+TEST_F(EditionLook, VT2TitleShowsWholeWhileTheExpandMenuIsOpen) {
+    Installed.AddSampleGames();
+    AddSetting("VT2", "SnowEE", "0");  // falling snow would lighten some of the ink
+    auto& app = Start({"-game=vt2"});
+    app.WaitFor("ic");
+    app.WaitUntilGone("animGrid");
+    app.Hover("packageDescription");
+    // The title's room up to the expand button, whose own letter turns round.
+    QRect title = app.WaitFor("langEntryHeader");
+    title.setRight(app.WaitFor("expandButton").left() - 1);
+    const auto isInk = [](QColor pixel) { return qGray(pixel.rgb()) < 60; };
+    const std::vector<QPoint> ink = PixelsWhere(Desktop.Grab(title), isInk);
+    ASSERT_GT(ink.size(), 1000U);
+    app.Click("expandButton");
+    app.WaitFor("ExpandMenu");
+    const QImage open = Desktop.Grab(title);
+    // The edges of the letters shade a little differently over the drifting clouds under the page.
+    const auto lost = std::ranges::count_if(ink, [&](QPoint pixel) { return qGray(open.pixel(pixel)) > 120; });
+    EXPECT_EQ(lost, 0);
+}
+
+TEST_F(EditionLook, VT6TitleStandsClearOfTheRuleUnderIt) {
+    auto& app = Open("vt6");
+    const QPoint origin = Origin(app);
+    // The three rows above the rule at 65, under the whole title; the cream of the letters, not the grey of snow.
+    const QImage gap = Desktop.Grab(QRect(origin + QPoint(200, 62), QSize(1200, 3)));
+    const auto isCream = [](QColor pixel) {
+        return pixel.red() > 200 && pixel.green() > 190 && pixel.green() - pixel.blue() > 10;
+    };
+    EXPECT_THAT(PixelsWhere(gap, isCream), testing::IsEmpty());
+}
+
+TEST_F(EditionLook, ThinThumbsLieOnWholePixelsInTheMiddleOfTheirBars) {
+    Installed.AddSampleGames();
+    for (const char* edition : {"vt3", "vtsm", "vtok"}) {
+        auto& app = Start({QString("-game=") + edition});
+        app.WaitFor("ic");
+        app.WaitUntilGone("animGrid");
+        // The thumb, 5 wide, in the 18 wide bar along the list's right edge.
+        const QRect list = app.WaitFor("ic");
+        const QRect thumb = app.WaitFor("ic > thumb");
+        EXPECT_EQ(thumb.width(), 5) << edition;
+        EXPECT_EQ(list.right() - thumb.right(), 6) << edition;
+        const double x = app.Property("ic > thumb", "x").toDouble();
+        EXPECT_EQ(x, std::round(x)) << edition;
     }
 }
 

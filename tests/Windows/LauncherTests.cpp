@@ -2,6 +2,7 @@
 #include "Builders/Files.h"
 #include "Driver/Waiting.h"
 #include "KelvaneData/Saves/SavesArchive.h"
+#include "KelvaneData/Services/SyncLogin.h"
 #include "Peers/LoopbackPeers.h"
 #include "SampleGames/SampleSetup.h"
 #include "Windows/WindowTest.h"
@@ -109,6 +110,38 @@ TEST_F(Launcher, AsksForTheFtpLoginUntilOneWorksThenUploadsAndDownloads) {
     app.Click("dialogBtn2");
     finishWith("Done.");
     EXPECT_EQ(Builders::ReadText(saves), "kept on the server");
+}
+
+TEST_F(Launcher, SaysThatTheServerHasNoBackupAndReplacesADamagedOneOnlyWhenAsked) {
+    const Peers::FtpPeer server;
+    KelvaneData::SyncLogin{server.Host(), Peers::FtpPeer::User, Peers::FtpPeer::Password}.Store(Installed.BaseDir());
+    const auto saves = Installed.BaseDir() / "KelvaneSavesVT5.bin";
+    Builders::WriteFile(saves, std::string_view("mine"));
+    auto& app = Start();
+    const auto download = [&app](const QString& result) {
+        app.Click("syncBtn");
+        app.Click("dialogBtn2");
+        app.WaitFor("dialog > \"" + result + '"');
+    };
+
+    download("The server holds no backup yet, so nothing was changed on this computer.");
+    EXPECT_FALSE(app.IsShown("dialogBtn2"));
+    app.Click("dialogBtn1");
+    app.WaitUntilGone("dialog");
+
+    const auto manifest = server.Home() / "Vantrel Kelvane Backup/upload.xml";
+    Builders::WriteFile(manifest, std::string_view("<KelvaneSaves><File"));
+    download("The backup on the server is damaged");
+    EXPECT_EQ(app.Text("dialogBtn2"), "Replace it");
+    app.Click("dialogBtn1");
+    app.WaitUntilGone("dialog");
+    EXPECT_EQ(Builders::ReadText(manifest), "<KelvaneSaves><File");
+
+    download("The backup on the server is damaged");
+    app.Click("dialogBtn2");
+    app.WaitFor("dialog > \"Done.");
+    EXPECT_THAT(Builders::ReadText(manifest), HasSubstr("KelvaneSavesVT5.bin"));
+    EXPECT_EQ(Builders::ReadText(saves), "mine");
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "Builders/DataFile.h"
+#include "Builders/Files.h"
 #include "KelvaneDataCore/Foundation/KVXDocument.h"
 #include "Windows/WindowTest.h"
 
@@ -21,6 +23,42 @@ TEST_F(Startup, AnUnknownGameOpensNothing) {
         EXPECT_THAT(app.Log(), Not(HasSubstr("launching")));
     }
 }
+
+/// What makes a start of an edition fail before its window has shown anything.
+struct StartFailure {
+    const char* Name;
+    void (*Make)(const std::filesystem::path& baseDir);
+};
+
+const StartFailure StartFailures[] = {
+    {"NoWorkerCounts",
+     [](const std::filesystem::path& baseDir) {
+         Builders::EditDataFile(baseDir, "config.xml",
+                                [](KelvaneDataCore::KVXElement& config) { config.Element("Multithreads")->Remove(); });
+     }},
+    {"NoBackupFolder",
+     [](const std::filesystem::path& baseDir) { Builders::WriteFile(baseDir / "Backups", "not a folder"); }},
+};
+
+using FailedStart = TestSupport::WindowTestWith<StartFailure>;
+
+TEST_P(FailedStart, EndsTheProgramWithoutAWindow) {
+    Installed.AddSampleGames();
+    GetParam().Make(Installed.BaseDir());
+    // Straight from the command line, where the window is made before the program waits for events, and from the
+    // launcher's tile, once it waits.
+    for (const QStringList& arguments : {QStringList{"-game=vt5"}, QStringList{}}) {
+        auto& app = Start(arguments);
+        if (arguments.isEmpty())
+            app.Click("btnVT5");
+        EXPECT_EQ(app.WaitForExit(), 0);
+        EXPECT_THAT(app.Log(), HasSubstr("Serious error during launch. Can't continue."));
+        EXPECT_THAT(app.Log(), Not(HasSubstr("Proper Kelvane exit.")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, FailedStart, testing::ValuesIn(StartFailures),
+                         [](const testing::TestParamInfo<StartFailure>& failure) { return failure.param.Name; });
 
 TEST_F(Startup, AnEditionOpensAtTheHeightItsSettingsKeep) {
     Installed.AddSampleGames();

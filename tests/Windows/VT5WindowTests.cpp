@@ -154,6 +154,7 @@ TEST_F(VT5Window, LeavesOutOfTheGameAPackageDeletedJustBeforeTheInstall) {
     app.WaitUntilGone("animGrid");
     const TestSupport::Snapshot before = TestSupport::TakeSnapshot(GameRoot());
     Select(app, "Clear Skies");
+    app.Click("search_input");  // the click on the row gave the keys back to the window
     app.Key("ctrl+a");
     app.Type("Vanishing Rules");
     app.Click("ic > \"Vanishing Rules\"");
@@ -271,7 +272,8 @@ TEST_F(VT5Window, SavesAWeaponWithEnterAndShowsItEditedWhenReopened) {
 }
 
 TEST_F(VT5Window, SharesTheWidthOfTheListRightOfTheNamesAmongTheNumberColumns) {
-    // Where the first and the last number column of each editor start within its list, 1540 wide.
+    // Where the first and the last number column of each editor start within its list, 1540 wide, less the 5 of the
+    // scroll bar where the rows need one.
     const struct {
         const char* Button;
         const char* List;
@@ -282,9 +284,9 @@ TEST_F(VT5Window, SharesTheWidthOfTheListRightOfTheNamesAmongTheNumberColumns) {
         const char* Close;
     } editors[] = {
         {"buttonEditor1", "rewardsList", "money", 1200, "perks", 1427, "button_reclose"},      // 3 columns of 113.3
-        {"buttonEditor2", "weaponsList", "firerate", 800, "nearFOV", 1466, "button_weclose"},  // 10 of 74
-        {"buttonEditor3", "sightsList", "zoomfov", 700, "lookspeedmultiplierironsightmouse", 1435,
-         "button_seclose"},  // 8 of 105
+        {"buttonEditor2", "weaponsList", "firerate", 800, "nearFOV", 1462, "button_weclose"},  // 10 of 73.5
+        {"buttonEditor3", "sightsList", "zoomfov", 700, "lookspeedmultiplierironsightmouse", 1431,
+         "button_seclose"},  // 8 of 104.4
     };
     auto& app = StartVT5();
     for (const auto& editor : editors) {

@@ -43,14 +43,17 @@ TEST_P(WeaponEditor, ChangesAFireRateThatTheInstallThenGivesTheGame) {
     ASSERT_FALSE(installed());
 
     const QString field = TestSupport::OpenWeaponEditor(app);
-    // The widest number that a float gives, seven digits after "0.", keeps the size of the others and is cut at the
-    // right of its field, from where it is scrolled into view while it is typed in.
+    // The widest number that a float gives, seven digits after "0.", is set smaller than the others so that it shows
+    // whole inside its frame, from its first digit.
     const QString widest = "weaponsList > \"M9\" > nearFOV";
     EXPECT_EQ(app.Property(widest, "text"), "0.7853982");
-    EXPECT_EQ(app.Property(widest, "contentHeight").toDouble(),
+    EXPECT_LE(app.Property(widest, "contentWidth").toDouble(), app.Property(widest, "room").toDouble());
+    EXPECT_LT(app.Property(widest, "contentHeight").toDouble(),
               app.Property("weaponsList > \"M9\" > firerate", "contentHeight").toDouble());
     EXPECT_EQ(app.Property(widest, "cursorPosition").toInt(), 0);
     EXPECT_TRUE(app.Property(widest, "clip").toBool());
+    // The last column stays clear of the scroll bar beside it.
+    EXPECT_LT(app.WaitFor(widest).right(), app.WaitFor("weaponsList > thumb").left());
     app.Click(field);
     app.Key("ctrl+a");
     app.Type("750.5");

@@ -1,7 +1,11 @@
 #include "Builders/PackageBuilder.h"
 
+#include <cstdlib>
+#include <stdexcept>
 #include <utility>
 
+#include "Builders/Files.h"
+#include "Builders/TempFolder.h"
 #include "KelvaneDataCore/Formats/ZipWriter.h"
 #include "KelvaneDataCore/Foundation/KVXDocument.h"
 
@@ -25,6 +29,16 @@ void PackageBuilder::Write(const std::filesystem::path& path) const {
     for (const Entry& entry : m_entries)
         zip.Add(entry.Path, entry.Content, {.LastWriteTime = FixedTime});
     zip.Commit();
+}
+
+Bytes PackageBuilder::WrittenBy(const std::string& command) const {
+    const TempFolder temp;
+    for (const Entry& entry : m_entries)
+        WriteFile(temp / "in" / entry.Path, entry.Content);
+    const std::string line = "cd '" + (temp / "in").string() + "' && LC_ALL=C.UTF-8 " + command + " >/dev/null";
+    if (std::system(line.c_str()) != 0)
+        throw std::runtime_error(line + " failed.");
+    return ReadAllBytes(temp / "out.bin");
 }
 
 PackageBuilder& PackageBuilder::Descriptor(std::string path, const std::string& root, std::string_view xml) {

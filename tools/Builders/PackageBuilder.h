@@ -32,6 +32,9 @@ public:
     /// As a zip package, the same bytes every time.
     void Write(const std::filesystem::path& path) const;
 
+    /// What the shell command writes to "../out.bin" when it is run in a folder of the package's files.
+    KelvaneDataCore::Bytes WrittenBy(const std::string& command) const;
+
 private:
     PackageBuilder& Descriptor(std::string path, const std::string& root, std::string_view xml);
 

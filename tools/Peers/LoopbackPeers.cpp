@@ -66,6 +66,15 @@ void FtpPeer::ShortenUploadsOf(const std::string& fileName) const {
     Set("shortened", fileName);
 }
 
+void FtpPeer::DropAt(const std::string& command, int count) const {
+    static int serial = 0;  // so that the server counts afresh even where the setting repeats
+    Set("drop", command.empty() ? "" : std::to_string(++serial) + ' ' + command + ' ' + std::to_string(count));
+}
+
+void FtpPeer::RenameOntoFreeNamesOnly(bool onlyThose) const {
+    Set("renames", onlyThose ? "onto free names" : "");
+}
+
 void FtpPeer::NeverAnswer(const std::string& command) const {
     Set("ignored", command);
 }

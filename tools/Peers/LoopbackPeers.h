@@ -51,6 +51,8 @@ public:
     /// Until told otherwise it answers 200 with an empty body.
     void AnswerWith(int status, const std::string& body = {}) const;
     void NeverAnswer() const { AnswerWith(0); }
+    /// Closes the connection without an answer.
+    void HangUp() const { AnswerWith(-1); }
 
     /// A part of the last form, as Python's MIME parser read it.
     std::string FormPart(const std::string& name) const;
@@ -69,9 +71,13 @@ public:
 
     /// Drops the connection once the beginning of a large file with that name has been sent.
     void CutDownloadsOf(const std::string& fileName) const;
-    /// Keeps only the first half of an upload with that name, and says that all of it has arrived.
+    /// Keeps only the first half of an upload whose name begins so, and says that all of it has arrived.
     void ShortenUploadsOf(const std::string& fileName) const;
+    /// Drops the connection instead of carrying out the `count`-th such command from now on; no command drops none.
+    void DropAt(const std::string& command, int count) const;
     void NeverAnswer(const std::string& command) const;
+    /// Refuses to rename a file onto one that exists, as some servers do.
+    void RenameOntoFreeNamesOnly(bool onlyThose) const;
 };
 
 }  // namespace Peers

@@ -32,10 +32,16 @@ class Site(http.server.BaseHTTPRequestHandler):
         status, body = int(setting("status", "200")), setting("body").encode()
         if status == 0:
             threading.Event().wait()
-        self.send_response(status)
-        self.send_header("Content-Length", str(len(body)))
-        self.end_headers()
-        self.wfile.write(body)
+        if status < 0:
+            self.close_connection = True
+            return
+        try:
+            self.send_response(status)
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            self.wfile.write(body)
+        except OSError:
+            pass  # a client that has read enough may go before the end
 
     def do_POST(self):
         head = f"Content-Type: {self.headers['Content-Type']}\r\n\r\n".encode()
@@ -80,13 +86,30 @@ def ftp_server():
         authorizer = authorizers.DummyAuthorizer()
 
         def on_file_received(self, file):
-            if pathlib.Path(file).name == setting("shortened"):
+            if setting("shortened") and pathlib.Path(file).name.startswith(setting("shortened")):
                 os.truncate(file, os.path.getsize(file) // 2)
 
         def pre_process_command(self, line, command, argument):
             record(line)
-            if command != setting("ignored"):
+            if is_dropped_at(command):
+                self.close()
+            elif command == "RNTO" and setting("renames") == "onto free names" and os.path.lexists(
+                    self.fs.ftp2fs(self.fs.ftpnorm(argument))):
+                self.respond("550 That name is taken.")
+            elif command != setting("ignored"):
                 super().pre_process_command(line, command, argument)
+
+    dropping = {"setting": "", "seen": 0}
+
+    def is_dropped_at(command):
+        """The setting "drop" reads "<serial> <command> <n>": the n-th such command from then on is never answered."""
+        if setting("drop") != dropping["setting"]:
+            dropping.update(setting=setting("drop"), seen=0)
+        if not dropping["setting"]:
+            return False
+        _, dropped, count = dropping["setting"].split()
+        dropping["seen"] += command == dropped
+        return command == dropped and dropping["seen"] == int(count)
 
     (folder / "home").mkdir()
     Session.authorizer.add_user(sys.argv[3], sys.argv[4], str(folder / "home"), perm="elradfmw")

@@ -55,8 +55,9 @@ void TourEdition(const Album& album, GameType type) {
     const Driver::Desktop desktop;
     RunningProgram app(desktop, installed.Program(), {option});
 
-    // The language under the pointer fills the description, which stays once the pointer has left the row and no
-    // longer lights it as a second choice beside the chosen one.
+    // The panel opens describing the marked profile. The language under the pointer fills the description, which
+    // stays once the pointer has left the row and no longer lights it as a second choice beside the chosen one.
+    album.Take(app, "first-run-opened", "firstRunControls");
     app.Hover("fric_langs > \"English\"");
     app.Hover("langEntryHeader");
     album.Take(app, "first-run", "firstRunControls");

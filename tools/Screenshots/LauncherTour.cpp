@@ -1,10 +1,38 @@
 #include "Builders/DataFile.h"
+#include "Builders/Files.h"
 #include "Driver/Installation.h"
+#include "Peers/LoopbackPeers.h"
 #include "Screenshots/Tours.h"
 
 namespace Screenshots {
+namespace {
 
 using Driver::RunningProgram;
+
+/// The answers of the FTP backup when the server has no backup, and when it has a damaged one.
+void TourBackupTroubles(const Album& album, const Driver::Desktop& desktop, const std::string& language) {
+    const Driver::Installation installed;
+    Builders::WriteFile(installed.BaseDir() / "SettingsVT2.xml",
+                        "<Settings><Language>" + language + "</Language></Settings>");
+    const Peers::FtpPeer server;
+    RunningProgram app(desktop, installed.Program());
+    app.Click("syncBtn");
+    app.Type(QString::fromStdString(server.Host()) + '\t' + Peers::FtpPeer::User + '\t' + Peers::FtpPeer::Password);
+    app.Click("dialogBtn2");
+    const auto download = [&] {
+        app.Click("dialogBtn1");
+        app.WaitUntilGone("dialog");
+        app.Click("syncBtn");
+        app.Click("dialogBtn2");
+    };
+    download();
+    album.Take(app, "sync-no-backup-" + language, "dialogBtn1");
+    Builders::WriteFile(server.Home() / "Vantrel Kelvane Backup/upload.xml", std::string_view("<KelvaneSaves><File"));
+    download();
+    album.Take(app, "sync-damaged-" + language, "dialogBtn2");
+}
+
+}  // namespace
 
 void TourLauncher(const Album& album) {
     const Driver::Installation installed;
@@ -26,11 +54,17 @@ void TourLauncher(const Album& album) {
         app.Click("quick_4");
         album.Take(app, "quick-save", "dialog");
     }
+    for (const char* language : {"en", "de"})
+        TourBackupTroubles(album, desktop, language);
     // A folder in the place of the instance lock is an error that nothing handles.
     std::filesystem::create_directory(desktop.Home() / "VT5KelvaneInstance.lock");
     Builders::WriteDataFile(installed.BaseDir(), {{"CommunitySite", "https://community.example"}});
-    RunningProgram app(desktop, installed.Program(), {"-game=vt5"});
-    album.Take(app, "crash", "errDetails");
+    {
+        RunningProgram app(desktop, installed.Program(), {"-game=vt5"});
+        album.Take(app, "crash", "errDetails");
+    }
+    RunningProgram app(desktop, installed.Program(), {"-exception", "-exceptionlogfile=/etc/hostname"});
+    album.Take(app, "crash-foreign-log", "errDetails");
 }
 
 }  // namespace Screenshots

@@ -57,9 +57,9 @@ KelvaneWindow {
 
     component Title: TextBlock {
         height: 100
-        // This face sets its capitals at the very top of the line: they start lower, as in a line of type, and
-        // clear the version text that leans over them.
-        topPadding: 15
+        // This face sets its capitals at the very top of the line: they start lower, as in a line of type, clear the
+        // version text that leans over them and start below the opened expand menu.
+        topPadding: 31
         horizontalAlignment: Text.AlignHCenter
         // Shrinks a title too long for its room.
         fontSizeMode: Text.HorizontalFit
@@ -768,6 +768,8 @@ KelvaneWindow {
     DialogLayer {
         id: overlay
 
+        readonly property int slowStep: 125
+
         anchors.fill: parent
         dialog: window.dialog
 
@@ -776,7 +778,9 @@ KelvaneWindow {
             anchors.fill: parent
             visible: overlay.fadingIn
 
-            // Clouds drift behind the note while it is open: two cross-fade, the third rises.
+            // Clouds drift behind the note while it is open: two cross-fade, the third rises. They change so slowly that
+            // they are drawn anew only every `slowStep` milliseconds, and all at once: each time, the whole window is
+            // drawn again.
             CloudLayer {
                 objectName: "headerPictureViewerBgAnim1D"
                 anchors.fill: parent
@@ -784,6 +788,7 @@ KelvaneWindow {
 
                 KeyFrames on opacity {
                     duration: 5000
+                    interval: overlay.slowStep
                     loops: KeyFrames.Infinite
                     alternate: true
                     from: 0.7
@@ -798,6 +803,7 @@ KelvaneWindow {
 
                 KeyFrames on opacity {
                     duration: 5000
+                    interval: overlay.slowStep
                     loops: KeyFrames.Infinite
                     alternate: true
                     from: 0
@@ -813,6 +819,7 @@ KelvaneWindow {
 
                 KeyFrames on rise {
                     duration: 40000
+                    interval: overlay.slowStep
                     loops: KeyFrames.Infinite
                     from: 0
                     to: 900

@@ -972,9 +972,11 @@ KelvaneWindow {
                         colors: ["#C7A754", "#C7A754", "transparent"]
                         offsets: [0, 0.6, 1]
 
-                        // A slow glow while the disc shows.
+                        // A slow glow while the disc shows, drawn anew only ten times a second: each time, most of the
+                        // window is drawn again.
                         KeyFrames on opacity {
                             duration: 3000
+                            interval: 100
                             loops: KeyFrames.Infinite
                             alternate: true
                             from: 0.3

@@ -128,6 +128,8 @@ KelvaneWindow {
             Place.v: Place.Top
             Place.margin: [200, -4, 200, 0]
             height: 70
+            // This face stands its capitals on the foot of the line, on the rule at 65: raised, they clear it.
+            topPadding: -5
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
             font.pixelSize: 70

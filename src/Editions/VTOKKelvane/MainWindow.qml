@@ -378,11 +378,9 @@ KelvaneWindow {
                             text: "U"
                             tag: "button_updates"
                             onClicked: window.base.UpdatesButton_Click()
-                            // Its help, the news of the update, stays when the pointer leaves.
-                            onHoveredChanged: {
-                                if (hovered)
-                                    window.base.Button_editor_MouseEnter(tag);
-                            }
+                            // Unlike the other editions' update buttons, this one takes its help, the news of the update,
+                            // away when the pointer leaves.
+                            onHoveredChanged: window.help(hovered, tag)
                         }
 
                         ControlButton {

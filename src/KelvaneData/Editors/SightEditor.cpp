@@ -11,13 +11,14 @@ constexpr std::uint32_t Aiming = 0xD8A9FE73;
 
 using enum ValueKind;
 // clang-format off
+// In the order in which the package writes each holder's fields.
 constexpr std::array<EditorColumn, 8> Columns{{
     {"zoomfov",                           TextId::ColumnZoomFOV,        Float32, Zoom,   0x2C114A0D},
     {"zoomfov2x",                         TextId::ColumnZoomFOV2X,      Float32, Zoom,   0xE9658F1C},
-    {"zoomnearfov",                       TextId::ColumnZoomNearFOV,    Float32, Zoom,   0x974D0403},
-    {"zoomnearfov2x",                     TextId::ColumnZoomNearFOV2X,  Float32, Zoom,   0x7C7CA9AF},
     {"holdbreath",                        TextId::ColumnHoldBreath,     Switch,  Aiming, 0x9A7E385F},
     {"canswitch",                         TextId::ColumnCanSwitch,      Switch,  Zoom,   0x511D8CA1},
+    {"zoomnearfov",                       TextId::ColumnZoomNearFOV,    Float32, Zoom,   0x974D0403},
+    {"zoomnearfov2x",                     TextId::ColumnZoomNearFOV2X,  Float32, Zoom,   0x7C7CA9AF},
     {"lookspeedmultiplierironsight",      TextId::ColumnLookSpeed,      Float32, Aiming, 0x0D485530},
     {"lookspeedmultiplierironsightmouse", TextId::ColumnLookSpeedMouse, Float32, Aiming, 0xF8217CCA},
 }};
@@ -65,7 +66,7 @@ Editor SightEditor() {
         .Log = {"SightEditor - ", "Custom sight package found!", "Searching and getting archetype files..."},
         .Package = {"Z My Sights.a3", "My Sights"},
         .Columns = Columns,
-        .ShownColumns = {0, 1, 2, 3, 4, 5, 6, 7},
+        .ShownColumns = {0, 1, 4, 5, 2, 3, 6, 7},
         .ReadRows = ReadSights,
     };
 }

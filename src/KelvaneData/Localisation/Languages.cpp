@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "KelvaneData/Localisation/LanguageFile.h"
+#include "KelvaneData/Localisation/QtTranslations.h"
 #include "KelvaneData/Settings/DataFile.h"
 #include "KelvaneDataCore/Foundation/Logging.h"
 #include "KelvaneDataCore/Foundation/Text.h"
@@ -19,11 +20,6 @@ struct {
     LanguageFile::Texts Strings;
     KelvaneDataCore::PackageTranslations Packages;
 } Loaded;
-
-std::string SystemLanguage() {
-    const QLocale locale;
-    return locale.language() == QLocale::C ? "en" : locale.name().section('_', 0, 0).toStdString();
-}
 
 std::string DefaultFileName(const KVXElement& languages) {
     std::vector<std::string> names;
@@ -59,6 +55,11 @@ void LogFailure(std::string_view what, const std::exception& error) {
 
 }  // namespace
 
+std::string SystemLanguage() {
+    const QLocale locale;
+    return locale.language() == QLocale::C ? "en" : locale.name().section('_', 0, 0).toStdString();
+}
+
 void LoadLanguage(const DataFile& dataFile, std::string& choice) try {
     Logging::Write("System language ISO: " + SystemLanguage());
     if (choice == Detect)
@@ -74,6 +75,7 @@ void LoadLanguage(const DataFile& dataFile, std::string& choice) try {
     const std::scoped_lock lock(Loaded.Lock);
     Loaded.Strings = chosen.Strings();
     choice = chosen.Info().ISO;
+    UseQtTranslations(choice);
     if (auto packages = chosen.Packages())
         Loaded.Packages = std::move(*packages);
     Loaded.Strings.merge(fallback.Strings());

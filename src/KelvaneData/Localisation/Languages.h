@@ -33,6 +33,9 @@ namespace KelvaneData::Languages {
 /// The choice that stands for the system's language, as does an empty one.
 inline constexpr std::string_view Detect = "detect";
 
+/// The ISO code of the system's language, which a choice of `Detect` looks for first.
+std::string SystemLanguage();
+
 /// Loads the language with the ISO code `choice`, or else the default one, which also supplies the texts that the other
 /// lacks. `choice` becomes the code of what was loaded. Errors are logged.
 void LoadLanguage(const DataFile& dataFile, std::string& choice);

@@ -13,6 +13,9 @@ enum class TextId {
     No = 49607,
     Cancel = 65869,
     ErrorTitle = 88506,
+    // The labels of the file picker, which Qt's translations lack
+    PickerFileName = 10191,
+    PickerFilter = 10192,
 
     // An edition's heading, and its heading in saves mode
     HeaderVT2 = 34902,
@@ -164,6 +167,9 @@ enum class TextId {
     FailureNotAllowed = 10136,
     FailurePackageGone = 10137,
     FailurePackageChanged = 10138,
+    FailureEncrypted = 10141,
+    FailureUnreadMethod = 10142,
+    FailureUnknownMethod = 10143,
 
     // Restoring the game
     RestoreTitle = 27583,
@@ -320,6 +326,9 @@ enum class TextId {
     SyncUploading = 48522,
     SyncDone = 68260,
     SyncFailed = 25103,
+    SyncBackupDamaged = 10200,
+    SyncStartAfresh = 10201,
+    SyncNoBackup = 10202,
 };
 Q_ENUM_NS(TextId)
 

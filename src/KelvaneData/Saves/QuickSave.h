@@ -10,4 +10,7 @@ namespace KelvaneData {
 /// False when nothing was stored; the log says why.
 bool SavesAddFast(const std::filesystem::path& baseDir, KelvaneDataCore::GameType type);
 
+/// The log line for a saves folder that is not there, which says so also when none was ever chosen.
+std::string IncorrectSavesPath(const std::string& folder);
+
 }  // namespace KelvaneData

@@ -1,8 +1,10 @@
 #include "KelvaneData/Saves/SavesManager.h"
 
+#include <QDir>
 #include <QLocale>
 
 #include "KelvaneData/Description/DescriptionPane.h"
+#include "KelvaneData/Saves/QuickSave.h"
 #include "KelvaneData/Saves/Ticks.h"
 #include "KelvaneData/Settings/SettingsStore.h"
 #include "KelvaneData/Workflow/Activity.h"
@@ -85,7 +87,8 @@ QCoro::Task<> SavesManager::SelectProfilePath() {
     for (bool exists = false; !exists;) {
         const PickerRequest request{
             .Title = GetString(TextId::ChooseSavesFolder),
-            .StartFolder = IsFolder(SavesFolder()) ? fs::path(SavesFolder()).parent_path() : ""};
+            // Where the folder was, or the player's home rather than wherever the program was started.
+            .StartFolder = IsFolder(SavesFolder()) ? fs::path(SavesFolder()).parent_path() : ToPath(QDir::homePath())};
         auto picking = m_dialogs.PickFolder(request);
         const Dialogs::PickedPath picked = co_await picking;
         if (!picked)
@@ -198,7 +201,7 @@ QCoro::Task<> SavesManager::SavesLoadArchive() {
 QCoro::Task<bool> SavesManager::SavesVerifyPath() {
     if (IsFolder(SavesFolder()))
         co_return true;
-    Logging::Write("Incorrect saves path " + SavesFolder());
+    Logging::Write(IncorrectSavesPath(SavesFolder()));
     co_await m_dialogs.Message(TextId::SavesFolderMissingTitle, TextId::SavesFolderMissing);
     co_return false;
 }

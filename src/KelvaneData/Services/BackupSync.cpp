@@ -38,17 +38,25 @@ QCoro::Task<QString> BackupSync::SyncSave(std::string host, std::string user, st
 
 QCoro::Task<QString> BackupSync::SyncSettings(SyncMode mode) {
     std::optional<SyncLogin> login;
+    m_backupIsDamaged = false;
     try {
         login = SyncLogin::Load(m_baseDir);
         auto syncing = m_network.Run([&](const std::stop_token& stop) {
             FtpClient server(*login, stop);
-            if (mode == SyncMode::Upload)
-                UploadBackup(m_baseDir, server);
-            else if (!DownloadBackup(m_baseDir, server))
-                return QString();
+            if (mode == SyncMode::Download) {
+                if (!DownloadBackup(m_baseDir, server))
+                    return QString();
+            } else {
+                UploadBackup(m_baseDir, server,
+                             mode == SyncMode::Upload ? OverDamaged::Refuse : OverDamaged::StartAfresh);
+            }
             return Languages::GetString(TextId::SyncDone);
         });
         co_return co_await syncing;
+    } catch (const DamagedBackup& error) {
+        Logging::WriteCaught("", error);
+        m_backupIsDamaged = true;
+        co_return Languages::GetString(TextId::SyncBackupDamaged);
     } catch (const std::exception& error) {
         m_loginIsUnreadable = !login;
         co_return Failure(error);

@@ -6,7 +6,12 @@
 
 namespace KelvaneData {
 
-enum class SyncMode { Upload = 0, Download = 1 };
+enum class SyncMode {
+    Upload = 0,
+    Download = 1,
+    /// An upload that starts a new backup in place of one that is damaged.
+    UploadOverDamaged = 2,
+};
 
 /// The backup of all editions' settings and saves on an FTP server of the user's choice.
 /// Each operation comes back with the text to show; the log has the reason for a failure.
@@ -22,10 +27,13 @@ public:
 
     /// The text is empty after a download from a server that has no backup.
     QCoro::Task<QString> SyncSettings(SyncMode mode);
+    /// Whether the last sync found the server's backup damaged and left it alone.
+    bool BackupIsDamaged() const { return m_backupIsDamaged; }
 
 private:
     std::filesystem::path m_baseDir;
     bool m_loginIsUnreadable = false;
+    bool m_backupIsDamaged = false;
     NetworkWorker m_network;
 };
 

@@ -58,10 +58,6 @@ std::unique_ptr<DiscordPipe> FindClient() {
 
 DiscordOwnRPC::DiscordOwnRPC(Sites sites, std::chrono::milliseconds beat) : m_sites(std::move(sites)), m_beat(beat) {}
 
-DiscordOwnRPC::~DiscordOwnRPC() {
-    Disconnect();
-}
-
 void DiscordOwnRPC::Connect(GameType type) {
     if (m_sites.DiscordClientId.empty() || m_ipcThread.joinable())
         return;
@@ -79,11 +75,16 @@ void DiscordOwnRPC::SetState(std::string state) {
 }
 
 void DiscordOwnRPC::Disconnect() {
-    if (!m_ipcThread.joinable())
+    if (m_sites.DiscordClientId.empty() || m_disconnected)
         return;
+    m_disconnected = true;
     Log("Disconnecting...");
-    m_ipcThread.request_stop();
-    m_ipcThread.join();
+    if (m_ipcThread.joinable()) {
+        m_ipcThread.request_stop();
+        m_ipcThread.join();
+    }
+    if (!m_saidGoodbye)
+        return Logging::WriteCaught(LogPrefix, std::runtime_error("There was no connection to the Discord client."));
     Log("Disconnected.");
 }
 
@@ -113,6 +114,7 @@ void DiscordOwnRPC::Talk(DiscordPipe& pipe, const std::stop_token& stop) {
     }
     pipe.Send(DiscordPipe::Opcode::Close,
               R"({"cmd":"DISPATCH","args":{"pid":)" + std::to_string(getpid()) + R"(,"close_reason":""}})");
+    m_saidGoodbye = true;
 }
 
 std::string DiscordOwnRPC::NextActivity() {

@@ -16,13 +16,13 @@ class DiscordOwnRPC {
 public:
     /// `beat` is the time from one frame to the next; ten of them pass before it connects again.
     explicit DiscordOwnRPC(Sites sites, std::chrono::milliseconds beat = std::chrono::seconds(1));
-    ~DiscordOwnRPC();
 
     /// Does nothing without a client id.
     void Connect(KelvaneDataCore::GameType type);
     /// The second line of the status; there is none while it is empty.
     void SetState(std::string state);
-    /// Says goodbye to the client and ends the thread, without waiting for either's pauses.
+    /// Says goodbye to the client and ends the thread, without waiting for either's pauses. Logs an error when there
+    /// was no connection to close.
     void Disconnect();
 
 private:
@@ -37,6 +37,9 @@ private:
     const KelvaneDataCore::GameProfile* m_profile = nullptr;
     std::time_t m_startTime = 0;
     int m_nonce = 0;
+    bool m_disconnected = false;
+    /// Written by the thread, read once it has ended.
+    bool m_saidGoodbye = false;
 
     std::mutex m_lock;
     std::string m_state;

@@ -48,17 +48,18 @@ bool FtpClient::FolderExists(const std::string& folder) {
 }
 
 void FtpClient::CreateFolder(const std::string& folder) {
-    Visit("", "MKD " + folder.substr(0, folder.size() - 1));
+    Visit("", {"MKD " + folder.substr(0, folder.size() - 1)});
 }
 
-void FtpClient::EmptyFolder(const std::string& folder, int levelsLeft) {
+void FtpClient::EmptyFolder(const std::string& folder, const std::function<bool(const std::string&)>& keep,
+                            int levelsLeft) {
     if (levelsLeft == 0)
         throw FormatError("The folders on the server are nested too deeply.");
     for (const std::string& name : List(folder)) {
-        if (!DeleteFile(folder, name)) {
-            EmptyFolder(folder + name + '/', levelsLeft - 1);
-            Visit(folder, "RMD " + name);
-        }
+        if ((keep && keep(name)) || DeleteFile(folder, name))
+            continue;
+        EmptyFolder(folder + name + '/', {}, levelsLeft - 1);
+        Visit(folder, {"RMD " + name});
     }
 }
 
@@ -78,7 +79,11 @@ void FtpClient::Upload(const std::string& path, InputStream& content) {
 }
 
 bool FtpClient::DeleteFile(const std::string& folder, const std::string& name) {
-    return IsGranted(m_session, [&] { Visit(folder, "DELE " + name); });
+    return IsGranted(m_session, [&] { Visit(folder, {"DELE " + name}); });
+}
+
+bool FtpClient::Rename(const std::string& folder, const std::string& from, const std::string& to) {
+    return IsGranted(m_session, [&] { Visit(folder, {"RNFR " + from, "RNTO " + to}); });
 }
 
 std::optional<curl_off_t> FtpClient::Size(const std::string& path) {
@@ -117,12 +122,18 @@ void FtpClient::NewRequest(const std::string& path) {
     m_session.Set(CURLOPT_PASSWORD, m_login.Password.c_str());
 }
 
-void FtpClient::Visit(const std::string& folder, const std::string& command) {
-    const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> commands(
-        command.empty() ? nullptr : curl_slist_append(nullptr, command.c_str()), curl_slist_free_all);
+void FtpClient::Visit(const std::string& folder, const std::vector<std::string>& commands) {
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> list(nullptr, curl_slist_free_all);
+    for (const std::string& command : commands) {
+        curl_slist* longer = curl_slist_append(list.get(), command.c_str());
+        if (!longer)
+            throw std::bad_alloc();
+        static_cast<void>(list.release());
+        list.reset(longer);
+    }
     NewRequest(folder);
     m_session.Set(CURLOPT_NOBODY, 1L);
-    m_session.Set(CURLOPT_POSTQUOTE, commands.get());
+    m_session.Set(CURLOPT_POSTQUOTE, list.get());
     m_session.Perform([](ByteView) {});
 }
 

@@ -17,8 +17,9 @@ public:
 
     bool FolderExists(const std::string& folder);
     void CreateFolder(const std::string& folder);
-    /// Deletes all that the folder holds.
-    void EmptyFolder(const std::string& folder, int levelsLeft = 16);
+    /// Deletes all that the folder holds, but for the names that `keep` agrees to.
+    void EmptyFolder(const std::string& folder, const std::function<bool(const std::string&)>& keep = {},
+                     int levelsLeft = 16);
 
     /// False when the server says that there is no such file.
     [[nodiscard]] bool Download(const std::string& path, const KelvaneDataCore::ByteSink& sink);
@@ -26,15 +27,19 @@ public:
     void Upload(const std::string& path, KelvaneDataCore::InputStream& content);
     /// False when the server refuses, as it does when there is no such file.
     bool DeleteFile(const std::string& folder, const std::string& name);
+    /// False when the server refuses, as some do when `to` exists. The others replace it in one step.
+    [[nodiscard]] bool Rename(const std::string& folder, const std::string& from, const std::string& to);
+    /// The names of the files and folders in `folder`.
+    std::vector<std::string> List(const std::string& folder);
+
+    /// None when the server does not tell.
+    std::optional<curl_off_t> Size(const std::string& path);
 
 private:
     void Connect();
-    /// None when the server does not tell.
-    std::optional<curl_off_t> Size(const std::string& path);
     void NewRequest(const std::string& path);
-    /// Changes into `folder` and sends `command` there, if one is given.
-    void Visit(const std::string& folder, const std::string& command = {});
-    std::vector<std::string> List(const std::string& folder);
+    /// Changes into `folder` and sends the commands there.
+    void Visit(const std::string& folder, const std::vector<std::string>& commands = {});
 
     SyncLogin m_login;
     CurlSession m_session;

@@ -2,29 +2,35 @@
 
 #include "KelvaneData/Services/CurlSession.h"
 
+using namespace KelvaneDataCore;
+
 namespace KelvaneData::Https {
 namespace {
 
-constexpr std::size_t MaxAnswerSize = 1 << 20;
 constexpr long RequestSeconds = 120;
-
-std::string Send(CurlSession& session, const std::string& url) {
-    std::string answer;
-    session.Set(CURLOPT_TIMEOUT, RequestSeconds);
-    session.Perform(CollectInto(answer, MaxAnswerSize));
-    if (session.Status() / 100 != 2)
-        throw NetworkError(CURLE_HTTP_RETURNED_ERROR, url + " answered " + std::to_string(session.Status()) + ".");
-    return answer;
-}
 
 }  // namespace
 
-std::string Get(const std::string& url, const std::stop_token& stop) {
+std::string Get(const std::string& url, std::size_t limit, const std::stop_token& stop) {
     CurlSession session(stop);
     session.NewRequest(url, "https");
     session.Set(CURLOPT_FOLLOWLOCATION, 1L);
     session.Set(CURLOPT_MAXREDIRS, 10L);
-    return Send(session, url);
+    session.Set(CURLOPT_TIMEOUT, RequestSeconds);
+    std::string answer;
+    struct Enough {};
+    try {
+        session.Perform([&](ByteView portion) {
+            answer += AsText(portion.first(std::min(portion.size(), limit - answer.size())));
+            if (answer.size() == limit)
+                throw Enough();
+        });
+    } catch (const Enough&) {
+        // The rest is not waited for.
+    }
+    if (session.Status() / 100 != 2)
+        throw NetworkError(CURLE_HTTP_RETURNED_ERROR, url + " answered " + std::to_string(session.Status()) + ".");
+    return answer;
 }
 
 void PostForm(const std::string& url, const std::vector<FormPart>& parts, const std::stop_token& stop) {
@@ -39,7 +45,9 @@ void PostForm(const std::string& url, const std::vector<FormPart>& parts, const 
             curl_mime_filename(field, part.FileName.c_str());
     }
     session.Set(CURLOPT_MIMEPOST, form.get());
-    Send(session, url);
+    session.Set(CURLOPT_TIMEOUT, RequestSeconds);
+    // Whatever the server answers, it has the whole form by then.
+    session.Perform([](ByteView) {});
 }
 
 }  // namespace KelvaneData::Https

@@ -1,7 +1,9 @@
 #include "KelvaneData/Services/RemoteBackup.h"
 
+#include <algorithm>
 #include <list>
 #include <map>
+#include <set>
 
 #include "KelvaneData/Services/FtpClient.h"
 #include "KelvaneData/Settings/SettingsBackup.h"
@@ -10,6 +12,7 @@
 #include "KelvaneDataCore/Foundation/DurableFile.h"
 #include "KelvaneDataCore/Foundation/KVXDocument.h"
 #include "KelvaneDataCore/Foundation/Logging.h"
+#include "KelvaneDataCore/Game/GameProfile.h"
 
 namespace fs = std::filesystem;
 using namespace KelvaneDataCore;
@@ -18,17 +21,39 @@ namespace KelvaneData {
 namespace {
 
 const std::string Folder = "Vantrel Kelvane Backup/";
-const std::string ManifestPath = Folder + "upload.xml";
+const std::string ManifestName = "upload.xml";
+const std::string ManifestPath = Folder + ManifestName;
+const std::string StagedEnd = ".part";
 constexpr std::size_t MaxManifestSize = 1 << 20;
 constexpr std::uint64_t MaxFileSize = 4ULL << 30;
 
+/// The saves archives, then the settings files, each by edition: the order in which the manifest lists them.
+struct CandidateOrder {
+    static std::tuple<int, std::size_t, std::string_view> Rank(std::string_view name) {
+        const std::span<const GameProfile> editions = GameProfile::All();
+        for (std::size_t edition = 0; edition < editions.size(); ++edition) {
+            if (name == editions[edition].SavesArchiveName())
+                return {0, edition, name};
+        }
+        for (std::size_t edition = 0; edition < editions.size(); ++edition) {
+            if (name.starts_with(editions[edition].SettingsSection()) && name.ends_with(".xml"))
+                return {1, edition, name};
+        }
+        return {2, 0, name};
+    }
+
+    bool operator()(const std::string& left, const std::string& right) const { return Rank(left) < Rank(right); }
+};
+
 /// The MD5 of each file, by its name.
-using Digests = std::map<std::string, std::string>;
+using Digests = std::map<std::string, std::string, CandidateOrder>;
 
 struct Manifest {
     Digests Files;
     /// It also names files that are neither settings nor saves, so it is not of our making.
     bool HasForeignNames = false;
+    /// It has yet to take its own name.
+    bool IsStaged = false;
 };
 
 bool IsAcceptable(const std::string& name) {
@@ -37,6 +62,11 @@ bool IsAcceptable(const std::string& name) {
 
 bool Lists(const Digests& files, const std::string& name, const std::string& digest) {
     return files.contains(name) && files.at(name) == digest;
+}
+
+/// Where a file waits until the manifest lists it. Its digest tells it from what a broken-off upload left.
+std::string Staged(const std::string& name, const std::string& digest) {
+    return name + '.' + digest + StagedEnd;
 }
 
 Digests LocalFiles(const fs::path& baseDir) {
@@ -48,71 +78,190 @@ Digests LocalFiles(const fs::path& baseDir) {
     return files;
 }
 
-std::optional<Manifest> ReadManifest(FtpClient& server) {
-    std::string text;
-    if (!server.Download(ManifestPath, CollectInto(text, MaxManifestSize)))
-        return std::nullopt;
+Manifest ParseManifest(const std::string& text, const std::string& path) {
     Manifest manifest;
-    const KVXDocument document = KVXDocument::Parse(text, ManifestPath);
+    const KVXDocument document = KVXDocument::Parse(text, path);
     for (const KVXElement& file : document.RequiredElement("KelvaneSaves").Elements("File")) {
         if (IsAcceptable(file.RequiredAttribute("Name")))
             manifest.Files.emplace(file.RequiredAttribute("Name"), file.RequiredAttribute("MD5"));
         else
             manifest.HasForeignNames = true;
     }
-    if (manifest.HasForeignNames)
+    return manifest;
+}
+
+/// A server that renames only onto a free name may have been left between deleting the old manifest and renaming the
+/// new one into place. A staged manifest that cannot be read was cut short, and describes nothing.
+std::optional<Manifest> ReadStagedManifest(FtpClient& server) {
+    std::string text;
+    try {
+        if (!server.Download(ManifestPath + StagedEnd, CollectInto(text, MaxManifestSize)))
+            return std::nullopt;
+        Manifest manifest = ParseManifest(text, ManifestPath + StagedEnd);
+        manifest.IsStaged = true;
+        return manifest;
+    } catch (const FormatError&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<Manifest> ReadManifest(FtpClient& server) {
+    std::string text;
+    std::optional<Manifest> manifest;
+    try {
+        if (server.Download(ManifestPath, CollectInto(text, MaxManifestSize)))
+            manifest = ParseManifest(text, ManifestPath);
+    } catch (const FormatError& error) {
+        throw DamagedBackup(error.what());
+    }
+    if (!manifest)
+        manifest = ReadStagedManifest(server);
+    if (manifest && manifest->HasForeignNames)
         Logging::Write(ManifestPath + " names files that are neither settings nor saves. They are passed over.");
     return manifest;
 }
 
+/// Some servers rename only onto a free name. While the file is gone, the manifest's entry is found under its staged
+/// name.
+void PutInPlace(FtpClient& server, const std::string& staged, const std::string& name) {
+    if (server.Rename(Folder, staged, name))
+        return;
+    server.DeleteFile(Folder, name);
+    if (!server.Rename(Folder, staged, name))
+        throw std::runtime_error("The server does not let " + Folder + staged + " take the name " + name + ".");
+}
+
+/// In one step, so that a broken-off upload cannot leave half a manifest.
 void WriteManifest(FtpClient& server, const Digests& files) {
     KVXElement root("KelvaneSaves");
     for (const auto& [name, digest] : files)
         root.Add("File").SetAttribute("Name", name).SetAttribute("MD5", digest);
     MemoryStream text(ToBytes(KVXDocument(std::move(root)).ToString()));
-    server.Upload(ManifestPath, text);
+    server.Upload(ManifestPath + StagedEnd, text);
+    PutInPlace(server, ManifestName + StagedEnd, ManifestName);
 }
 
-/// Returns the MD5 of what was sent: an open edition may have replaced the file since it was compared.
-std::string UploadFile(FtpClient& server, const fs::path& file) {
+/// Stores the file under its staged name, as it was when its digest was taken.
+void UploadFile(FtpClient& server, const fs::path& file, const std::string& digest) {
     PackageFileStream content(file);
     PackageFileStream sameContent = content;
-    server.Upload(Folder + file.filename().string(), content);
-    return Md5(sameContent);
+    server.Upload(Folder + Staged(file.filename(), digest), content);
+    // An open edition may have replaced the file since.
+    if (Md5(sameContent) != digest)
+        throw std::runtime_error(file.string() + " changed while it was being sent.");
 }
 
-void DownloadFile(FtpClient& server, const std::string& name, const std::string& digest, FileReplacement& target) {
-    const bool found = server.Download(Folder + name, [&](ByteView portion) {
+/// The file whose staged name that is.
+Digests::const_iterator StagedAs(const Digests& files, const std::string& stagedName) {
+    return std::ranges::find_if(files, [&](const auto& file) { return Staged(file.first, file.second) == stagedName; });
+}
+
+/// Clears away what an upload that was broken off left, but for the files that it had stored whole, which need not be
+/// sent again: comes back with their names. The files that the manifest lists and that still wait under their staged
+/// names get their own. Without a manifest, the folder is nobody's backup, and nothing else in it is kept.
+std::set<std::string> FinishEarlierUpload(FtpClient& server, const std::optional<Manifest>& manifest,
+                                          const fs::path& baseDir, const Digests& local) {
+    const Digests listed = manifest ? manifest->Files : Digests();
+    std::set<std::string> stored;
+    const auto keep = [&](const std::string& name) {
+        if (listed.contains(name) || (manifest && name == ManifestName))
+            return true;
+        if (const auto waiting = StagedAs(listed, name); waiting != listed.end()) {
+            PutInPlace(server, name, waiting->first);
+            return true;
+        }
+        // A stored file is cut short where its connection broke, so only the whole one has the size of its origin.
+        if (const auto sent = StagedAs(local, name);
+            sent != local.end() &&
+            server.Size(Folder + name) == static_cast<curl_off_t>(fs::file_size(baseDir / sent->first))) {
+            stored.insert(sent->first);
+            return true;
+        }
+        return manifest && !name.ends_with(StagedEnd) && !IsBackedUp(name);
+    };
+    if (manifest) {
+        for (const std::string& name : server.List(Folder)) {
+            if (!keep(name))
+                server.DeleteFile(Folder, name);
+        }
+    } else {
+        server.EmptyFolder(Folder, keep);
+    }
+    return stored;
+}
+
+/// Whether the file arrived as the manifest describes it.
+bool Fetch(FtpClient& server, const std::string& path, const std::string& digest, FileReplacement& target) {
+    const bool found = server.Download(path, [&](ByteView portion) {
         if (target.Content().Size() > MaxFileSize)
-            throw FormatError(name + " on the server is too large.");
+            throw FormatError(path + " on the server is too large.");
         target.Append(portion);
     });
-    if (!found || CalculateMD5File(target.Content().Path(), DigestScope::Whole) != digest)
-        throw FormatError(name + " on the server is missing or is not the file that its manifest describes.");
+    return found && CalculateMD5File(target.Content().Path(), DigestScope::Whole) == digest;
+}
+
+/// Whether the text can be an MD5 as this program writes it, and so a part of a staged name.
+bool IsDigest(std::string_view text) {
+    return text.size() == 32 &&
+           std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+void DownloadFile(FtpClient& server, const std::string& name, const std::string& digest, const fs::path& target,
+                  std::list<FileReplacement>& arrived) {
+    std::vector<std::string> places{Folder + name};
+    // An upload that was broken off may have left the listed file under its staged name.
+    if (IsDigest(digest))
+        places.push_back(Folder + Staged(name, digest));
+    for (const std::string& path : places) {
+        if (Fetch(server, path, digest, arrived.emplace_back(target)))
+            return;
+        arrived.pop_back();
+    }
+    throw FormatError(name + " on the server is missing or is not the file that its manifest describes.");
 }
 
 }  // namespace
 
-void UploadBackup(const fs::path& baseDir, FtpClient& server) {
+void UploadBackup(const fs::path& baseDir, FtpClient& server, OverDamaged overDamaged) {
     if (!server.FolderExists(Folder))
         server.CreateFolder(Folder);
-    const std::optional<Manifest> manifest = ReadManifest(server);
-    if (!manifest)
-        server.EmptyFolder(Folder);
-
-    const Digests remote = manifest ? manifest->Files : Digests();
-    Digests local = LocalFiles(baseDir);
-    for (auto& [name, digest] : local) {
-        if (!Lists(remote, name, digest))
-            digest = UploadFile(server, baseDir / name);
+    std::optional<Manifest> manifest;
+    try {
+        manifest = ReadManifest(server);
+    } catch (const DamagedBackup&) {
+        if (overDamaged == OverDamaged::Refuse)
+            throw;
     }
-    // Before anything is deleted, so that the manifest never lists a file that is gone.
-    if (!manifest || local != remote)
-        WriteManifest(server, local);
+    if (manifest && manifest->IsStaged)
+        PutInPlace(server, ManifestName + StagedEnd, ManifestName);
+    const Digests local = LocalFiles(baseDir);
+    const std::set<std::string> stored = FinishEarlierUpload(server, manifest, baseDir, local);
+
+    // All that differs is stored under staged names before the manifest lists it, and takes its own names afterwards.
+    Digests remote = manifest ? manifest->Files : Digests();
+    std::vector<std::string> staged;
+    for (const auto& [name, digest] : local) {
+        if (Lists(remote, name, digest))
+            continue;
+        if (!stored.contains(name))
+            UploadFile(server, baseDir / name, digest);
+        remote[name] = digest;
+        staged.push_back(name);
+    }
+    // Dropped from the manifest before they are deleted, so that it never lists a file that is gone.
+    std::vector<std::string> gone;
     for (const auto& [name, digest] : remote) {
         if (!local.contains(name))
-            server.DeleteFile(Folder, name);
+            gone.push_back(name);
     }
+    for (const std::string& name : gone)
+        remote.erase(name);
+    if (!manifest || !staged.empty() || !gone.empty())
+        WriteManifest(server, remote);
+    for (const std::string& name : staged)
+        PutInPlace(server, Staged(name, remote.at(name)), name);
+    for (const std::string& name : gone)
+        server.DeleteFile(Folder, name);
 }
 
 bool DownloadBackup(const fs::path& baseDir, FtpClient& server) {
@@ -126,7 +275,7 @@ bool DownloadBackup(const fs::path& baseDir, FtpClient& server) {
     std::list<FileReplacement> arrived;
     for (const auto& [name, digest] : manifest->Files) {
         if (!Lists(local, name, digest))
-            DownloadFile(server, name, digest, arrived.emplace_back(baseDir / name));
+            DownloadFile(server, name, digest, baseDir / name, arrived);
     }
     for (FileReplacement& file : arrived)
         file.Commit();

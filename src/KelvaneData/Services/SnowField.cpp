@@ -6,12 +6,20 @@ namespace KelvaneData {
 namespace {
 
 constexpr int ProgressPerRow = 200;
+// A flake falls a row at least every tenth step: one that hung still would read as a speck of dirt on the window.
+constexpr int SlowestSpeed = 20;
 constexpr int StartRows = 40;
 constexpr std::uint32_t Solid = 0xFF000000;
 constexpr std::uint32_t Ground = 0xFFFFFFFF;
 
 std::uint32_t GetGray(int brightness) {
     return 0xFE000000 + (brightness + 55) % 256 * 0x010101;
+}
+
+// From light grey for the slowest flakes, which seem farther away, to white: dark flakes read as dirt on a light
+// background and in the panes.
+std::uint32_t FlakeColor(int speed) {
+    return GetGray(145 + (speed - SlowestSpeed) * 55 / (ProgressPerRow - SlowestSpeed));
 }
 
 bool IsInside(int x, int y) {
@@ -55,7 +63,7 @@ void SnowField::SetLedgesShown(bool shown) {
 }
 
 SnowField::Flake SnowField::NewFlake() {
-    return {.X = m_random.bounded(Width), .Speed = m_random.bounded(ProgressPerRow)};
+    return {.X = m_random.bounded(Width), .Speed = m_random.bounded(SlowestSpeed, ProgressPerRow)};
 }
 
 void SnowField::MoveFlake(Flake& flake) {
@@ -77,7 +85,7 @@ void SnowField::MoveFlake(Flake& flake) {
         if (PileDepth(settled.X, settled.Y) < DeepestPile)
             PutPixel(settled.X, settled.Y - 1, GetGray(flake.Speed / 5 + 160) | Solid);
     }
-    PutPixel(flake.X, flake.Y, GetGray(flake.Speed));
+    PutPixel(flake.X, flake.Y, FlakeColor(flake.Speed));
 }
 
 void SnowField::Drift(Flake& flake) {

@@ -48,7 +48,8 @@ QCoro::Task<QString> UpdateCheck::UpdaterStaticFind() {
 
 QCoro::Task<bool> UpdateCheck::IsAnotherVersionOut() {
     return m_network.Run([site = m_downloadSite](const std::stop_token& stop) {
-        return !site.empty() && Https::Get(site + "/uota4/kvlast", stop) != BuildVersion;
+        // Whatever is longer than the version is another version, so no more than one byte beyond it is waited for.
+        return !site.empty() && Https::Get(site + "/uota4/kvlast", BuildVersion.size() + 1, stop) != BuildVersion;
     });
 }
 

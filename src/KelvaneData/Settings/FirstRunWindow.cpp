@@ -20,6 +20,12 @@ namespace KelvaneData {
 namespace {
 
 constexpr std::string_view CurrentLanguageVersion = "20231022-1600";
+constexpr std::string_view BySystem = "Select by system";
+
+/// The row that a settings file's language marks: a file without one takes the system's, as "Select by system" does.
+std::string_view ChoiceOf(const std::string& language) {
+    return language.empty() ? Languages::Detect : std::string_view(language);
+}
 
 /// The name of a file in the base folder that belongs to the edition.
 bool IsOwnSettingsName(std::string_view name, std::string_view editionPrefix) {
@@ -79,11 +85,14 @@ bool FirstRunWindow::PrepareFirstRunWindow() {
     m_panels.Show(PanelState::Page::FirstRun);
     m_panels.ChangeUI(PanelState::Layout::FirstRun);
     ListLanguages();
+    // The panel opens with a choice made, and describes it.
     if (profiles.empty()) {
         SelectLanguage(0);
+        DescribeLanguage(DetectedRow());
     } else {
         ListProfiles(profiles);
         SelectProfile(0);
+        DescribeProfile(0);
     }
     return true;
 }
@@ -129,15 +138,23 @@ void FirstRunWindow::DescribeProfile(int row) {
     if (!HasRow(m_profileRows, row))
         return;
     const SettingsFile& profile = m_settingsProfiles[row];
-    const auto language = std::ranges::find(m_languages, profile.Language, &LanguageClass::ISO);
-    const std::string name = language == m_languages.end() ? "" : language->Name + " (" + language->NameEN + ")";
+    const std::string_view choice = ChoiceOf(profile.Language);
+    const auto language = std::ranges::find(m_languages, choice, &LanguageClass::ISO);
+    const std::string name = choice == Languages::Detect     ? std::string(BySystem)
+                             : language == m_languages.end() ? ""
+                                                             : language->Name + " (" + language->NameEN + ")";
     m_description.ParseDescription("[table]" + TableRow("[td width=230]Last change:", profile.Changetime) +
                                    TableRow("[td width=230]Language:", ToQString(name)) + "[/table]");
 }
 
+int FirstRunWindow::DetectedRow() const {
+    const auto detected = std::ranges::find(m_languages, Languages::SystemLanguage(), &LanguageClass::ISO);
+    return detected == m_languages.end() ? 0 : static_cast<int>(detected - m_languages.begin()) + 1;
+}
+
 void FirstRunWindow::ListLanguages() {
     std::vector<ListButton> rows{
-        {.ButtonContent = "Select by system", .ButtonID = "0", .ButtonOtherData = ToQString(Languages::Detect)}};
+        {.ButtonContent = ToQString(BySystem), .ButtonID = "0", .ButtonOtherData = ToQString(Languages::Detect)}};
     for (const LanguageClass& language : m_languages)
         rows.push_back({.ButtonContent = ToQString(language.Name),
                         .ButtonID = QString::number(rows.size()),
@@ -158,8 +175,9 @@ void FirstRunWindow::ListProfiles(std::vector<fs::path> files) {
 
 void FirstRunWindow::ChooseLanguage(const std::string& language) {
     m_settings.Values.Language = language;
+    const QString marked = ToQString(ChoiceOf(language));
     for (int row = 0; row < m_languageRows.rowCount(); ++row)
-        m_languageRows.SetState(row, MarkedIf(m_languageRows.Rows()[row].ButtonOtherData == ToQString(language)));
+        m_languageRows.SetState(row, MarkedIf(m_languageRows.Rows()[row].ButtonOtherData == marked));
 }
 
 }  // namespace KelvaneData

@@ -52,6 +52,8 @@ private:
         QString Changetime;
     };
 
+    /// The row of the language that "Select by system" comes to, or that row itself when no language matches.
+    int DetectedRow() const;
     void ListLanguages();
     void ListProfiles(std::vector<std::filesystem::path> files);
     void ChooseLanguage(const std::string& language);

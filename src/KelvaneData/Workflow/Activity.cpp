@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include <pthread.h>
+
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroSignal>
 #include <QtConcurrent/QtConcurrentRun>
@@ -32,6 +34,9 @@ QCoro::Task<> Activity::Run(std::function<void()> work) {
     handedOver.store(true, std::memory_order_release);
     QFuture<void> done = QtConcurrent::run(&m_pool, [&] {
         handedOver.load(std::memory_order_acquire);
+        // Named apart from the window's threads, and so are the threads that the work starts, which take the name
+        // over: a profile or the system's monitor then tells the program's work from its drawing.
+        pthread_setname_np(pthread_self(), WorkerName);
         try {
             work();
         } catch (...) {

@@ -17,6 +17,9 @@ class Activity : public QObject {
     Q_OBJECT
 
 public:
+    /// The name of the threads that do the controller's work, and of those that they start.
+    static constexpr const char* WorkerName = "Kelvane work";
+
     /// The controller is busy for as long as one of these lives.
     class Scope {
     public:

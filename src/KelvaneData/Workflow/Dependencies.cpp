@@ -55,8 +55,6 @@ void BuildPackagesDependencies(PackageSet& packages) {
 }
 
 std::string DependencyBox(const Package& package) {
-    if (package.Dependencies.empty())
-        return "";
     std::string list;
     std::string groups;
     for (const PackageDependency& dependency : package.Dependencies) {
@@ -66,6 +64,9 @@ std::string DependencyBox(const Package& package) {
         if (!dependency.Packages.empty())
             groups += Join(dependency.Packages, "*") + ",";
     }
+    // Needs that all hang on options which are off leave nothing to tell.
+    if (list.empty())
+        return "";
     const std::string link =
         groups.empty() ? "" : "[url=select_deps;" + groups + "]" + Text(TextId::DependenciesLink) + "[/url]";
     return "[box][boxheader]" + Text(TextId::DependenciesHeader) + "[/boxheader][boxdesc]" +

@@ -1,5 +1,6 @@
 #include "KelvaneData/Workflow/PackCommand.h"
 
+#include <algorithm>
 #include <map>
 
 #include "KelvaneData/Settings/SettingsValues.h"
@@ -31,6 +32,8 @@ std::pair<TextId, LangRepl> FailureMessage(const PackFailure& failure) {
         {FailureReason::NotAllowed, TextId::FailureNotAllowed},
         {FailureReason::PackageGone, TextId::FailurePackageGone},
         {FailureReason::PackageChanged, TextId::FailurePackageChanged},
+        {FailureReason::Encrypted, TextId::FailureEncrypted},
+        {FailureReason::UnreadMethod, TextId::FailureUnreadMethod},
     };
     QStringList parts;
     for (const std::string& part : {failure.Package, failure.File}) {
@@ -38,7 +41,13 @@ std::pair<TextId, LangRepl> FailureMessage(const PackFailure& failure) {
             parts.append(ToQString(part));
     }
     const auto reason = reasons.find(failure.Reason);
-    parts.append(reason != reasons.end() ? GetString(reason->second) : ToQString(failure.Detail));
+    if (failure.Reason == FailureReason::UnreadMethod) {
+        const bool unnamed = std::ranges::all_of(failure.Method, [](char c) { return c >= '0' && c <= '9'; });
+        parts.append(GetString(unnamed ? TextId::FailureUnknownMethod : TextId::FailureUnreadMethod,
+                               {{"method", ToQString(failure.Method)}}));
+    } else {
+        parts.append(reason != reasons.end() ? GetString(reason->second) : ToQString(failure.Detail));
+    }
 
     const bool onTheDisk = failure.Reason == FailureReason::DiskFull || failure.Reason == FailureReason::NotWritable;
     const TextId advice = onTheDisk                 ? TextId::PackFailed

@@ -1,6 +1,7 @@
 #include "KelvaneData/Workflow/PackageDetails.h"
 
 #include <algorithm>
+#include <array>
 
 #include "KelvaneData/Description/DescriptionPane.h"
 #include "KelvaneData/Description/HtmlFormatters.h"
@@ -16,31 +17,45 @@ using namespace KelvaneDataCore;
 namespace KelvaneData {
 namespace {
 
-/// Plain texts: a stranger's markup in them is shown as it was written.
-QString HeaderTexts(const Package& package, GameType type) {
+QString CaptionCell(const std::string& text, GameType type) {
+    if (text.empty())
+        return "<td></td>";
     const QString font = type == GameType::VT5 ? "font-family:'VTZ Title';" : "font-weight:bold;";
     // White, but on VT2's paper, where white would not be read.
     const QString color = type == GameType::VT4 ? "f0cf28" : type == GameType::VT2 ? "000" : "fff";
-    QString cells;
-    for (const std::string& text : {package.Header1, package.Header2, package.Header3}) {
-        if (!text.empty())
-            cells += QString(R"(<td style="text-align:center;%1font-size:18px;color:#%2">%3</td>)")
-                         .arg(font, color, ToQString(text).toHtmlEscaped());
-    }
-    return cells.isEmpty() ? cells : "<table width=100%><tr>" + cells + "</tr></table>";
+    // A plain text: a stranger's markup in it is shown as it was written.
+    return QString(R"(<td style="text-align:center;%1font-size:18px;color:#%2">%3</td>)")
+        .arg(font, color, ToQString(text).toHtmlEscaped());
 }
 
-QString HeaderPictures(const Package& package) {
-    QString cells;
-    for (const std::string& picture : {package.HeaderPicture1, package.HeaderPicture2, package.HeaderPicture3}) {
-        if (!picture.empty())
-            cells +=
-                QString(R"(<td><a href="%1" isHeader="1"><img src="%1" style="width:305px;height:172px;" /></a></td>)")
-                    .arg("[imgpath]" + EscapeAttribute(ToQString(picture)) + "[/imgpath]");
+QString PictureCell(const std::string& picture) {
+    if (picture.empty())
+        return "<td></td>";
+    return QString(R"(<td><a href="%1" isHeader="1"><img src="%1" style="width:305px;height:172px;" /></a></td>)")
+        .arg("[imgpath]" + EscapeAttribute(ToQString(picture)) + "[/imgpath]");
+}
+
+/// The captions and the pictures share one table, so that each caption stands in the column of its own picture.
+QString HeaderTable(const Package& package, GameType type) {
+    const std::array<const std::string*, 3> captions{&package.Header1, &package.Header2, &package.Header3};
+    const std::array<const std::string*, 3> pictures{&package.HeaderPicture1, &package.HeaderPicture2,
+                                                     &package.HeaderPicture3};
+    QString captionRow;
+    QString pictureRow;
+    bool anyCaption = false;
+    bool anyPicture = false;
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        if (captions[i]->empty() && pictures[i]->empty())
+            continue;
+        captionRow += CaptionCell(*captions[i], type);
+        pictureRow += PictureCell(*pictures[i]);
+        anyCaption = anyCaption || !captions[i]->empty();
+        anyPicture = anyPicture || !pictures[i]->empty();
     }
-    return cells.isEmpty()
-               ? cells
-               : R"(<table width=100% style="margin-bottom:10px;text-align:center"><tr>)" + cells + "</tr></table>";
+    if (!anyPicture)
+        return anyCaption ? "<table width=100%><tr>" + captionRow + "</tr></table>" : QString();
+    return R"(<table width=100% style="margin-bottom:10px;text-align:center">)" +
+           (anyCaption ? "<tr>" + captionRow + "</tr>" : QString()) + "<tr>" + pictureRow + "</tr></table>";
 }
 
 QString Markup(const Package& package) {
@@ -125,7 +140,7 @@ QCoro::Task<> PackageDetails::Show(Request request) {
     const Package& package = m_packages.Packages[request.PackageId];
     const PackageLoadData source = package.LoadData;
     const QString markup = Markup(package);
-    const QString header = HeaderTexts(package, m_type) + HeaderPictures(package);
+    const QString header = HeaderTable(package, m_type);
     try {
         auto rendering = m_activity.OnWorker([&] { return m_description.Render(markup, &source, header); });
         const QString html = co_await rendering;

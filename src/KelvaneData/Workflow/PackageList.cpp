@@ -68,7 +68,7 @@ void PackageList::UpdateList() {
     if (m_conflictsOnly)
         m_model.SetRows(ConflictRows());
     else
-        m_model.SetRows(m_searchText.size() < ShortestSearch ? CategoryRows() : SearchRows());
+        m_model.SetRows(SearchText().size() < ShortestSearch ? CategoryRows() : SearchRows());
     Logging::Write("Updating list of packages completed.");
 }
 
@@ -110,9 +110,10 @@ void PackageList::ToggleConflictsOnly() {
 
 void PackageList::SearchPackages(const QString& text) {
     const bool filters = text.size() >= ShortestSearch;
-    const bool deletedBack = text.size() == ShortestSearch - 1 && m_searchText.size() > text.size();
+    QString& searchText = SearchText();
+    const bool deletedBack = text.size() == ShortestSearch - 1 && searchText.size() > text.size();
     if (filters || deletedBack || text.isEmpty()) {
-        m_searchText = text;
+        searchText = text;
         UpdateList();
     }
     if (filters)
@@ -148,8 +149,8 @@ std::vector<ListButton> PackageList::CategoryRows() const {
 }
 
 std::vector<ListButton> PackageList::SearchRows() const {
-    const bool wide = m_searchText.endsWith('*');
-    const std::string query = ToLower(QString(m_searchText).remove('*').remove('/').toStdString());
+    const bool wide = SearchText().endsWith('*');
+    const std::string query = ToLower(QString(SearchText()).remove('*').remove('/').toStdString());
     const auto matches = [&](const std::string& text) { return text.find(query) != std::string::npos; };
 
     std::vector<ListButton> rows;
@@ -163,6 +164,14 @@ std::vector<ListButton> PackageList::SearchRows() const {
 
 bool PackageList::BelongsToOpenPanel(const Package& package) const {
     return package.IsNamed() && package.IsScriptPackage == m_panels.ScriptsPanelOpen();
+}
+
+QString& PackageList::SearchText() {
+    return m_panelSearches[m_panels.ScriptsPanelOpen() ? 1 : 0];
+}
+
+const QString& PackageList::SearchText() const {
+    return m_panelSearches[m_panels.ScriptsPanelOpen() ? 1 : 0];
 }
 
 }  // namespace KelvaneData

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "KelvaneData/Workflow/Category.h"
 #include "KelvaneData/Workflow/ListButton.h"
 
@@ -69,6 +71,9 @@ private:
     std::vector<ListButton> CategoryRows() const;
     std::vector<ListButton> SearchRows() const;
     bool BelongsToOpenPanel(const KelvaneDataCore::Package& package) const;
+    /// The text in the search box of the panel that is open.
+    QString& SearchText();
+    const QString& SearchText() const;
 
     const KelvaneDataCore::PackageSet& m_packages;
     std::vector<Category>& m_categories;
@@ -78,7 +83,8 @@ private:
     ListButtonModel m_model{this};
     std::vector<std::vector<int>> m_members;  ///< the package IDs of each category
     std::vector<SearchTexts> m_searchTexts;   ///< by package ID
-    QString m_searchText;
+    /// Each panel's search box filters that panel's list only: the main one and the scripts one.
+    std::array<QString, 2> m_panelSearches;
     bool m_conflictsOnly = false;
     bool m_conflicting = false;
     bool m_noPackages = false;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
+#include <unordered_set>
 
 #include "KelvaneDataCore/Formats/StreamHelpers.h"
 #include "KelvaneDataCore/Foundation/Errors.h"
@@ -16,6 +18,7 @@ constexpr std::size_t EndRecordSize = 22;
 constexpr std::size_t MaxCommentSize = 0xFFFF;
 constexpr std::size_t Zip64LocatorSize = 20;
 constexpr std::size_t CentralHeaderSize = 46;
+constexpr std::size_t LocalHeaderSize = 30;
 constexpr std::uint16_t Zip64ExtraField = 0x0001;
 constexpr std::uint16_t Utf8Name = 1 << 11;
 
@@ -23,8 +26,10 @@ constexpr std::uint16_t Utf8Name = 1 << 11;
 struct DirectoryPlace {
     std::uint64_t Count;
     std::uint64_t Size;
-    std::uint64_t Offset;
-    std::uint64_t End;  ///< the directory must end before this
+    std::uint64_t Offset;  ///< in the file, with the bytes in front of the archive
+    std::uint64_t End;     ///< the directory must end before this
+    /// Bytes in front of the archive that its offsets do not count, such as a self-extractor's stub.
+    std::uint64_t Shift = 0;
 };
 
 [[noreturn]] void Refuse(const std::string& reason) {
@@ -42,15 +47,28 @@ Bytes ReadAt(const PackageFileStream& archive, std::uint64_t offset, std::uint64
     return bytes;
 }
 
-void ReadZip64End(const PackageFileStream& archive, ByteView locator, DirectoryPlace& place) {
+bool HasSignatureAt(const PackageFileStream& archive, std::uint64_t offset, std::uint32_t signature) {
+    if (offset > archive.Length() || archive.Length() - offset < 4)
+        return false;
+    const Bytes bytes = ReadAt(archive, offset, 4);
+    ByteReader reader(bytes);
+    return ReadSignature(reader, signature);
+}
+
+/// False when no ZIP64 locator precedes the end record. The locator's offset does not count bytes in front of the
+/// archive either, so the record is also looked for right before the locator.
+bool ReadZip64End(const PackageFileStream& archive, ByteView locator, std::uint64_t locatorOffset,
+                  DirectoryPlace& place) {
     ByteReader reader(locator);
     if (!ReadSignature(reader, 0x07064b50))
-        return;
+        return false;
     if (reader.ReadValue<std::uint32_t>() != 0)
         Refuse("Multi-disk zip archives not supported");
-    const auto offset = reader.ReadValue<std::uint64_t>();
     constexpr std::size_t Zip64EndSize = 56;
-    if (offset > place.End || Zip64EndSize > place.End - offset)
+    std::uint64_t offset = reader.ReadValue<std::uint64_t>();
+    if (!HasSignatureAt(archive, offset, 0x06064b50) && locatorOffset >= Zip64EndSize)
+        offset = locatorOffset - Zip64EndSize;
+    if (offset > locatorOffset || Zip64EndSize > locatorOffset - offset)
         Refuse("Zip archive inconsistent");
     const Bytes record = ReadAt(archive, offset, Zip64EndSize);
     ByteReader end(record);
@@ -66,35 +84,74 @@ void ReadZip64End(const PackageFileStream& archive, ByteView locator, DirectoryP
     place.Size = end.ReadValue<std::uint64_t>();
     place.Offset = end.ReadValue<std::uint64_t>();
     place.End = offset;
+    return true;
+}
+
+/// The directory that the end record at `at` in `tail` describes. Where the directory is not found at its stated
+/// offset but right before the end record, the archive has bytes in front of it.
+DirectoryPlace PlaceOf(const PackageFileStream& archive, ByteView tail, std::uint64_t tailStart, std::size_t at) {
+    ByteReader reader(tail.subspan(at + 4));
+    const auto disk = reader.ReadValue<std::uint16_t>();
+    const auto directoryDisk = reader.ReadValue<std::uint16_t>();
+    const auto countOnDisk = reader.ReadValue<std::uint16_t>();
+    DirectoryPlace place{.Count = reader.ReadValue<std::uint16_t>(),
+                         .Size = reader.ReadValue<std::uint32_t>(),
+                         .Offset = reader.ReadValue<std::uint32_t>(),
+                         .End = tailStart + at};
+    // With ZIP64, the fields of the end record may all be left at their highest value.
+    const bool zip64 =
+        at >= Zip64LocatorSize && ReadZip64End(archive, tail.subspan(at - Zip64LocatorSize, Zip64LocatorSize),
+                                               tailStart + at - Zip64LocatorSize, place);
+    if (!zip64 && (disk != 0 || directoryDisk != 0 || countOnDisk != place.Count))
+        Refuse("Multi-disk zip archives not supported");
+    if (place.Offset > place.End || place.Size > place.End - place.Offset)
+        Refuse("Zip archive inconsistent");
+    if (place.Count == 0)
+        return place;
+    const std::uint64_t shift = place.End - place.Size - place.Offset;
+    if (shift > 0 && !HasSignatureAt(archive, place.Offset, 0x02014b50)) {
+        place.Offset += shift;
+        place.Shift = shift;
+    }
+    if (!HasSignatureAt(archive, place.Offset, 0x02014b50))
+        Refuse("Zip archive inconsistent");
+    return place;
 }
 
 DirectoryPlace FindDirectory(const PackageFileStream& archive) {
     const std::uint64_t tailStart =
         archive.Length() - std::min<std::uint64_t>(archive.Length(), EndRecordSize + MaxCommentSize + Zip64LocatorSize);
     const Bytes tail = ReadAt(archive, tailStart, archive.Length() - tailStart);
-    // The last signature whose record and comment fit in the file; the comment itself may hold the signature.
+    // Every signature whose record and comment fit in the file, the last first.
+    std::vector<std::size_t> records;
     for (std::size_t at = tail.size() >= EndRecordSize ? tail.size() - EndRecordSize + 1 : 0; at-- > 0;) {
         ByteReader reader(ByteView(tail).subspan(at));
         if (!ReadSignature(reader, 0x06054b50))
             continue;
-        const auto disk = reader.ReadValue<std::uint16_t>();
-        const auto directoryDisk = reader.ReadValue<std::uint16_t>();
-        const auto countOnDisk = reader.ReadValue<std::uint16_t>();
-        DirectoryPlace place{.Count = reader.ReadValue<std::uint16_t>(),
-                             .Size = reader.ReadValue<std::uint32_t>(),
-                             .Offset = reader.ReadValue<std::uint32_t>(),
-                             .End = tailStart + at};
-        if (reader.ReadValue<std::uint16_t>() > reader.Remaining())
-            continue;
-        if (disk != 0 || directoryDisk != 0 || countOnDisk != place.Count)
-            Refuse("Multi-disk zip archives not supported");
-        if (at >= Zip64LocatorSize)
-            ReadZip64End(archive, ByteView(tail).subspan(at - Zip64LocatorSize, Zip64LocatorSize), place);
-        if (place.Offset > place.End || place.Size > place.End - place.Offset)
-            Refuse("Zip archive inconsistent");
-        return place;
+        reader.Seek(EndRecordSize - 2);
+        if (reader.ReadValue<std::uint16_t>() <= reader.Remaining())
+            records.push_back(at);
     }
-    Refuse("Not a zip archive");
+    if (records.empty())
+        Refuse("Not a zip archive");
+    // The comment of an archive may hold the end record of another. The earliest record whose comment ends the file
+    // holds any later one in its comment, so it comes first; then those followed by other bytes, the last first.
+    const auto endsTheFile = [&](std::size_t at) {
+        ByteReader commentSize(ByteView(tail).subspan(at + EndRecordSize - 2));
+        return at + EndRecordSize + commentSize.ReadValue<std::uint16_t>() == tail.size();
+    };
+    const auto followed = std::ranges::stable_partition(records, endsTheFile);
+    std::reverse(records.begin(), followed.begin());
+    std::optional<FormatError> firstRefusal;
+    for (const std::size_t at : records) {
+        try {
+            return PlaceOf(archive, tail, tailStart, at);
+        } catch (const FormatError& refusal) {
+            if (!firstRefusal)
+                firstRefusal = refusal;
+        }
+    }
+    throw *firstRefusal;
 }
 
 /// The values that the 32-bit fields leave to the ZIP64 field, which holds only those, in this order.
@@ -166,7 +223,13 @@ std::string FromCodePage437(std::string_view name) {
     return text;
 }
 
-ZipEntry ReadEntry(ByteReader& directory) {
+/// An entry of the directory, with its name as the archive spells it.
+struct DirectoryEntry {
+    ZipEntry Entry;
+    ByteView Name;
+};
+
+DirectoryEntry ReadEntry(ByteReader& directory) {
     if (directory.Remaining() < CentralHeaderSize || !ReadSignature(directory, 0x02014b50))
         Refuse("Zip archive inconsistent");
     directory.Seek(directory.Position() + 4);
@@ -184,11 +247,62 @@ ZipEntry ReadEntry(ByteReader& directory) {
     entry.HeaderOffset = directory.ReadValue<std::uint32_t>();
     if (std::size_t{nameSize} + extraSize + commentSize > directory.Remaining())
         Refuse("Zip archive inconsistent");
-    const std::string_view name = AsText(directory.ReadBytes(nameSize));
-    entry.FullName = (entry.Flags & Utf8Name) || IsUtf8(name) ? std::string(name) : FromCodePage437(name);
+    const ByteView name = directory.ReadBytes(nameSize);
+    entry.FullName =
+        (entry.Flags & Utf8Name) || IsUtf8(AsText(name)) ? std::string(AsText(name)) : FromCodePage437(AsText(name));
     ReadZip64Sizes(directory.ReadBytes(extraSize), entry);
     directory.ReadBytes(commentSize);
-    return entry;
+    return {std::move(entry), name};
+}
+
+void RefuseDuplicates(const std::vector<DirectoryEntry>& entries) {
+    std::unordered_set<std::string_view> names;
+    names.reserve(entries.size());
+    for (const DirectoryEntry& entry : entries) {
+        if (!names.insert(entry.Entry.FullName).second)
+            Refuse("Two entries are named " + entry.Entry.FullName);
+    }
+}
+
+/// Finds where each entry's data starts. A local header that names another file than the directory does would have
+/// a reader that goes by the local headers install other files.
+void ReadLocalHeaders(const PackageFileStream& archive, const DirectoryPlace& place,
+                      std::vector<DirectoryEntry>& entries) {
+    PackageFileStream local = archive;
+    Bytes header;
+    for (auto& [entry, name] : entries) {
+        if (entry.HeaderOffset >= place.Offset - place.Shift)
+            Refuse(entry.FullName + ": Its data overlaps the directory");
+        entry.HeaderOffset += place.Shift;
+        header.resize(LocalHeaderSize + name.size());
+        local.Seek(entry.HeaderOffset);
+        ByteReader fields(ByteView(header).first(local.Read(header)));
+        if (fields.Remaining() < header.size() || fields.ReadValue<std::uint32_t>() != 0x04034b50)
+            Refuse(entry.FullName + ": Its local header is damaged");
+        fields.Seek(26);
+        const auto nameSize = fields.ReadValue<std::uint16_t>();
+        const auto extraSize = fields.ReadValue<std::uint16_t>();
+        if (nameSize != name.size() || !std::ranges::equal(fields.ReadBytes(nameSize), name))
+            Refuse(entry.FullName + ": Its local header names another file");
+        entry.DataOffset = entry.HeaderOffset + LocalHeaderSize + nameSize + extraSize;
+    }
+}
+
+/// A few hundred bytes of archive must not stand for gigabytes: each entry's data lies apart from the others' and
+/// before the directory.
+void RefuseOverlaps(const DirectoryPlace& place, const std::vector<DirectoryEntry>& entries) {
+    std::vector<const ZipEntry*> byOffset;
+    byOffset.reserve(entries.size());
+    for (const DirectoryEntry& entry : entries)
+        byOffset.push_back(&entry.Entry);
+    std::ranges::sort(byOffset, {}, &ZipEntry::HeaderOffset);
+    for (std::size_t index = 0; index < byOffset.size(); ++index) {
+        const ZipEntry& entry = *byOffset[index];
+        const ZipEntry* next = index + 1 < byOffset.size() ? byOffset[index + 1] : nullptr;
+        const std::uint64_t limit = next ? next->HeaderOffset : place.Offset;
+        if (entry.DataOffset > limit || entry.CompressedSize > limit - entry.DataOffset)
+            Refuse(entry.FullName + ": Its data overlaps " + (next ? "that of " + next->FullName : "the directory"));
+    }
 }
 
 }  // namespace
@@ -197,10 +311,18 @@ std::vector<ZipEntry> ReadZipDirectory(const PackageFileStream& archive) {
     const DirectoryPlace place = FindDirectory(archive);
     const Bytes bytes = ReadAt(archive, place.Offset, place.Size);
     ByteReader directory(bytes);
-    std::vector<ZipEntry> entries;
-    entries.reserve(std::min<std::uint64_t>(place.Count, bytes.size() / CentralHeaderSize));
+    std::vector<DirectoryEntry> read;
+    read.reserve(std::min<std::uint64_t>(place.Count, bytes.size() / CentralHeaderSize));
     for (std::size_t index = 0; index < place.Count; ++index)
-        entries.push_back(ReadEntry(directory));
+        read.push_back(ReadEntry(directory));
+    RefuseDuplicates(read);
+    ReadLocalHeaders(archive, place, read);
+    RefuseOverlaps(place, read);
+
+    std::vector<ZipEntry> entries;
+    entries.reserve(read.size());
+    for (DirectoryEntry& entry : read)
+        entries.push_back(std::move(entry.Entry));
     return entries;
 }
 

@@ -8,6 +8,7 @@
 
 #include "KelvaneDataCore/Formats/StreamHelpers.h"
 #include "KelvaneDataCore/Formats/ZipDirectory.h"
+#include "KelvaneDataCore/Formats/ZipMethods.h"
 #include "KelvaneDataCore/Foundation/Errors.h"
 
 namespace KelvaneDataCore {
@@ -16,9 +17,9 @@ namespace {
 constexpr std::uint16_t Stored = 0;
 constexpr std::uint16_t Deflated = 8;
 constexpr std::uint16_t EncryptedFlag = 1;
+constexpr std::uint16_t AesEncrypted = 99;
 /// Deflate cannot shrink anything further than this.
 constexpr std::uint64_t MaxDeflateRatio = 1032;
-constexpr std::size_t LocalHeaderSize = 30;
 
 std::uint32_t Crc32(std::uint32_t crc, ByteView bytes) {
     return libdeflate_crc32(crc, bytes.data(), bytes.size());
@@ -48,6 +49,7 @@ public:
         : m_data(reader.Data(entry)),
           m_name(reader.m_name + ": " + entry.FullName),
           m_deflated(entry.Method == Deflated),
+          m_other(entry.Method != Stored && !m_deflated ? OpenOtherMethod(m_data, entry) : nullptr),
           m_remaining(entry.Size),
           m_crc(entry.Crc),
           m_ended(entry.Size == 0) {  // an empty entry is not inflated, as when it is read whole
@@ -64,7 +66,7 @@ public:
     std::size_t Read(ByteSpan buffer) override {
         if (buffer.empty())
             return 0;
-        const std::size_t count = m_deflated ? Inflate(buffer) : m_data.Read(buffer);
+        const std::size_t count = m_deflated ? Inflate(buffer) : m_other ? ReadOther(buffer) : m_data.Read(buffer);
         if (count > m_remaining || (count == 0 && m_remaining > 0))
             Fail("Its size is not the one stated");
         m_remaining -= count;
@@ -94,11 +96,22 @@ private:
         return wanted.size() - m_inflater.avail_out;
     }
 
+    std::size_t ReadOther(ByteSpan buffer) {
+        try {
+            return m_other->Read(buffer);
+        } catch (const FormatError&) {
+            Fail("Its data is damaged");
+        }
+    }
+
+    std::string Description() const override { return m_name; }
+
     [[noreturn]] void Fail(const std::string& reason) const { throw FormatError(m_name + ": " + reason + "."); }
 
     PackageFileStream m_data;
     std::string m_name;
     bool m_deflated;
+    std::unique_ptr<InputStream> m_other;  ///< for a method that another library reads
     std::uint64_t m_remaining;
     std::uint32_t m_crc;
     std::uint32_t m_computedCrc = 0;
@@ -121,33 +134,26 @@ const ZipEntry* ZipReader::Find(std::string_view fullName) const {
 }
 
 PackageFileStream ZipReader::Data(const ZipEntry& entry) const {
-    if (entry.Flags & EncryptedFlag)
-        Fail(entry, "It is encrypted");
-    if (entry.Method != Stored && entry.Method != Deflated)
-        Fail(entry, "Its compression method " + std::to_string(entry.Method) + " is not supported");
+    if ((entry.Flags & EncryptedFlag) || entry.Method == AesEncrypted)
+        throw UnreadableEntryError(Describe(entry, "It is encrypted"), "");
+    if (entry.Method != Stored && entry.Method != Deflated && !IsOtherReadMethod(entry.Method)) {
+        const std::string method = ZipMethodName(entry.Method);
+        throw UnreadableEntryError(Describe(entry, "It is compressed with " + method + ", which Kelvane does not read"),
+                                   method);
+    }
     if (entry.Method == Stored && entry.CompressedSize != entry.Size)
         Fail(entry, "Its size is not the one stated");
-    if (entry.CompressedSize > m_stream.Length() || entry.Size / MaxDeflateRatio > entry.CompressedSize)
+    if (entry.Method == Deflated && entry.Size / MaxDeflateRatio > entry.CompressedSize)
         Fail(entry, "Its size is impossible");
-
-    std::array<std::uint8_t, LocalHeaderSize> header{};
-    PackageFileStream local = m_stream;
-    local.Seek(entry.HeaderOffset);
-    Corvel::IO::ByteReader fields(ByteView(header).first(local.Read(header)));
-    if (fields.Remaining() < LocalHeaderSize || fields.ReadValue<std::uint32_t>() != 0x04034b50)
-        Fail(entry, "Its local header is damaged");
-    fields.Seek(26);
-    const std::uint64_t start =
-        entry.HeaderOffset + LocalHeaderSize + fields.ReadValue<std::uint16_t>() + fields.ReadValue<std::uint16_t>();
-    if (start > m_stream.Length() || entry.CompressedSize > m_stream.Length() - start)
-        Fail(entry, "Its size is impossible");
-    return m_stream.Window(start, entry.CompressedSize);
+    return m_stream.Window(entry.DataOffset, entry.CompressedSize);
 }
 
 Bytes ZipReader::Read(const ZipEntry& entry, std::uint64_t limit) const {
     PackageFileStream data = Data(entry);
     if (entry.Size > limit)
         Fail(entry, "It is larger than the " + std::to_string(limit) + " bytes allowed");
+    if (entry.Method != Stored && entry.Method != Deflated)
+        return Open(entry)->ReadToEnd(entry.Size);
     Bytes content(entry.Size);
     if (entry.Method == Stored) {
         data.Read(content);
@@ -167,8 +173,12 @@ std::unique_ptr<InputStream> ZipReader::Open(const ZipEntry& entry) const {
     return std::make_unique<EntryStream>(*this, entry);
 }
 
+std::string ZipReader::Describe(const ZipEntry& entry, const std::string& reason) const {
+    return m_name + ": " + entry.FullName + ": " + reason + ".";
+}
+
 void ZipReader::Fail(const ZipEntry& entry, const std::string& reason) const {
-    throw FormatError(m_name + ": " + entry.FullName + ": " + reason + ".");
+    throw FormatError(Describe(entry, reason));
 }
 
 }  // namespace KelvaneDataCore

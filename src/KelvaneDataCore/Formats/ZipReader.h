@@ -14,6 +14,7 @@ struct ZipEntry {
     std::uint64_t Size;    ///< as the archive claims it; reading fails when it is untrue
     std::uint64_t CompressedSize;
     std::uint64_t HeaderOffset;  ///< where its local header starts
+    std::uint64_t DataOffset;    ///< where its data starts, after the local header
     std::uint32_t Crc;
     std::uint16_t Method;
     std::uint16_t Flags;
@@ -42,6 +43,8 @@ private:
 
     /// The entry's compressed bytes in the archive, once its local header and sizes have passed.
     PackageFileStream Data(const ZipEntry& entry) const;
+    /// "Mod.a3: a.vtb: <reason>."
+    std::string Describe(const ZipEntry& entry, const std::string& reason) const;
     [[noreturn]] void Fail(const ZipEntry& entry, const std::string& reason) const;
 
     PackageFileStream m_stream;

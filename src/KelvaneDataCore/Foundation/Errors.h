@@ -11,6 +11,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// An entry of an archive that is sound but that Kelvane does not read: encrypted, or compressed by a method that it
+/// does not know.
+class UnreadableEntryError : public FormatError {
+public:
+    UnreadableEntryError(const std::string& what, std::string method) : FormatError(what), Method(std::move(method)) {}
+
+    /// The compression's name, such as "Deflate64", or "" when the entry is encrypted.
+    std::string Method;
+};
+
 /// A path from outside that would lead out of the folder it is meant for.
 class UnsafePathError : public std::runtime_error {
 public:

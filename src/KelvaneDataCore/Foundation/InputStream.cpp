@@ -19,8 +19,11 @@ void InputStream::CopyTo(const ByteSink& sink) {
 Bytes InputStream::ReadToEnd(std::uint64_t limit) {
     Bytes bytes;
     CopyTo([&](ByteView portion) {
-        if (portion.size() > limit - bytes.size())
-            throw FormatError("The data is larger than the " + std::to_string(limit) + " bytes allowed.");
+        if (portion.size() > limit - bytes.size()) {
+            const std::string name = Description();
+            throw FormatError((name.empty() ? "" : name + ": ") + "The data is larger than the " +
+                              std::to_string(limit) + " bytes allowed.");
+        }
         bytes.insert(bytes.end(), portion.begin(), portion.end());
     });
     return bytes;

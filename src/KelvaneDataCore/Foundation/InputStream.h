@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "KelvaneDataCore/Foundation/Bytes.h"
 
@@ -22,6 +23,10 @@ public:
 
     /// All that is left; more than `limit` bytes are a FormatError.
     Bytes ReadToEnd(std::uint64_t limit);
+
+protected:
+    /// What errors call the stream, such as "Mod.a3: a.vtb"; nothing by default.
+    virtual std::string Description() const { return {}; }
 };
 
 /// A stream over bytes that it owns.

@@ -78,6 +78,10 @@ public:
     Verification(const Game& game, const VerificationOptions& options) : m_game(game), m_options(options) {}
 
     GameStatus Run() {
+        if (m_game.PatchFatPath.empty())
+            throw Finding(WrongPath, "No game has been chosen: the path of its patch archive, which ends in " +
+                                         m_game.Profile.DataFolder + "/" + m_game.Profile.PatchArchive() +
+                                         ", is empty.");
         Require(m_game.IsLocated(), WrongPath, m_game.PatchFatPath, "is not the path of the game's patch archive");
         Require(fs::is_directory(m_game.DataFolder()), NoDataFolder, m_game.DataFolder(), "does not exist");
         Require(fs::is_regular_file(m_game.ExePath()), NoExecutable, m_game.ExePath(), "does not exist");

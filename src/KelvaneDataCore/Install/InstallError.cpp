@@ -16,6 +16,8 @@ std::string TextOf(const PackFailure& failure) {
 }
 
 FailureReason ReasonOf(const std::exception& error) {
+    if (const auto* unreadable = dynamic_cast<const UnreadableEntryError*>(&error))
+        return unreadable->Method.empty() ? FailureReason::Encrypted : FailureReason::UnreadMethod;
     if (dynamic_cast<const FormatError*>(&error))
         return FailureReason::Damaged;
     if (dynamic_cast<const UnsafePathError*>(&error))
@@ -39,7 +41,8 @@ InstallError::InstallError(PackFailure failure) : std::runtime_error(TextOf(fail
 PackFailure FailureOf(const std::exception& error) {
     if (const auto* install = dynamic_cast<const InstallError*>(&error))
         return install->Failure;
-    return {.Reason = ReasonOf(error), .Detail = error.what()};
+    const auto* unreadable = dynamic_cast<const UnreadableEntryError*>(&error);
+    return {.Reason = ReasonOf(error), .Detail = error.what(), .Method = unreadable ? unreadable->Method : ""};
 }
 
 }  // namespace KelvaneDataCore

@@ -27,6 +27,8 @@ enum class FailureReason {
     NotAllowed,      ///< a package names a place that it must not write
     PackageGone,     ///< the package file was deleted after the list was loaded
     PackageChanged,  ///< the package file was replaced or written to after the list was loaded
+    Encrypted,       ///< a file of the package is encrypted
+    UnreadMethod,    ///< a file of the package is compressed by a method that Kelvane does not read
 };
 
 /// What failed, for the player to read.
@@ -38,6 +40,8 @@ struct PackFailure {
     FailureReason Reason = FailureReason::Other;
     /// The error's own text, in English.
     std::string Detail;
+    /// With UnreadMethod: the method's name, or its number as text for a method without one.
+    std::string Method;
 
     bool operator==(const PackFailure&) const = default;
 };

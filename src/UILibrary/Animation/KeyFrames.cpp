@@ -4,6 +4,7 @@
 #include <QQuickItem>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "UILibrary/Animation/AnimatedProperty.h"
 #include "UILibrary/Animation/Blend.h"
@@ -41,6 +42,7 @@ void KeyFrames::FollowCondition() {
     if (!m_property || std::exchange(m_applies, applies) == applies)
         return;
     if (applies) {
+        m_shownTime = -1;
         m_clock.start();
     } else {
         m_clock.stop();
@@ -49,9 +51,14 @@ void KeyFrames::FollowCondition() {
 }
 
 void KeyFrames::Tick(int elapsed) {
-    const int time = elapsed - m_delay;
+    int time = elapsed - m_delay;
     if (time < 0 || !m_property)
         return;
+    if (m_interval > 0) {
+        time -= time % m_interval;
+        if (std::exchange(m_shownTime, time) == time)
+            return;
+    }
     const bool ended = m_loops != Infinite && time >= m_loops * m_duration;
     if (ended)
         m_clock.stop();

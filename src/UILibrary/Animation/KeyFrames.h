@@ -30,6 +30,9 @@ class KeyFrames : public QObject, public QQmlPropertyValueSource, public QQmlPar
     Q_PROPERTY(int delay MEMBER m_delay NOTIFY changed)
     /// Milliseconds per cycle.
     Q_PROPERTY(int duration MEMBER m_duration NOTIFY changed)
+    /// Milliseconds from one value shown to the next, for a change so slow that a value each frame would only cost
+    /// the drawing of the frame. 0 shows one each frame.
+    Q_PROPERTY(int interval MEMBER m_interval NOTIFY changed)
     Q_PROPERTY(int loops MEMBER m_loops NOTIFY changed)
     /// Every second cycle runs backwards.
     Q_PROPERTY(bool alternate MEMBER m_alternate NOTIFY changed)
@@ -72,6 +75,7 @@ private:
     bool m_when = true;
     int m_delay = 0;
     int m_duration = 1;
+    int m_interval = 0;
     int m_loops = 1;
     bool m_alternate = false;
     bool m_hold = false;
@@ -84,6 +88,7 @@ private:
     QPointer<AnimatedProperty> m_property;
     QPointer<QQuickItem> m_item;
     bool m_applies = false;
+    int m_shownTime = -1;
     Clock m_clock;
 };
 

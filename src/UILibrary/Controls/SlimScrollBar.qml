@@ -13,7 +13,14 @@ T.ScrollBar {
     property color thumbBorderColor: "transparent"
     property real thumbBorderWidth
     property real minimumThumb: 10
+    // How thick the bar is; the thumb lies in its middle, on whole pixels: on a half one it drew a pixel thinner.
+    property real band: thumbThickness
+    readonly property real bandBefore: Math.ceil((band - thumbThickness) / 2)
 
+    leftPadding: horizontal ? 0 : bandBefore
+    rightPadding: horizontal ? 0 : band - thumbThickness - bandBefore
+    topPadding: horizontal ? bandBefore : 0
+    bottomPadding: horizontal ? band - thumbThickness - bandBefore : 0
     implicitWidth: thumbThickness + leftPadding + rightPadding
     implicitHeight: thumbThickness + topPadding + bottomPadding
     visible: size < 1
@@ -32,7 +39,8 @@ T.ScrollBar {
 
     background: Item {
         Rectangle {
-            anchors.centerIn: parent
+            x: bar.horizontal ? bar.leftPadding : bar.bandBefore + Math.floor((bar.thumbThickness - bar.trackThickness) / 2)
+            y: bar.horizontal ? bar.bandBefore + Math.floor((bar.thumbThickness - bar.trackThickness) / 2) : bar.topPadding
             width: bar.horizontal ? bar.availableWidth : bar.trackThickness
             height: bar.horizontal ? bar.trackThickness : bar.availableHeight
             color: bar.trackColor

@@ -175,7 +175,7 @@ void HtmlCanvas::draw_text(litehtml::uint_ptr hdc, const char* text, litehtml::u
     QPainter& painter = PainterOf(hdc);
     painter.setFont(face.Font);
     painter.setPen(ColorOf(color));
-    painter.drawText(QPoint(pos.x, pos.y + face.Metrics.ascent()), QString::fromUtf8(text));
+    painter.drawText(QPoint(pos.x, m_markerBaseline.value_or(pos.y + face.Metrics.ascent())), QString::fromUtf8(text));
 }
 
 int HtmlCanvas::pt_to_px(int pt) const {

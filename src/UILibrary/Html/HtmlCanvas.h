@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include <litehtml/litehtml.h>
@@ -44,6 +45,8 @@ public:
     void PaintOn(QPainter* painter);
     /// Names the picture of `source` in `box` when it cannot be shown.
     void DrawPictureText(litehtml::uint_ptr hdc, const std::string& source, const litehtml::position& box);
+    /// While set, a text drawn is a list item's number, and stands on this baseline: that of the item's first line.
+    void SetMarkerBaseline(std::optional<int> baseline) { m_markerBaseline = baseline; }
 
     litehtml::uint_ptr create_font(const char* faceName, int size, int weight, litehtml::font_style italic,
                                    unsigned int decoration, litehtml::font_metrics* fm) override;
@@ -96,6 +99,7 @@ private:
     std::unordered_map<std::string, QImage> m_decoded;
     QPainter* m_painter = nullptr;
     int m_clips = 0;
+    std::optional<int> m_markerBaseline;
 };
 
 }  // namespace UILibrary

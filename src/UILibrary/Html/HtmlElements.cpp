@@ -10,6 +10,7 @@
 #include <litehtml/el_div.h>
 #include <litehtml/el_image.h>
 #include <litehtml/el_td.h>
+#include <litehtml/el_text.h>
 
 #include "UILibrary/Html/HtmlCanvas.h"
 
@@ -72,6 +73,57 @@ public:
     }
 };
 
+/// The first word in the element, depth first.
+litehtml::element* FirstWord(litehtml::element& element) {
+    if (dynamic_cast<litehtml::el_text*>(&element) && !element.is_white_space())
+        return &element;
+    for (std::size_t i = 0; i < element.get_children_count(); ++i) {
+        if (litehtml::element* word = FirstWord(*element.get_child(static_cast<int>(i))))
+            return word;
+    }
+    return nullptr;
+}
+
+/// A list item whose number stands on the baseline of its first line. The engine centres it on the item's own line
+/// height, which sets it above the words of a line that a larger face, such as a bold one, pushes down.
+class ListItem : public litehtml::html_tag {
+public:
+    using html_tag::html_tag;
+
+    void draw(litehtml::uint_ptr hdc, int x, int y, const litehtml::position* clip) override {
+        if (!m_numbered)
+            Number();
+        auto* canvas = static_cast<HtmlCanvas*>(get_document()->container());
+        if (litehtml::element* word = FirstWord(*this)) {
+            litehtml::font_metrics metrics;
+            word->get_font(&metrics);
+            const int fromTop = word->get_placement().y - get_placement().y;
+            canvas->SetMarkerBaseline(Moved(Moved(Moved(y, m_pos.y), fromTop), metrics.ascent));
+        }
+        html_tag::draw(hdc, x, y, clip);
+        canvas->SetMarkerBaseline(std::nullopt);
+    }
+
+private:
+    // The engine's own list item counts itself among the items before it in the same way.
+    void Number() {
+        m_numbered = true;
+        const auto list = parent();
+        if (!list)
+            return;
+        int number = 1;
+        for (std::size_t i = 0; i < list->get_children_count(); ++i) {
+            const auto child = list->get_child(static_cast<int>(i));
+            if (child.get() == this)
+                break;
+            number += std::strcmp(child->get_tagName(), "li") == 0;
+        }
+        set_attr("list_index", std::to_string(number).c_str());
+    }
+
+    bool m_numbered = false;
+};
+
 }  // namespace
 
 litehtml::element::ptr Make(const char* tag, const std::shared_ptr<litehtml::document>& document) {
@@ -81,6 +133,8 @@ litehtml::element::ptr Make(const char* tag, const std::shared_ptr<litehtml::doc
         return std::make_shared<Cell>(document);
     if (!std::strcmp(tag, "div"))
         return std::make_shared<Block>(document);
+    if (!std::strcmp(tag, "li"))
+        return std::make_shared<ListItem>(document);
     return nullptr;
 }
 

@@ -27,7 +27,9 @@ public:
     enum class Stage { Offered, Sending, Sent, Failed };
     Q_ENUM(Stage)
 
-    CrashReport(const KelvaneData::Sites& sites, std::filesystem::path logFile, QObject* parent);
+    /// Only a file in `logsFolder` is sent: the command line that names the log may come from anyone.
+    CrashReport(const KelvaneData::Sites& sites, const std::filesystem::path& logsFolder, std::filesystem::path logFile,
+                QObject* parent);
 
     QString Description() const;
     QString SendCaption() const;
@@ -47,6 +49,7 @@ private:
     std::string m_site;
     QString m_recipient;
     std::filesystem::path m_logFile;
+    bool m_logIsOurs;
     QString m_details;
     QString m_reportNumber;
     Stage m_stage = Stage::Offered;

@@ -67,7 +67,7 @@ void Launcher::OpenCommunitySite() const {
 }
 
 void Launcher::EnterCrashReportMode(const Arguments& arguments) {
-    m_crashReport = new CrashReport(m_sites, arguments["exceptionlogfile"].value_or(""), this);
+    m_crashReport = new CrashReport(m_sites, m_baseDir / "logs", arguments["exceptionlogfile"].value_or(""), this);
     m_title = ToQString(Title) + " - Report problem";
     m_version = "Version " + ToQString(BuildVersion);
 }

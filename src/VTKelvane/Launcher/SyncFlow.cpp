@@ -13,13 +13,17 @@ using Languages::GetString;
 constexpr int CancelButton = 0;
 constexpr int DownloadButton = 1;
 
-/// Keeps the spinner up until the work is done, then tells its result.
-QCoro::Task<> Watch(LauncherDialog& dialog, QString progress, QCoro::Task<QString> work) {
+/// Keeps the spinner up until the work is done, and comes back with its result.
+QCoro::Task<QString> Watch(LauncherDialog& dialog, QString progress, QCoro::Task<QString> work) {
     dialog.ShowLoading(GetString(TextId::SyncTitle), progress);
     const QString result = co_await work;
     auto hiding = dialog.Hide();
     co_await hiding;
-    auto telling = dialog.Tell(GetString(TextId::SyncTitle), result);
+    co_return result;
+}
+
+QCoro::Task<> Tell(LauncherDialog& dialog, QString result) {
+    auto telling = dialog.Tell(GetString(TextId::SyncTitle), std::move(result));
     co_await telling;
 }
 
@@ -31,7 +35,22 @@ QCoro::Task<> StoreLogin(BackupSync& sync, LauncherDialog& dialog) {
         co_return;
     auto saving = Watch(
         dialog, {}, sync.SyncSave(dialog.Host.toStdString(), dialog.User.toStdString(), dialog.Password.toStdString()));
-    co_await saving;
+    const QString result = co_await saving;
+    auto telling = Tell(dialog, result);
+    co_await telling;
+}
+
+/// A damaged backup can only be replaced, and only when the user agrees.
+QCoro::Task<> OfferToStartAfresh(BackupSync& sync, LauncherDialog& dialog) {
+    auto question = dialog.Ask(GetString(TextId::SyncTitle), GetString(TextId::SyncBackupDamaged),
+                               {GetString(TextId::SyncCancel), GetString(TextId::SyncStartAfresh)});
+    const int button = co_await question;
+    if (button == CancelButton)
+        co_return;
+    auto upload = Watch(dialog, GetString(TextId::SyncUploading), sync.SyncSettings(SyncMode::UploadOverDamaged));
+    const QString result = co_await upload;
+    auto telling = Tell(dialog, result);
+    co_await telling;
 }
 
 QCoro::Task<> Transfer(BackupSync& sync, LauncherDialog& dialog) {
@@ -44,7 +63,10 @@ QCoro::Task<> Transfer(BackupSync& sync, LauncherDialog& dialog) {
     auto transfer = button == DownloadButton
                         ? Watch(dialog, GetString(TextId::SyncDownloading), sync.SyncSettings(SyncMode::Download))
                         : Watch(dialog, GetString(TextId::SyncUploading), sync.SyncSettings(SyncMode::Upload));
-    co_await transfer;
+    const QString result = co_await transfer;
+    auto next = sync.BackupIsDamaged() ? OfferToStartAfresh(sync, dialog)
+                                       : Tell(dialog, result.isEmpty() ? GetString(TextId::SyncNoBackup) : result);
+    co_await next;
 }
 
 }  // namespace

@@ -5,10 +5,11 @@
 #include "KelvaneData/Editors/WeaponEditorNames.h"
 #include "KelvaneData/Workflow/ProfileTexts.h"
 #include "KelvaneData/Workflow/WorkflowTest.h"
+#include "KelvaneDataCore/Formats/ZipReader.h"
 #include "KelvaneDataCore/Foundation/Text.h"
-#include "KelvaneDataCore/Game/GameArchive.h"
 #include "SampleGames/GameData.h"
 #include "SampleGames/SampleGame.h"
+#include "Support/ObjectChanges.h"
 
 namespace fs = std::filesystem;
 using namespace Builders;
@@ -20,16 +21,6 @@ using namespace testing;
 namespace {
 
 const std::string RocketSight = "entityarchetypeslibrary\\9015256120937874.ark.vtb";
-
-/// Every field as "<object>/<object>/<field>=<bytes>", in any order.
-void Flatten(const BinaryObject& object, std::string path, std::multiset<std::string>& lines) {
-    path += ToHex(object.NameHash) + "/";
-    lines.insert(path);
-    for (const BinaryField& field : object.Fields)
-        lines.insert(path + ToHex(field.Hash) + "=" + ToHex(field.Value));
-    for (const BinaryObject& child : object.Children)
-        Flatten(child, path, lines);
-}
 
 class Editors : public WorkflowTest {
 protected:
@@ -75,6 +66,10 @@ protected:
 
     void SaveAndInstall(const std::string& packageName) {
         Run(Page().Save());
+        Install(packageName);
+    }
+
+    void Install(const std::string& packageName) {
         Page().Close();
         WaitForReload();
         if (std::ranges::count(Rows(), packageName))
@@ -82,28 +77,7 @@ protected:
         ASSERT_EQ(Main->Core.Pack(false).Result, PackResult::Installed);
     }
 
-    /// What the game now reads in that file and did not as shipped ("+"), and the other way round ("-").
-    std::vector<std::string> Changes(const std::string& gamePath) {
-        const Game& game = Main->Core.Game;
-        const auto fields = [&](const std::optional<Bytes>& file) {
-            std::multiset<std::string> lines;
-            Flatten(BinaryObjectFile::Deserialize(file.value()).Root, "", lines);
-            return lines;
-        };
-        const ArchiveFiles home(game.Root() / game.FindArchiveOf(gamePath)->Archive);
-        const auto patched = GameArchive::Current(ArchiveFiles(game.PatchFatPath), game.Profile).Read(gamePath);
-        const auto before = fields(GameArchive::Shipped(home, game.Profile).Read(gamePath));
-        const auto after = fields(patched ? patched : GameArchive::Current(home, game.Profile).Read(gamePath));
-
-        std::vector<std::string> changes;
-        for (const auto& [sign, from, without] : {std::tuple{"-", &before, &after}, {"+", &after, &before}}) {
-            std::vector<std::string> lines;
-            std::ranges::set_difference(*from, *without, std::back_inserter(lines));
-            for (const std::string& line : lines)
-                changes.push_back(sign + line.substr(line.rfind('/') + 1));
-        }
-        return changes;
-    }
+    std::vector<std::string> Changes(const std::string& gamePath) { return ObjectChanges(Main->Core.Game, gamePath); }
 };
 
 struct Edit {
@@ -200,6 +174,29 @@ INSTANTIATE_TEST_SUITE_P(Editors, EditorRound,
                                      "0.22",
                                      "0.5",
                                      {"-2C114A0D=AE47613E", "+2C114A0D=0000003F"}}));
+
+TEST_F(Editors, KnowTheExtendedMagazineByWhatItChangesAndNotByItsName) {
+    // The M9's grip and its extended magazine are upgrades of one name, the grip first. The magazine's mark is what the
+    // package looks the upgrade up by; written as a field to set, it would turn the grip into a second magazine.
+    Open(EditorKind::Weapons);
+    Type("M9", "magsizeextended", "32");
+    Run(Page().Save());
+    const KelvaneDataCore::ZipReader saved(WeaponsPackage());
+    const Bytes bytes = saved.Read(*saved.Find("info_replace.xml"), 1 << 20);
+    const std::string rules(bytes.begin(), bytes.end());
+    const std::string key = R"(<primaryKey hash="3F31EED6">9770AF7C</primaryKey>)";
+    ASSERT_THAT(rules, HasSubstr(key));
+    Install("My Weapons Stats");
+    EXPECT_THAT(Changes(std::string(TemplatesFile)), ElementsAre("-C9EE359F=14000000", "+C9EE359F=20000000"));
+
+    PackageBuilder("My Weapons Stats")
+        .File("info_replace.xml", ReplaceAll(rules, key, R"(<field hash="3F31EED6" type="BinHex">9770AF7C</field>)"))
+        .Write(WeaponsPackage());
+    Open(EditorKind::Weapons);
+    Install("My Weapons Stats");
+    EXPECT_THAT(Changes(std::string(TemplatesFile)),
+                ElementsAre("-3F31EED6=11223344", "-C9EE359F=02000000", "+3F31EED6=9770AF7C", "+C9EE359F=20000000"));
+}
 
 TEST_F(Editors, KeepAFieldsValueAgainstWhatItCannotHold) {
     Open(EditorKind::Weapons);

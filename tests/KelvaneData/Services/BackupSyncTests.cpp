@@ -1,4 +1,5 @@
 #include <QDeadlineTimer>
+#include <regex>
 
 #include "Builders/DataFile.h"
 #include "KelvaneData/Services/Awaited.h"
@@ -42,6 +43,15 @@ protected:
     }
     std::string Upload() { return Awaited(m_sync.SyncSettings(SyncMode::Upload)); }
     std::string Download() { return Awaited(m_sync.SyncSettings(SyncMode::Download)); }
+
+    /// What a computer that has none of these files gets from the server.
+    Files DownloadElsewhere() const {
+        const TempFolder otherBase;
+        BackupSync other(otherBase.Path());
+        LogIn(other);
+        EXPECT_EQ(Awaited(other.SyncSettings(SyncMode::Download)), Text(TextId::SyncDone));
+        return BackedUpIn(otherBase.Path());
+    }
 
     /// The server's backup, with other content in each local file.
     void UploadAndChangeEverything() {
@@ -91,14 +101,121 @@ TEST_F(FtpBackup, CarriesNewChangedAndDeletedFilesToAnotherComputer) {
     fs::remove(m_base / "SettingsVT5.xml");
     EXPECT_EQ(Upload(), Text(TextId::SyncDone));
     EXPECT_THAT(TakeCommands("STOR"),
-                ElementsAre("STOR SettingsVT5_Jörg 100%;type=a.xml", "STOR SettingsVT6.xml", "STOR upload.xml"));
+                ElementsAre("STOR SettingsVT5_Jörg 100%;type=a.xml." + Md5(AsBytes("a new profile")) + ".part",
+                            "STOR SettingsVT6.xml." + Md5(Bytes()) + ".part", "STOR upload.xml.part"));
     EXPECT_EQ(BackedUpIn(m_remote), BackedUpIn(m_base.Path()));
+    EXPECT_EQ(DownloadElsewhere(), BackedUpIn(m_base.Path()));
+}
 
-    const TempFolder otherBase;
-    BackupSync other(otherBase.Path());
-    LogIn(other);
-    EXPECT_EQ(Awaited(other.SyncSettings(SyncMode::Download)), Text(TextId::SyncDone));
-    EXPECT_EQ(BackedUpIn(otherBase.Path()), BackedUpIn(m_base.Path()));
+TEST_F(FtpBackup, ListsTheSavesThenTheSettingsByEdition) {
+    for (const char* name : {"SettingsVT2.xml", "KelvaneSavesVT2.bin", "SettingsVT5_b.xml", "KelvaneSavesVT6.bin"})
+        WriteFile(m_base / name, name);
+    LogIn(m_sync);
+    Upload();
+    std::vector<std::string> listed;
+    const std::string manifest = ReadText(m_remote / "upload.xml");
+    const std::regex name("Name=\"([^\"]+)\"");
+    for (auto found = std::sregex_iterator(manifest.begin(), manifest.end(), name); found != std::sregex_iterator();
+         ++found)
+        listed.push_back((*found)[1]);
+    EXPECT_THAT(listed, ElementsAre("KelvaneSavesVT2.bin", "KelvaneSavesVT5.bin", "KelvaneSavesVT6.bin",
+                                    "SettingsVT2.xml", "SettingsVT5.xml", "SettingsVT5_b.xml"));
+}
+
+TEST_F(FtpBackup, LeavesARestorableBackupWhereverAnUploadIsBrokenOff) {
+    WriteFile(m_base / "SettingsVT6.xml", "to be deleted");
+    LogIn(m_sync);
+    Upload();
+    const Files before = BackedUpIn(m_base.Path());
+    const TempFolder earlierBackup;
+    fs::copy(m_remote, earlierBackup.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    const auto backToTheEarlierBackup = [&] {
+        fs::remove_all(m_remote);
+        fs::copy(earlierBackup.Path(), m_remote, fs::copy_options::recursive);
+    };
+
+    WriteFile(m_base / "KelvaneSavesVT5.bin", Noise(400'000, 3));
+    WriteFile(m_base / "SettingsVT5.xml", "changed");
+    WriteFile(m_base / "SettingsVT2.xml", "new");
+    fs::remove(m_base / "SettingsVT6.xml");
+    const Files after = BackedUpIn(m_base.Path());
+
+    for (const bool freeNamesOnly : {false, true}) {
+        m_server.RenameOntoFreeNamesOnly(freeNamesOnly);
+        backToTheEarlierBackup();
+        m_server.TakeRequests();
+        Upload();
+        const std::vector<std::string> commands = m_server.TakeRequests();
+        for (const std::string& command : {std::string("STOR"), std::string("RNFR"), std::string("DELE")}) {
+            const auto count = std::ranges::count_if(
+                commands, [&](const std::string& line) { return line.starts_with(command + ' '); });
+            ASSERT_GT(count, 0) << command;
+            for (int at = 1; at <= count; ++at) {
+                const std::string step =
+                    command + " " + std::to_string(at) + (freeNamesOnly ? " onto free names only" : "");
+                backToTheEarlierBackup();
+                m_server.DropAt(command, at);
+                EXPECT_EQ(Upload(), Text(TextId::SyncFailed)) << step;
+                m_server.DropAt("", 0);
+
+                const Files restored = DownloadElsewhere();
+                for (const auto& [name, digest] : restored)
+                    EXPECT_TRUE((before.contains(name) && before.at(name) == digest) ||
+                                (after.contains(name) && after.at(name) == digest))
+                        << step << ": " << name;
+                for (const char* kept : {"KelvaneSavesVT5.bin", "SettingsVT5.xml"})
+                    EXPECT_TRUE(restored.contains(kept)) << step << ": " << kept;
+
+                EXPECT_EQ(Upload(), Text(TextId::SyncDone)) << step;
+                EXPECT_EQ(DownloadElsewhere(), after) << step;
+                EXPECT_EQ(BackedUpIn(m_remote), after) << step;
+                EXPECT_EQ(std::distance(fs::directory_iterator(m_remote), fs::directory_iterator()), after.size() + 1)
+                    << step << ": nothing is left over";
+            }
+        }
+    }
+}
+
+TEST_F(FtpBackup, SendsNoFileAgainThatABrokenOffUploadHadStoredWhole) {
+    LogIn(m_sync);
+    for (const bool backupBefore : {false, true}) {
+        fs::remove_all(m_remote);
+        if (backupBefore)
+            Upload();
+        WriteFile(m_base / "KelvaneSavesVT5.bin", Noise(600'000, backupBefore ? 4 : 5));
+        WriteFile(m_base / "SettingsVT5.xml", backupBefore ? "changed" : "new");
+        m_server.DropAt("STOR", 2);
+        EXPECT_EQ(Upload(), Text(TextId::SyncFailed));
+        m_server.DropAt("", 0);
+        m_server.TakeRequests();
+        EXPECT_EQ(Upload(), Text(TextId::SyncDone));
+        const std::vector<std::string> stored = TakeCommands("STOR");
+        ASSERT_EQ(stored.size(), 2) << backupBefore;
+        EXPECT_THAT(stored[0], testing::StartsWith("STOR SettingsVT5.xml.")) << backupBefore;
+        EXPECT_EQ(DownloadElsewhere(), BackedUpIn(m_base.Path())) << backupBefore;
+    }
+}
+
+TEST_F(FtpBackup, ReplacesADamagedBackupOnlyWhenAsked) {
+    LogIn(m_sync);
+    Upload();
+    WriteFile(m_base / "SettingsVT5.xml", "newer");
+    for (const std::string& damage :
+         {std::string("<KelvaneSaves><File"), std::string("<Other/>"),
+          std::string("<KelvaneSaves><File Name='SettingsVT5.xml'/></KelvaneSaves>"), std::string(2 << 20, ' ')}) {
+        WriteFile(m_remote / "upload.xml", damage);
+        const Snapshot server = TakeSnapshot(m_remote);
+        const Snapshot here = TakeSnapshot(m_base.Path());
+        for (const SyncMode mode : {SyncMode::Download, SyncMode::Upload}) {
+            EXPECT_EQ(Awaited(m_sync.SyncSettings(mode)), Text(TextId::SyncBackupDamaged)) << damage.substr(0, 40);
+            EXPECT_TRUE(m_sync.BackupIsDamaged());
+            EXPECT_EQ(TakeSnapshot(m_remote), server);
+            EXPECT_EQ(TakeSnapshot(m_base.Path()), here);
+        }
+    }
+    EXPECT_EQ(Awaited(m_sync.SyncSettings(SyncMode::UploadOverDamaged)), Text(TextId::SyncDone));
+    EXPECT_FALSE(m_sync.BackupIsDamaged());
+    EXPECT_EQ(DownloadElsewhere(), BackedUpIn(m_base.Path()));
 }
 
 TEST_F(FtpBackup, DownloadsWhatDiffersAndDeletesOnlyUnlistedSettingsAndSaves) {
@@ -137,12 +254,16 @@ TEST_F(FtpBackup, LeavesLocalFilesAloneWhenADownloadGoesWrong) {
         {"cut off", [&] { m_server.CutDownloadsOf("SettingsVT6.xml"); }},
         {"corrupt", [&] { WriteFile(m_remote / "SettingsVT5.xml", "other bytes"); }},
         {"missing", [&] { fs::remove(m_remote / "SettingsVT5.xml"); }},
-        {"damaged manifest", [&] { WriteFile(m_remote / "upload.xml", "<KelvaneSaves><File"); }},
         {"hostile manifest",
          [&] {
              WriteFile(m_remote / "upload.xml", "<KelvaneSaves>" + listing("Backup.xml") + listing("bin/Kelvane.bin") +
                                                     listing("SettingsVT5/../notes.xml") +
                                                     listing("SettingsVT5&#10;DELE x.xml") + "</KelvaneSaves>");
+         }},
+        {"digest that is a path",
+         [&] {
+             WriteFile(m_remote / "upload.xml",
+                       "<KelvaneSaves><File Name='SettingsVT5.xml' MD5='/../../secret'/></KelvaneSaves>");
          }},
     };
     for (const auto& [name, mishap] : mishaps) {
@@ -154,6 +275,7 @@ TEST_F(FtpBackup, LeavesLocalFilesAloneWhenADownloadGoesWrong) {
         m_server.TrustAgain();
         LogIn(m_sync);
     }
+    EXPECT_THAT(m_server.TakeRequests(), testing::Not(testing::Contains(HasSubstr(".."))));
 }
 
 TEST_F(FtpBackup, FailsWhenTheServerKeepsOnlyPartOfAFile) {

@@ -85,6 +85,27 @@ TEST(Snow, FallsPastLedgesThatAreTakenAwayAndTheirSnowWithThem) {
     EXPECT_EQ(SolidInRow(field, 223), 0);
 }
 
+// A flake that hung still, or one drawn dark, read as a speck of dirt over the window.
+TEST(Snow, EveryFlakeFallsAndIsNearlyWhite) {
+    const auto flake = [](const SnowField& field) {
+        const auto pixels = field.Bitmap();
+        const auto found = std::ranges::find_if(pixels, [](std::uint32_t pixel) { return pixel >> 24 == 0xFE; });
+        return std::pair(found - pixels.begin(), found == pixels.end() ? 0U : *found & 0xFF);
+    };
+    for (int i = 0; i < 300; ++i) {
+        SnowField field(1, {});
+        // It shows from its first step down.
+        for (int step = 0; step < 10; ++step)
+            field.MoveFlakes();
+        const auto [before, brightness] = flake(field);
+        for (int step = 0; step < 10; ++step)
+            field.MoveFlakes();
+        const auto [after, _] = flake(field);
+        EXPECT_GE(after, before + SnowField::Width - 1) << i;
+        EXPECT_GE(brightness, 200U) << i;
+    }
+}
+
 TEST(Snow, LiesNoDeeperThanAFewRowsOnALedgeOrTheGround) {
     SnowField field(3000, {{0.5, 0.5, 100, 1}});
     for (int step = 0; step < 8000; ++step)

@@ -5,6 +5,7 @@
 
 #include "Builders/DataFile.h"
 #include "KelvaneData/Workflow/WorkflowTest.h"
+#include "KelvaneDataCore/Foundation/Logging.h"
 #include "Support/CapturedLog.h"
 
 using namespace std::chrono_literals;
@@ -80,6 +81,8 @@ TEST_F(Presence, FindsTheSandboxedClientTellsItTheGameAndComesBackAfterABreak) {
     Accept();
     EXPECT_THAT(NextFrame(), testing::StartsWith("0 "));
     EXPECT_THAT(NextFrame(), Not(testing::AnyOf(HasSubstr(R"("nonce":"0")"), HasSubstr("state"))));
+    presence.Disconnect();
+    EXPECT_THAT(m_log.Text(), HasSubstr("Discord-RPC: Disconnected."));
 }
 
 TEST_F(Presence, FollowsTheWindowAndItsSetting) {
@@ -94,7 +97,14 @@ TEST_F(Presence, FollowsTheWindowAndItsSetting) {
     Start();
     Accept();
     NextFrame();
+    EXPECT_EQ(Main->DiscordTimer.interval(), 5000);
+    Main->Presence.SetState("busy");
+    while (NextFrame().find(R"("state":"busy")") == std::string::npos) {
+    }
+    while (NextFrame().find("state") != std::string::npos) {
+    }  // until the timer clears it
     Run(Main->CloseWindow());
+    EXPECT_FALSE(Main->DiscordTimer.isActive());
     std::string frame;
     do
         frame = NextFrame();
@@ -107,6 +117,11 @@ TEST_F(Presence, GivesUpWithoutAClientAndIsNeverWaitedFor) {
     patient.Connect(GameType::VT5);
     WaitForLog("Wait 10sec");
     patient.Disconnect();
+    DiscordOwnRPC neverStarted(m_sites);
+    neverStarted.Disconnect();
+    const std::string failure = "Discord-RPC: " + std::string(ExceptionNote) + "There was no connection";
+    EXPECT_EQ(ToQString(m_log.Text()).count(ToQString(failure)), 2);
+    EXPECT_THAT(m_log.Text(), Not(HasSubstr("Disconnected.")));
 
     DiscordOwnRPC hasty(m_sites, 0ms);
     hasty.Connect(GameType::VT5);

@@ -32,6 +32,7 @@ TEST_F(DownloadSite, RevealsTheUpdateButtonForAnotherVersionOrAFailedCheck) {
         std::string LauncherNotice;
     } cases[] = {{200, "20240330-1400", false, ""},
                  {200, "20240330-1400\n", true, "New version available!"},
+                 {200, "20240330-1400" + std::string(3 << 20, '0'), true, "New version available!"},
                  {404, "20240330-1400", true, "Could not check for a new version."}};
     for (const auto& [status, body, button, notice] : cases) {
         m_site.AnswerWith(status, body);
@@ -49,9 +50,9 @@ TEST_F(DownloadSite, RevealsTheUpdateButtonForAnotherVersionOrAFailedCheck) {
 TEST_F(DownloadSite, IsNotAskedWhenItIsUnsetUntrustedOrUnencrypted) {
     UpdateCheck unset("");
     EXPECT_EQ(Awaited(unset.UpdaterStaticFind()), "");
-    EXPECT_ANY_THROW(Https::Get("http://" + m_site.Host(), {}));
+    EXPECT_ANY_THROW(Https::Get("http://" + m_site.Host(), 100, {}));
     Peers::Peer::TrustOnlyTheSystem();
-    EXPECT_ANY_THROW(Https::Get(m_site.Url(), {}));
+    EXPECT_ANY_THROW(Https::Get(m_site.Url(), 100, {}));
     EXPECT_THAT(m_site.TakeRequests(), IsEmpty());
 }
 
@@ -66,7 +67,7 @@ TEST_F(DownloadSite, DoesNotHoldUpTheEndWhenItIsSilent) {
     WaitUntil([turns = 0]() mutable { return ++turns > 3; });  // for the abandoned check to unwind
 }
 
-TEST(Form, ArrivesAsAStandardParserReadsItAndFailsOnAnErrorStatus) {
+TEST(Form, ArrivesAsAStandardParserReadsItAndCountsAsSentWhenAnyAnswerComes) {
     const Peers::HttpsPeer site;
     const std::string log(AsText(Builders::Noise(100'000, 1)));
     const auto send = [&] { Https::PostForm(site.Url() + "/logs", {{"logNum", "42"}, {"file", log, "file"}}, {}); };
@@ -75,8 +76,10 @@ TEST(Form, ArrivesAsAStandardParserReadsItAndFailsOnAnErrorStatus) {
     EXPECT_EQ(site.FormPart("logNum"), "42");
     EXPECT_TRUE(site.FormPart("file") == log);
 
-    site.AnswerWith(500);
-    EXPECT_THAT(send, testing::ThrowsMessage<std::runtime_error>(HasSubstr("answered 500")));
+    site.AnswerWith(500, std::string(3 << 20, 'x'));
+    EXPECT_NO_THROW(send());
+    site.HangUp();
+    EXPECT_ANY_THROW(send());
 }
 
 }  // namespace

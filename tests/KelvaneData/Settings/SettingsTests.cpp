@@ -119,6 +119,9 @@ TEST_F(Settings, TheFirstRunPanelOffersProfilesWithTheirLanguages) {
     ASSERT_TRUE(Create());
     EXPECT_FALSE(Main->FirstRun.HasProfiles());
     EXPECT_THAT(Marked(Main->FirstRun.LanguageRows()), ElementsAre("Select by system"));
+    // From the start the panel describes the language that the system's choice comes to.
+    EXPECT_TRUE(Main->Description.Html().contains("Language english name:"));
+    EXPECT_TRUE(Main->Description.Html().contains(">English<"));
     const CapturedLog log;
     Run(Main->CloseWindow());
     EXPECT_FALSE(fs::exists(SettingsFile()));
@@ -131,12 +134,18 @@ TEST_F(Settings, TheFirstRunPanelOffersProfilesWithTheirLanguages) {
     FirstRunWindow& panel = Main->FirstRun;
     EXPECT_THAT(Marked(panel.ProfileRows()), ElementsAre("Default"));
     EXPECT_THAT(Marked(panel.LanguageRows()), ElementsAre("English"));
+    EXPECT_TRUE(Main->Description.Html().contains("English (English)"));
 
     panel.SelectProfile(2);
     panel.DescribeProfile(2);
     EXPECT_THAT(Marked(panel.ProfileRows()), ElementsAre("SettingsVT5_b.xml"));
     EXPECT_THAT(Marked(panel.LanguageRows()), ElementsAre("Deutsch"));
     EXPECT_TRUE(Main->Description.Html().contains("Deutsch (German)"));
+    panel.SelectProfile(1);  // a file that names no language takes the system's
+    panel.DescribeProfile(1);
+    EXPECT_THAT(Marked(panel.LanguageRows()), ElementsAre("Select by system"));
+    EXPECT_TRUE(Main->Description.Html().contains("Select by system"));
+    panel.SelectProfile(2);
     panel.PrepareFirstRunWindowContinue();
     EXPECT_EQ(Main->Settings.FilePath(), Sample.BaseDir / "SettingsVT5_b.xml");
     EXPECT_EQ(Text(TextId::Yes), "Ja");

@@ -1,9 +1,12 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <cstring>
 
 #include "KelvaneData/Workflow/WorkflowTest.h"
 #include "KelvaneDataCore/Foundation/Logging.h"
 #include "KelvaneDataCore/Foundation/Text.h"
+#include "Support/CapturedLog.h"
+#include "Support/Snapshot.h"
 
 namespace fs = std::filesystem;
 using namespace Builders;
@@ -96,6 +99,38 @@ TEST_F(PackageListing, NamesTheFilesThatDidNotLoadAndWhy) {
     EXPECT_TRUE(Main->List.HasNoPackages());
 }
 
+TEST_F(PackageListing, LeavesOutAZipMadeToHurtAndNamesIt) {
+    const Bytes zip = FilePackage("Forged", "forged.txt")
+                          .File("file.txu", "other")
+                          .WrittenBy("zip -q -0 ../out.bin file.txt file.txu info.xml");
+    const std::string_view text = AsText(zip);
+    const auto renamed = [](Bytes bytes, std::size_t at, std::string_view name) {
+        std::ranges::copy(name, bytes.begin() + static_cast<std::ptrdiff_t>(at));
+        return bytes;
+    };
+    // The directory says that file.txt's data runs on over file.txu.
+    Bytes overlapping = zip;
+    const std::uint32_t size = 200;
+    for (const std::size_t field : {20, 24})
+        std::memcpy(&overlapping[text.rfind("file.txt") - 46 + field], &size, sizeof size);
+    const std::pair<Bytes, std::string> cases[] = {
+        {overlapping, "file.txt: Its data overlaps that of file.txu"},
+        {renamed(zip, text.find("file.txu"), "file.txv"), "file.txu: Its local header names another file"},
+        {renamed(renamed(zip, text.find("file.txu"), "file.txt"), text.rfind("file.txu"), "file.txt"),
+         "Two entries are named file.txt"},
+    };
+    for (const auto& [bytes, reason] : cases) {
+        const CapturedLog log;
+        WriteFile(Sample.PackagesFolder() / "forged.a3", bytes);
+        const Snapshot game = TakeSnapshot(Sample.Game.Root());
+        Start();
+        EXPECT_THAT(User.TakeMessages(), ElementsAre(HasSubstr("forged.a3"))) << reason;
+        EXPECT_THAT(log.Text(), HasSubstr("forged.a3: " + reason + ".")) << reason;
+        EXPECT_TRUE(Main->List.HasNoPackages());
+        EXPECT_EQ(TakeSnapshot(Sample.Game.Root()), game);
+    }
+}
+
 TEST_F(PackageListing, DecliningAQuestionChangesNothing) {
     AddPackage("a.a3", FilePackage("Gore", "a", "<Plus18>true</Plus18>"));
     Start();
@@ -133,6 +168,44 @@ TEST_F(PackageListing, OnlyThePackageOnWhichThePointerRestsIsDescribed) {
     EXPECT_EQ(Main->Panels.CurrentLayout(), PanelState::Layout::Base);
 }
 
+/// The rows of the table of captions and pictures, a cell as its text or "picture".
+std::vector<std::vector<std::string>> HeaderCells(const QString& html) {
+    const QString table = html.section("</table>", 0, 0);
+    std::vector<std::vector<std::string>> rows;
+    for (const QString& row : table.split("<tr>").mid(1)) {
+        std::vector<std::string>& cells = rows.emplace_back();
+        for (QString cell : row.split("<td").mid(1)) {
+            cell = cell.section("</td>", 0, 0);
+            cells.push_back(cell.contains("<img") ? "picture" : cell.section('>', 1).toStdString());
+        }
+    }
+    return rows;
+}
+
+TEST_F(PackageListing, EachCaptionStandsInTheColumnOfItsOwnPicture) {
+    const std::pair<std::string, std::vector<std::vector<std::string>>> cases[] = {
+        {"<Header1>Fair</Header1><Header2>Mist</Header2><Header3>Storm</Header3><HeaderPicture1>p</HeaderPicture1>"
+         "<HeaderPicture2>p</HeaderPicture2><HeaderPicture3>p</HeaderPicture3>",
+         {{"Fair", "Mist", "Storm"}, {"picture", "picture", "picture"}}},
+        {"<Header1>Fair</Header1><HeaderPicture1>p</HeaderPicture1><HeaderPicture2>p</HeaderPicture2>",
+         {{"Fair", ""}, {"picture", "picture"}}},
+        {"<Header2>Mist</Header2><HeaderPicture2>p</HeaderPicture2>", {{"Mist"}, {"picture"}}},
+        {"<HeaderPicture1>p</HeaderPicture1><HeaderPicture3>p</HeaderPicture3>", {{"picture", "picture"}}},
+        {"<Header1>Fair</Header1><Header3>Storm</Header3>", {{"Fair", "Storm"}}},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        AddPackage("p" + std::to_string(i) + ".a3",
+                   FilePackage("Pack " + std::to_string(i), "p", cases[i].first).File("p", "picture"));
+    Start();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        Main->Description.Clear();
+        const QSignalSpy shown(&Main->Description, &DescriptionPane::htmlChanged);
+        Main->Details.BuildPackageDescription(RowId("Pack " + std::to_string(i)));
+        WaitUntil([&] { return !shown.isEmpty(); });
+        EXPECT_EQ(HeaderCells(Main->Description.Html()), cases[i].second) << cases[i].first;
+    }
+}
+
 TEST_F(PackageListing, TheDependencyBoxFollowsTheOptionAndItsLinkSelectsOneAlternative) {
     AddPackage("a.a3", FilePackage("Axe", "a"));
     AddPackage("b.a3", FilePackage("Bow", "b"));
@@ -140,10 +213,12 @@ TEST_F(PackageListing, TheDependencyBoxFollowsTheOptionAndItsLinkSelectsOneAlter
         <Dependency Action="or" Option="speed|2"><Package>a.a3</Package><Package>b.a3</Package></Dependency></Dependencies>)")));
     Start();
     Hover("Camp");
-    EXPECT_FALSE(Main->Description.Html().contains("select_deps"));
+    // Nothing is needed while the option is off, so there is no box to say so.
+    EXPECT_FALSE(Main->Description.Html().contains(ToQString(Text(TextId::DependenciesIntro))));
 
     Run(Main->Selection.OptionChangeSelected(PackageSelection::Step::Next, 0));
     WaitUntil([&] { return Main->Description.Html().contains("select_deps;a.a3*b.a3,"); });
+    EXPECT_TRUE(Main->Description.Html().contains(ToQString(Text(TextId::DependenciesIntro))));
     EXPECT_THAT(Main->Description.Html().toStdString(),
                 ContainsRegex("Axe <[^>]+>" + Text(TextId::DependencyOr) + "</[^>]+> Bow"));
 

@@ -85,3 +85,20 @@ TEST_F(Scripts, TheInstalledOneIsRecognisedWhateverItsOptionsAreNow) {
     Start({"-scripts"});
     EXPECT_THAT(Rows(), ElementsAre(Other(), "Fly +", "Swim"));
 }
+
+TEST_F(Scripts, EachPanelIsFilteredByItsOwnSearchBoxOnly) {
+    Start();
+    Main->List.SearchPackages("Loader");
+    EXPECT_THAT(Rows(), ElementsAre("Loader"));
+
+    Main->Scripts.ScriptsToggle();
+    EXPECT_THAT(Rows(), ElementsAre(Other(), "Fly", "Swim"));
+    Main->List.SearchPackages("Swim");
+    EXPECT_THAT(Rows(), ElementsAre("Swim"));
+
+    Main->Scripts.ScriptsToggle();
+    EXPECT_THAT(Rows(), ElementsAre("Loader"));
+    Main->List.SearchPackages("");
+    Main->Scripts.ScriptsToggle();
+    EXPECT_THAT(Rows(), ElementsAre("Swim"));
+}

@@ -147,7 +147,12 @@ TEST_F(Zip, RefusesDamagedAndUnreadableEntriesByName) {
         {"-fz", [&](std::string& bytes, std::size_t at) { bytes[zip64Field(bytes, at)] = 9; },
          "Its ZIP64 field is missing"},
         {"-P secret", [](std::string&, std::size_t) {}, "It is encrypted"},
-        {"-Z bzip2", [](std::string&, std::size_t) {}, "Its compression method 12 is not supported"},
+        {"",
+         [](std::string& bytes, std::size_t at) {
+             Put<std::uint16_t>(bytes, 8, 9);
+             Put<std::uint16_t>(bytes, at + 10, 9);
+         },
+         "It is compressed with Deflate64, which Kelvane does not read"},
     };
     const Bytes content = CompressibleNoise(5000, 1);
     for (const Damage& damage : damages) {
@@ -171,4 +176,56 @@ TEST_F(Zip, ReadsZip64AndNamesInTheCodePageOfDos) {
     EXPECT_EQ(reader.Open(reader.Entries()[0])->ReadToEnd(UINT32_MAX), content);
     EXPECT_EQ(reader.Entries()[1].FullName, "größe.txt");
     EXPECT_EQ(AsText(reader.Read(reader.Entries()[1], 100)), "dos");
+}
+
+TEST_F(Zip, RefusesArchivesWhoseEntriesOverlapOrDisagreeWithTheirLocalHeaders) {
+    struct Forgery {
+        std::function<void(std::string& bytes, std::size_t first, std::size_t second)> Patch;
+        std::string Reason;
+    };
+    constexpr std::size_t SizesInDirectory = 20;
+    constexpr std::size_t NameInDirectory = 46;
+    constexpr std::size_t OffsetInDirectory = 42;
+    const std::vector<Forgery> forgeries{
+        {// the directory lists the first entry's data twice, the second time under the second's name
+         [](std::string& bytes, std::size_t first, std::size_t second) {
+             Put(bytes, second + OffsetInDirectory, Get<std::uint32_t>(bytes, first + OffsetInDirectory));
+         },
+         "b.vtb: Its local header names another file"},
+        {// the first entry's data runs on over the whole second entry
+         [](std::string& bytes, std::size_t first, std::size_t second) {
+             const auto size = Get<std::uint32_t>(bytes, second + OffsetInDirectory) + 100;
+             Put(bytes, first + SizesInDirectory, size);
+             Put(bytes, first + SizesInDirectory + 4, size);
+         },
+         "a.vtb: Its data overlaps that of b.vtb"},
+        {[](std::string& bytes, std::size_t, std::size_t second) {
+             Put<std::uint32_t>(bytes, second + SizesInDirectory, 20'000);
+             Put<std::uint32_t>(bytes, second + SizesInDirectory + 4, 20'000);
+         },
+         "b.vtb: Its data overlaps the directory"},
+        {[](std::string& bytes, std::size_t, std::size_t second) {
+             bytes[second + NameInDirectory] = 'a';
+             bytes[bytes.find("b.vtb")] = 'a';
+         },
+         "Two entries are named a.vtb"},
+        {[](std::string& bytes, std::size_t, std::size_t) { bytes[bytes.find("b.vtb")] = 'c'; },
+         "b.vtb: Its local header names another file"},
+    };
+    for (const Forgery& forgery : forgeries) {
+        std::string bytes = Zipped({{"a.vtb", CompressibleNoise(5000, 1)}, {"b.vtb", ToBytes("b")}}, "-0");
+        const std::size_t first = bytes.find("PK\1\2");
+        forgery.Patch(bytes, first, bytes.find("PK\1\2", first + 1));
+        WriteFile(Path, bytes);
+        EXPECT_THAT([&] { ZipReader{Path}; },
+                    testing::ThrowsMessage<FormatError>(Path.string() + ": " + forgery.Reason + "."));
+    }
+}
+
+TEST_F(Zip, NamesTheArchiveAndTheEntryOfAStreamOverItsLimit) {
+    WriteFile(Path, Zipped({{"a.vtb", CompressibleNoise(5000, 1)}}));
+    const ZipReader reader(Path);
+    EXPECT_THAT(
+        [&] { reader.Open(reader.Entries()[0])->ReadToEnd(100); },
+        testing::ThrowsMessage<FormatError>(Path.string() + ": a.vtb: The data is larger than the 100 bytes allowed."));
 }

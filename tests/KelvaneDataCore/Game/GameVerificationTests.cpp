@@ -111,9 +111,16 @@ TEST(GameVerification, SaysWhatIsWrongWithADamagedGameAndLeavesItAlone) {
 }
 
 TEST(GameVerification, NeedsTheRightPathAndWriteAccess) {
-    for (const char* path : {"", "/games/Vantrel 5/Vantrel5.exe", "/games/patch.fat"}) {
+    // The log names the path that is wrong, or says that none was chosen.
+    for (const auto& [path, said] :
+         {std::pair{"",
+                    "No game has been chosen: the path of its patch archive, which ends in data_final/pc/patch.fat"},
+          {"/games/Vantrel 5/Vantrel5.exe", "/games/Vantrel 5/Vantrel5.exe is not the path of the game's patch"},
+          {"/games/patch.fat", "/games/patch.fat is not the path"}}) {
         Game game(GameType::VT5, path);
+        const CapturedLog log;
         EXPECT_EQ(VerifyPatchFiles(game, {}), WrongPath) << path;
+        EXPECT_THAT(log.Text(), testing::HasSubstr(said));
     }
 
     // Not below the home folder, which another user may not be able to enter.

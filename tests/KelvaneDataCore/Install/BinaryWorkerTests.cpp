@@ -149,7 +149,7 @@ TEST_F(PackBinaries, NamesTheGameFileAndItsPackageWhenTheDiskIsFull) {
     }
     EXPECT_EQ(outcome.Result, Failed);
     EXPECT_THAT(outcome.Failure, testing::FieldsAre("Large.a3", "full/large.bin", FailureReason::DiskFull,
-                                                    HasSubstr("No space left on device")));
+                                                    HasSubstr("No space left on device"), ""));
     EXPECT_THAT(outcome.Failure.Detail, testing::Not(HasSubstr(".kvtmp")));
     EXPECT_THAT(Log.Text(), HasSubstr("Large.a3 > full/large.bin: Cannot write "));
 }

@@ -9,6 +9,8 @@
 #include "Builders/ObjectBuilder.h"
 #include "Builders/PrepackedBuilder.h"
 #include "Builders/RarWriter.h"
+#include "Builders/SevenZip.h"
+#include "Builders/ZipForms.h"
 #include "KelvaneDataCore/Foundation/Helpers.h"
 #include "KelvaneDataCore/Foundation/Text.h"
 #include "KelvaneDataCore/Game/GameArchive.h"
@@ -290,6 +292,28 @@ TEST_F(PackArchives, DecompressesABlobFromARarPackage) {
     EXPECT_EQ(Sample.GameFile("a.txt"), "unpacked");
 }
 
+TEST_F(PackArchives, InstallsZipPackagesAsOtherProgramsWriteThemByteForByte) {
+    const Bytes content = CompressibleNoise(300'000, 3);
+    const PackageBuilder package =
+        PackageBuilder("Made").Info("<Pairs>" + Pair("m/a.bin", "a.bin") + "</Pairs>").File("m/a.bin", content);
+    const std::string sevenZip = "'" + SevenZipProgram().string() + "' a -tzip ../out.bin . -mm=";
+    const Bytes zipped = package.WrittenBy("zip -r ../out.bin .");
+    const std::pair<std::string, Bytes> packages[] = {
+        {"zip", zipped},
+        {"7-Zip with BZip2", package.WrittenBy(sevenZip + "BZip2")},
+        {"7-Zip with LZMA", package.WrittenBy(sevenZip + "LZMA")},
+        {"bsdtar, streamed", package.WrittenBy("bsdtar --format zip -cf - * | tee ../out.bin")},
+        {"a stub in front", WithStub(zipped)},
+        {"another end record in its comment", WithArchiveInComment(zipped)},
+    };
+    for (const auto& [writer, bytes] : packages) {
+        WriteFile(Sample.Core.PackagesFolder() / "Made.a3", bytes);
+        ASSERT_EQ(Sample.Install({"Made.a3"}), Installed) << writer;
+        EXPECT_TRUE(Sample.GameFile("a.bin") == AsText(content)) << writer;
+        Sample.Core.Restore();
+    }
+}
+
 TEST_F(PackArchives, InstallsNothingOfADamagedBlob) {
     const Prepacked intact = Prepacked::Of({{"a.txt", "some content"}}, GameType::VT5, Prepacked::Form::Lz4Frame);
     Prepacked cutShort = intact, wrongChecksum = intact, entryOutside = intact;
@@ -343,7 +367,7 @@ TEST_F(PackArchives, NamesThePackageTheFileInsideItAndTheReasonOfAFailure) {
     Sample.Select({"Broken.a3"});
     const PackOutcome outcome = Sample.Core.Pack(false);
     EXPECT_EQ(outcome.Result, Failed);
-    EXPECT_THAT(outcome.Failure, testing::FieldsAre("Broken.a3", "m/a.bin", FailureReason::Damaged, testing::_));
+    EXPECT_THAT(outcome.Failure, testing::FieldsAre("Broken.a3", "m/a.bin", FailureReason::Damaged, testing::_, ""));
     EXPECT_THAT(Log.Text(), HasSubstr("Broken.a3 > m/a.bin: "));
 }
 
@@ -360,7 +384,7 @@ TEST_F(PackArchives, ChangesNothingWhenASelectedPackageIsGoneOrChangedSinceItWas
         change();
         const PackOutcome outcome = Sample.Core.Pack(false);
         EXPECT_EQ(outcome.Result, Failed);
-        EXPECT_THAT(outcome.Failure, testing::FieldsAre(expected.Package, "", expected.Reason, testing::_));
+        EXPECT_THAT(outcome.Failure, testing::FieldsAre(expected.Package, "", expected.Reason, testing::_, ""));
         EXPECT_EQ(TakeSnapshot(Sample.Root()), shipped);
         EXPECT_EQ(ReadInstallState(Sample.Root()), InstallState::None);
     }

@@ -2,6 +2,7 @@
 #include "Builders/ModPackBuilder.h"
 #include "Builders/RarWriter.h"
 #include "Builders/SevenZip.h"
+#include "Builders/ZipForms.h"
 #include "KelvaneDataCore/Foundation/Text.h"
 #include "KelvaneDataCore/Packages/PackageArchive.h"
 #include "PackagesFolder.h"
@@ -21,19 +22,16 @@ PackageBuilder Content() {
     return package;
 }
 
-/// What `command` writes to "../out.bin" when it is run in a folder of the content's files.
 Bytes WrittenBy(const std::string& command) {
-    const TempFolder temp;
-    const PackageBuilder content = Content();
-    for (const PackageBuilder::Entry& entry : content.Entries())
-        WriteFile(temp / "in" / entry.Path, entry.Content);
-    const std::string line = "cd '" + (temp / "in").string() + "' && LC_ALL=C.UTF-8 " + command + " >/dev/null";
-    EXPECT_EQ(std::system(line.c_str()), 0) << line;
-    return ReadAllBytes(temp / "out.bin");
+    return Content().WrittenBy(command);
 }
 
 Bytes SevenZip(const std::string& type) {
     return WrittenBy("'" + SevenZipProgram().string() + "' a -t" + type + " ../out.bin .");
+}
+
+Bytes Zipped(const std::string& options = "") {
+    return WrittenBy("zip -r " + options + " ../out.bin .");
 }
 
 struct Writer {
@@ -50,6 +48,16 @@ const std::vector<Writer> Writers{
     {"Zip", ".a3", [](auto&) { return WrittenBy("zip -r ../out.bin ."); }},
     {"ZipBy7zz", ".a3", [](auto&) { return SevenZip("zip"); }},
     {"ZipByPython", ".a3", [](auto&) { return WrittenBy("python3 -m zipfile -c ../out.bin *"); }},
+    {"ZipBzip2", ".a3", [](auto&) { return Zipped("-Z bzip2"); }},
+    {"ZipBzip2By7zz", ".a3", [](auto&) { return SevenZip("zip -mm=BZip2"); }},
+    {"ZipLzmaBy7zz", ".a3", [](auto&) { return SevenZip("zip -mm=LZMA"); }},
+    {"ZipPpmdBy7zz", ".a3", [](auto&) { return SevenZip("zip -mm=PPMd"); }},
+    {"ZipByBsdtar", ".a3", [](auto&) { return WrittenBy("bsdtar --format zip -cf ../out.bin *"); }},
+    {"ZipStreamedByBsdtar", ".a3", [](auto&) { return WrittenBy("bsdtar --format zip -cf - * | tee ../out.bin"); }},
+    {"ZipWithStub", ".a3", [](auto&) { return WithStub(Zipped()); }},
+    {"Zip64WithStub", ".a3", [](auto&) { return WithStub(Zipped("-fz")); }},
+    {"ZipWithArchiveInComment", ".a3", [](auto&) { return WithArchiveInComment(Zipped()); }},
+    {"Zip64WithEndRecordLeftOpen", ".a3", [](auto&) { return WithEndRecordLeftOpen(Zipped("-fz")); }},
     {"SevenZip", ".a5", [](auto&) { return SevenZip("7z"); }},
     {"StoredSevenZip", ".a5", [](auto&) { return SevenZip("7z -mx0"); }},
     {"Rar4", ".a4", [](auto&) { return ToRar(Content(), {.Version = 4}); }},

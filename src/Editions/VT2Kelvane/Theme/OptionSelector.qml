@@ -60,7 +60,6 @@ OptionRow {
             Arrow {
                 objectName: "packageOptionPrevious" + row.index
                 Place.h: Place.Left
-                Place.margin: [-10, 0, 0, 0]
                 onClicked: row.previous()
             }
 
@@ -99,10 +98,12 @@ OptionRow {
         height: 40
 
         contentItem: Item {
+            // The left arrow is drawn a little left of where it takes the pointer.
             Picture {
                 objectName: "btnarrow"
                 Place.h: Place.Left
                 Place.v: Place.Center
+                Place.margin: [arrow.turned ? 0 : -10, 0, 0, 0]
                 width: 50
                 height: 50
                 rotation: arrow.turned ? 180 : 0

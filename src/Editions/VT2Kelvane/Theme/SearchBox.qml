@@ -26,27 +26,47 @@ KVTextBox {
     font.weight: Font.Medium
     placeholderText: tag
 
-    // The stroke repeats along the field from its left edge, every second one mirrored, so that each carries on
-    // where the one before it ends: one stroke across the field.
+    // The stroke repeats along the field from its left edge, each tile starting where the one before it ends; it
+    // ends in the ragged edge with which it starts, turned round, and not in a straight cut.
     background: Item {
-        clip: true
+        readonly property int capWidth: 20
 
-        Repeater {
-            model: Math.ceil(box.width / 300)
+        Item {
+            width: parent.width - parent.capWidth
+            height: parent.height
+            clip: true
 
-            Picture {
-                required property int index
+            Repeater {
+                model: Math.ceil(box.width / 300)
 
-                x: index * 300
-                width: 300
-                height: 40
-                alignment: Qt.AlignHCenter | Qt.AlignBottom
-                source: Theme2.texture("brush_stroke.png")
-                transform: Scale {
-                    origin.x: 150
-                    xScale: index % 2 ? -1 : 1
+                Stroke {
+                    required property int index
+
+                    x: index * 300
                 }
             }
         }
+
+        Item {
+            x: parent.width - parent.capWidth
+            width: parent.capWidth
+            height: parent.height
+            clip: true
+
+            Stroke {
+                x: parent.width - width
+                transform: Scale {
+                    origin.x: 150
+                    xScale: -1
+                }
+            }
+        }
+    }
+
+    component Stroke: Picture {
+        width: 300
+        height: 40
+        alignment: Qt.AlignHCenter | Qt.AlignBottom
+        source: Theme2.texture("brush_stroke.png")
     }
 }

@@ -14,7 +14,7 @@ EditorField {
     selectionColor: "#9C5A1A"
     selectedTextColor: "white"
     font.family: "VT Text"
-    font.pixelSize: 16
+    textSize: 16
     font.weight: Font.Medium
     clip: true
 

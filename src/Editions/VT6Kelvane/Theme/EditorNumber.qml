@@ -15,7 +15,7 @@ EditorField {
     selectionColor: Theme6.mainColor
     selectedTextColor: "black"
     font.family: Theme6.bodyFont
-    font.pixelSize: 18
+    textSize: 18
     font.weight: Font.Medium
     clip: true
 

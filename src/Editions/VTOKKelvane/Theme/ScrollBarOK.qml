@@ -3,10 +3,7 @@ import UILibrary
 
 // An amber thumb on a black track at 30 %, 5 wide, without arrows, in the middle of the 18 wide band of a scroll bar.
 SlimScrollBar {
-    leftPadding: horizontal ? 0 : 6.5
-    rightPadding: leftPadding
-    topPadding: horizontal ? 6.5 : 0
-    bottomPadding: topPadding
+    band: 18
     trackColor: "#4D000000"
     thumbColor: "#D78428"
 }

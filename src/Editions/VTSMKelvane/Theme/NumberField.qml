@@ -14,7 +14,7 @@ EditorField {
     selectionColor: ThemeSM.mainColor
     selectedTextColor: "white"
     font.family: "VT Sans"
-    font.pixelSize: 16
+    textSize: 16
     font.weight: Font.Medium
     clip: true
 

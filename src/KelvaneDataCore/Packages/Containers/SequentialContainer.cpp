@@ -26,6 +26,11 @@ public:
         }
     }
 
+protected:
+    std::string Description() const override {
+        return m_container.m_name + ": " + m_container.Items()[m_index].FullName;
+    }
+
 private:
     SequentialContainer& m_container;
     std::size_t m_index;

@@ -1,0 +1,66 @@
+#include "Support/Yardsticks.h"
+
+#include <algorithm>
+
+#include "Builders/Files.h"
+#include "Builders/PackageBuilder.h"
+#include "KelvaneDataCore/Formats/ZipWriter.h"
+#include "KelvaneDataCore/Foundation/File.h"
+#include "Support/Bench.h"
+
+namespace fs = std::filesystem;
+using namespace KelvaneDataCore;
+
+namespace Bench {
+namespace {
+
+Bytes Content(std::size_t index) {
+    return Builders::CompressibleNoise((1 << 30) / ManyFiles::Count, index);
+}
+
+std::string Quoted(const fs::path& path) {
+    return "'" + path.string() + "'";
+}
+
+}  // namespace
+
+void ManyFiles::Write(const fs::path& file, const std::string& name) {
+    ZipWriter zip(file);
+    zip.Add("info.xml", Builders::PackageBuilder(name).Info().Entries().front().Content);
+    for (std::size_t index = 0; index < Count; ++index)
+        zip.Add("data/" + std::to_string(index) + ".vtb", Content(index));
+    zip.Commit();
+}
+
+Bytes ManyFiles::Unpacked() {
+    Bytes unpacked;
+    unpacked.reserve(1 << 30);
+    for (std::size_t index = 0; index < Count; ++index)
+        std::ranges::copy(Content(index), std::back_inserter(unpacked));
+    return unpacked;
+}
+
+double SecondsToCopy(const std::string& command, const fs::path& file, const fs::path& folder, int runs) {
+    const fs::path output = folder / "yardstick";
+    const std::string line = command + " " + Quoted(file) + " >" + Quoted(output) + " && sync " + Quoted(output);
+    const double seconds = Seconds(
+        runs, [&] { Require(std::system(line.c_str()) == 0, line + " to succeed"); }, [&] { fs::remove(output); });
+    fs::remove(output);
+    return seconds;
+}
+
+double SecondsToWrite(ByteView content, const fs::path& folder, int runs) {
+    const fs::path output = folder / "yardstick";
+    const double seconds = Seconds(
+        runs,
+        [&] {
+            File file = File::CreateNew(output, fs::perms::owner_read | fs::perms::owner_write);
+            file.Write(0, content);
+            file.Flush();
+        },
+        [&] { fs::remove(output); });
+    fs::remove(output);
+    return seconds;
+}
+
+}  // namespace Bench

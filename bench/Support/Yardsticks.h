@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "KelvaneDataCore/Foundation/Bytes.h"
+
+namespace Bench {
+
+/// The package of the install figures: 1 GiB in 20,000 deflated files of one zip.
+namespace ManyFiles {
+
+inline constexpr std::size_t Count = 20'000;
+
+/// Writes it with a descriptor that names the package `name`.
+void Write(const std::filesystem::path& file, const std::string& name);
+
+/// Its files one after another: what an install of it writes.
+KelvaneDataCore::Bytes Unpacked();
+
+}  // namespace ManyFiles
+
+/// The time in which `command` writes `file` into a new file of `folder`, flushed to the disk as an install is, at
+/// best in that many runs.
+double SecondsToCopy(const std::string& command, const std::filesystem::path& file, const std::filesystem::path& folder,
+                     int runs);
+
+/// The time in which the program itself writes `content` into a new file of `folder` and flushes it to the disk, at
+/// best in that many runs: how fast the disk takes the bytes that an install writes.
+double SecondsToWrite(KelvaneDataCore::ByteView content, const std::filesystem::path& folder, int runs);
+
+}  // namespace Bench

@@ -1,0 +1,196 @@
+#include "KelvaneDataCore/Foundation/KVXDocument.h"
+#include "KelvaneDataCore/Game/GameProfile.h"
+#include "Windows/WindowTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using KelvaneDataCore::GameType;
+using testing::HasSubstr;
+using testing::Not;
+
+struct Edition {
+    GameType Type;
+    const char* Name;
+};
+
+const Edition Editions[] = {
+    {GameType::VT2, "VT2"}, {GameType::VT3, "VT3"},   {GameType::VT4, "VT4"}, {GameType::VTOK, "VTOK"},
+    {GameType::VT5, "VT5"}, {GameType::VTSM, "VTSM"}, {GameType::VT6, "VT6"},
+};
+
+class Panels : public TestSupport::WindowTestWith<Edition> {
+protected:
+    QString GameOption() const { return "-game=" + QString(GetParam().Name).toLower(); }
+    fs::path SettingsFile() const { return Installed.BaseDir() / (std::string("Settings") + GetParam().Name + ".xml"); }
+};
+
+QString Html(Driver::RunningProgram& app) {
+    return app.Property("packageDescription > html", "html").toString();
+}
+
+void WaitForHtml(Driver::RunningProgram& app, const QString& part) {
+    Driver::WaitUntil("the description to show " + part, [&] { return Html(app).contains(part); });
+}
+
+/// Finds the package through the search box and rests the pointer on it.
+void HoverFound(Driver::RunningProgram& app, const QString& name) {
+    app.Click("search_input");
+    app.Type(name);
+    app.Hover("ic > \"" + name + "\"");
+}
+
+}  // namespace
+
+TEST_P(Panels, ShowEachCaptionOverItsOwnPictureThatAClickThenOpens) {
+    auto& app = StartOnSamples(GetParam().Name);
+    HoverFound(app, "Living Weather");
+    WaitForHtml(app, ">Mist</td>");
+
+    // One table, the captions' row above the pictures' row, so that each column holds a caption and its picture.
+    // Vantrel 2 shows no third one.
+    const QString header = Html(app).section("</table>", 0, 0);
+    const QStringList rows = header.split("<tr>").mid(1);
+    const int shown = GetParam().Type == GameType::VT2 ? 2 : 3;
+    ASSERT_EQ(rows.size(), 2) << header.toStdString();
+    EXPECT_EQ(rows[0].count("<td"), shown);
+    EXPECT_EQ(rows[1].count("<img"), shown);
+    EXPECT_LT(rows[0].indexOf(">Fair<"), rows[0].indexOf(">Mist<"));
+    EXPECT_EQ(rows[0].contains(">Storm<"), shown == 3);
+
+    const QRect description = app.WaitFor("packageDescription");
+    Desktop.Xdotool({"mousemove", QString::number(description.left() + description.width() / 6),
+                     QString::number(description.top() + 100), "click", "1"});
+    app.WaitFor("headerPictureViewer");
+    app.Click("headerPictureViewer");
+    app.WaitUntilGone("headerPictureViewer");
+}
+
+TEST_P(Panels, FilterTheScriptsPanelByItsOwnSearchBoxOnly) {
+    auto& app = StartOnSamples(GetParam().Name);
+    app.Click("search_input");
+    app.Type("Clear Skies");
+    app.WaitUntilGone("ic > \"Dense Forests\"");
+
+    if (!app.IsShown("button_scripts"))
+        app.Click("expandButton");
+    app.Click("button_scripts");
+    app.WaitFor("scriptsControls");
+    app.WaitFor("ic > \"Free Camera\"");
+    app.Click("script_search_input");
+    app.Type("zzz");
+    app.WaitUntilGone("ic > \"Free Camera\"");
+    app.Key("ctrl+a");
+    app.Key("BackSpace");
+    // A script chosen from the list wants the loader, which the game lacks.
+    app.Click("ic > \"Free Camera\"");
+    app.WaitFor("button_ok");
+    app.Click("button_ok");
+    app.WaitUntilGone("animGrid");
+
+    app.Click("button_scrclose");
+    app.WaitFor("ic > \"Clear Skies\"");
+    EXPECT_FALSE(app.IsShown("ic > \"Dense Forests\""));
+}
+
+TEST_P(Panels, DescribeTheMarkedChoiceOfTheFirstRunPanelFromTheStart) {
+    Installed.AddSampleGames();
+    const fs::path spare = SettingsFile().replace_extension("").concat("_Spare.xml");
+    fs::copy_file(SettingsFile(), spare);
+    {
+        auto& app = Start({GameOption()});
+        app.WaitFor("firstRunControls");
+        WaitForHtml(app, "Last change:");
+        app.Click("fric_settings > \"Spare\"");
+        app.Click("button_fi_continue");
+        app.WaitFor("ic");
+        app.WaitUntilGone("animGrid");
+        app.Click("closeButton");
+        EXPECT_EQ(app.WaitForExit(), 0);
+    }
+
+    // Without a profile to choose, the language that the system's choice comes to.
+    fs::remove(spare);
+    fs::remove(SettingsFile());
+    auto& app = Start({GameOption()});
+    app.WaitFor("firstRunControls");
+    WaitForHtml(app, "Language english name:");
+    EXPECT_THAT(Html(app).toStdString(), HasSubstr("English"));
+    app.Click("button_fi_continue");
+    app.WaitUntilGone("firstRunControls");
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, Panels, testing::ValuesIn(Editions),
+                         [](const testing::TestParamInfo<Edition>& edition) { return edition.param.Name; });
+
+namespace {
+
+class VT5Panels : public TestSupport::WindowTest {
+protected:
+    /// Starts on the sample games with that setting changed, and waits until the game has been checked.
+    Driver::RunningProgram& StartWith(const std::string& setting, const std::string& value) {
+        Installed.AddSampleGames();
+        const fs::path file = Installed.BaseDir() / "SettingsVT5.xml";
+        auto settings = KelvaneDataCore::KVXDocument::Load(file);
+        settings.Root().RequiredElement(setting).SetValue(value);
+        settings.Save(file);
+        auto& app = Start({"-game=vt5"});
+        app.WaitFor("ic");
+        app.WaitUntilGone("animGrid");
+        return app;
+    }
+};
+
+}  // namespace
+
+TEST_F(VT5Panels, ShowTheNeedsOfAPackageOnlyWhenItListsOne) {
+    auto& app = StartOnSamples("VT5");
+    HoverFound(app, "Dense Forests");
+    WaitForHtml(app, "Twice the trees");
+    EXPECT_THAT(Html(app).toStdString(), Not(HasSubstr("works together")));
+
+    // Wind in the branches needs the shaders.
+    app.WaitForProperty("packageOptionName0", "text", "Wind in the branches");
+    app.Hover("packageOptionName0");
+    app.Click("packageOptionNext0");
+    WaitForHtml(app, "select_deps;Shared Shaders.a3,");
+    EXPECT_THAT(Html(app).toStdString(), HasSubstr("works together"));
+}
+
+TEST_F(VT5Panels, SpeakThePlayersLanguageInThePickers) {
+    auto& app = StartWith("Language", "de");
+
+    app.Click("expandButton");
+    app.Click("PresetButton");
+    app.WaitFor("fileNameTextField");
+    for (const char* german : {"\"Dateiname\"", "\"Filter\"", "\"Speichern\""})
+        app.WaitFor(german);
+    EXPECT_FALSE(app.IsShown("\"File name\""));
+    app.Click("\"Abbrechen\"");
+    app.WaitUntilGone("fileNameTextField");
+}
+
+TEST_F(VT5Panels, PickTheSavesFolderFromHomeAndTakeTheEmptyFolderShown) {
+    const fs::path empty = Desktop.Home() / "Empty saves";
+    fs::create_directory(empty);
+    auto& app = StartWith("ProfileLocationLinux", "");
+
+    app.Click("expandButton");
+    app.Click("SavesButton");
+    app.WaitForLog("Saves loaded.");
+    app.Click("button_sadd");  // without a saves folder
+    app.WaitFor("button_ok");
+    app.Click("button_ok");
+    app.WaitUntilGone("animGrid");
+    EXPECT_THAT(app.Log(), HasSubstr("Incorrect saves path: no saves folder has been chosen."));
+
+    app.Click("profilePath");
+    app.WaitFor("folderDialogListView > \"Empty saves\"");
+    const QRect entry = app.WaitFor("folderDialogListView > \"Empty saves\"");
+    Desktop.Xdotool({"mousemove", QString::number(entry.center().x()), QString::number(entry.center().y()), "click",
+                     "--repeat", "2", "1"});
+    app.WaitUntilGone("folderDialogListView > \"Empty saves\"");
+    app.Click("\"Open\"");
+    app.WaitForLog("Saves path " + (empty / "").string());
+    app.WaitUntilGone("folderDialogListView");
+}
