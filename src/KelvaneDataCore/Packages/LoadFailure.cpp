@@ -32,6 +32,7 @@ LoadFailure LoadFailure::Of(std::string fileName, const std::exception& error) {
 
 std::vector<std::string> FileNamesOf(const std::vector<LoadFailure>& failures) {
     std::vector<std::string> names;
+    names.reserve(failures.size());
     for (const LoadFailure& failure : failures)
         names.push_back(failure.FileName);
     return names;
