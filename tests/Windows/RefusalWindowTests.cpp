@@ -29,7 +29,7 @@ protected:
     /// The text of the message that is up, once the window has closed it through its key.
     static std::string Answer(Driver::RunningProgram& app) {
         app.WaitFor("button_ok");
-        const std::string text = app.Text("dialog_desc");
+        std::string text = app.Text("dialog_desc");
         app.Key("space");
         app.WaitUntilGone("animGrid");
         return text;
@@ -38,7 +38,7 @@ protected:
     /// The text of the question that is up, once the window has taken its key for yes.
     static std::string Confirm(Driver::RunningProgram& app) {
         app.WaitFor("button_nok");
-        const std::string text = app.Text("dialog_desc");
+        std::string text = app.Text("dialog_desc");
         app.Key("space");
         app.WaitUntilGone("button_nok");
         return text;

@@ -1,11 +1,11 @@
 #include "KelvaneData/Workflow/PackCommand.h"
 
-#include <algorithm>
 #include <map>
 
 #include "KelvaneData/Settings/SettingsValues.h"
 #include "KelvaneData/Workflow/Activity.h"
 #include "KelvaneData/Workflow/Dialogs.h"
+#include "KelvaneData/Workflow/FailureTexts.h"
 #include "KelvaneData/Workflow/GameCheck.h"
 #include "KelvaneDataCore/CoreClass.h"
 #include "KelvaneDataCore/Foundation/Text.h"
@@ -42,9 +42,7 @@ std::pair<TextId, LangRepl> FailureMessage(const PackFailure& failure) {
     }
     const auto reason = reasons.find(failure.Reason);
     if (failure.Reason == FailureReason::UnreadMethod) {
-        const bool unnamed = std::ranges::all_of(failure.Method, [](char c) { return c >= '0' && c <= '9'; });
-        parts.append(GetString(unnamed ? TextId::FailureUnknownMethod : TextId::FailureUnreadMethod,
-                               {{"method", ToQString(failure.Method)}}));
+        parts.append(UnreadMethodText(failure.Method));
     } else {
         parts.append(reason != reasons.end() ? GetString(reason->second) : ToQString(failure.Detail));
     }

@@ -7,6 +7,7 @@
 #include "KelvaneData/Workflow/Activity.h"
 #include "KelvaneData/Workflow/Dependencies.h"
 #include "KelvaneData/Workflow/Dialogs.h"
+#include "KelvaneData/Workflow/FailureTexts.h"
 #include "KelvaneData/Workflow/PanelState.h"
 #include "KelvaneDataCore/CoreClass.h"
 #include "KelvaneDataCore/Foundation/Logging.h"
@@ -39,13 +40,16 @@ QCoro::Task<> ReportFailed(Dialogs& dialogs, const std::vector<LoadFailure>& fai
         {LoadFailureReason::Damaged, TextId::FailureDamaged},
         {LoadFailureReason::UnsafePath, TextId::LoadFailureUnsafePath},
         {LoadFailureReason::Unreadable, TextId::LoadFailureUnreadable},
+        {LoadFailureReason::Encrypted, TextId::FailureEncrypted},
     };
     QStringList lines;
     for (const LoadFailure& failure : failures) {
         const auto reason = reasons.find(failure.Reason);
         const QString detail = ToQString(failure.Detail);
-        lines.append(ToQString(failure.FileName) + ": " +
-                     (reason != reasons.end() ? GetString(reason->second) + " (" + detail + ")" : detail));
+        const QString said = failure.Reason == LoadFailureReason::UnreadMethod ? UnreadMethodText(failure.Method)
+                             : reason != reasons.end()                         ? GetString(reason->second)
+                                                                               : QString();
+        lines.append(ToQString(failure.FileName) + ": " + (said.isEmpty() ? detail : said + " (" + detail + ")"));
     }
     const LangRepl texts{{"errorPackages", DialogList(lines)}, {"log", ToQString(Logging::LogFile().string())}};
     co_await dialogs.Message(TextId::ErrorTitle, TextId::PackagesFailedToLoad, texts);

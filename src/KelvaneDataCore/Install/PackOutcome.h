@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "KelvaneDataCore/Replace/ReplacerEngine.h"
@@ -51,7 +52,10 @@ struct MissingFile {
     std::string Package;  ///< its file name
     std::string File;     ///< as the package names it, with "/" between folders
 
-    auto operator<=>(const MissingFile&) const = default;
+    bool operator==(const MissingFile&) const = default;
+    bool operator<(const MissingFile& other) const {
+        return std::tie(Package, File) < std::tie(other.Package, other.File);
+    }
 };
 
 /// How an install ended.

@@ -8,6 +8,8 @@ namespace KelvaneDataCore {
 namespace {
 
 LoadFailureReason ReasonOf(const std::exception& error) {
+    if (const auto* unreadable = dynamic_cast<const UnreadableEntryError*>(&error))
+        return unreadable->Method.empty() ? LoadFailureReason::Encrypted : LoadFailureReason::UnreadMethod;
     if (dynamic_cast<const FormatError*>(&error))
         return LoadFailureReason::Damaged;
     if (dynamic_cast<const UnsafePathError*>(&error))
@@ -20,11 +22,17 @@ LoadFailureReason ReasonOf(const std::exception& error) {
 }  // namespace
 
 LoadFailure LoadFailure::Of(std::string fileName, const std::exception& error) {
-    return {std::move(fileName), ReasonOf(error), error.what()};
+    std::string detail = error.what();
+    // Said once is enough where the player reads it beside the file's name.
+    if (const std::string named = fileName + ": "; detail.starts_with(named))
+        detail.erase(0, named.size());
+    const auto* unreadable = dynamic_cast<const UnreadableEntryError*>(&error);
+    return {std::move(fileName), ReasonOf(error), std::move(detail), unreadable ? unreadable->Method : ""};
 }
 
 std::vector<std::string> FileNamesOf(const std::vector<LoadFailure>& failures) {
     std::vector<std::string> names;
+    names.reserve(failures.size());
     for (const LoadFailure& failure : failures)
         names.push_back(failure.FileName);
     return names;

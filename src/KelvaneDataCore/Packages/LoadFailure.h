@@ -9,9 +9,11 @@ namespace KelvaneDataCore {
 /// Why a package file or mod pack was left out, told apart as far as the player can be told it in their language.
 enum class LoadFailureReason {
     Other,
-    Damaged,     ///< its data is not what its format demands
-    UnsafePath,  ///< it names a path that would lead out of the game's folders
-    Unreadable,  ///< the disk would not give its bytes
+    Damaged,       ///< its data is not what its format demands
+    UnsafePath,    ///< it names a path that would lead out of the game's folders
+    Unreadable,    ///< the disk would not give its bytes
+    Encrypted,     ///< a file of it that is needed is encrypted
+    UnreadMethod,  ///< a file of it that is needed is compressed by a method that Kelvane does not read
 };
 
 /// A package file or mod pack that was left out, and why.
@@ -19,8 +21,10 @@ struct LoadFailure {
     /// The file's name; for a package inside a mod pack, "<mod pack> > <package>".
     std::string FileName;
     LoadFailureReason Reason = LoadFailureReason::Other;
-    /// The reason as the log gives it, in English.
+    /// The reason as the log gives it, in English, without the file's name in front.
     std::string Detail;
+    /// With UnreadMethod: the method's name, or its number as text for a method without one.
+    std::string Method;
 
     static LoadFailure Of(std::string fileName, const std::exception& error);
 

@@ -115,12 +115,12 @@ PackageSet LoadPackagesC(const Game& game, const PackageLoadOptions& options) {
     PackageSet set{.FailedPackages = std::move(sources.FailedPackages),
                    .WrongGamePackageNames = std::move(sources.WrongGamePackageNames)};
     std::vector<Package*> order;
-    for (std::size_t i = 0; i < loaded.size(); ++i) {
-        for (Package& package : loaded[i].Packages)
+    for (LoadedFile& file : loaded) {
+        for (Package& package : file.Packages)
             order.push_back(&package);
-        std::ranges::move(loaded[i].WrongGamePackageNames, std::back_inserter(set.WrongGamePackageNames));
-        if (loaded[i].Failure)
-            set.FailedPackages.push_back(std::move(*loaded[i].Failure));
+        std::ranges::move(file.WrongGamePackageNames, std::back_inserter(set.WrongGamePackageNames));
+        if (file.Failure)
+            set.FailedPackages.push_back(std::move(*file.Failure));
     }
     NameLengthComparer().Sort(order, [](const Package* package) -> std::string_view { return package->Name; });
     set.Packages.reserve(order.size());

@@ -83,6 +83,8 @@ TEST_F(PackageListing, NamesTheFilesThatDidNotLoadAndWhy) {
     WriteFile(Sample.PackagesFolder() / longName, "no archive");
     AddPackage("escape.a3", FilePackage("Escape", "../../outside.txt"));
     AddPackage("nameless.a3", PackageBuilder("Nameless").Info("<Pairs><Pair><Target>a</Target></Pair></Pairs>"));
+    WriteFile(Sample.PackagesFolder() / "sealed.a3",
+              PackageBuilder("Sealed").Info().WrittenBy("zip -q -P secret ../out.bin info.xml"));
     AddPackage("old.a3", FilePackage("Old", "a", "<Games><Game>VT3</Game></Games>"));
     Start();
 
@@ -90,6 +92,7 @@ TEST_F(PackageListing, NamesTheFilesThatDidNotLoadAndWhy) {
         "escape.a3: " + Text(TextId::LoadFailureUnsafePath) +
             R"( (The path "..\..\outside.txt" climbs out of its folder.))",
         "nameless.a3: " + Text(TextId::FailureDamaged) + " (The element Pair has no element Source.)",
+        "sealed.a3: " + Text(TextId::FailureEncrypted) + " (info.xml: It is encrypted.)",
         std::string(200, 'x') + "...",
     };
     EXPECT_THAT(User.TakeMessages(),
