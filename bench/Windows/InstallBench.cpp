@@ -13,18 +13,31 @@ namespace fs = std::filesystem;
 
 constexpr int Runs = 3;
 
-/// Installs the selection through the pack button, and returns the time from the click until the player is told that
-/// it is in the game.
-double InstallSeconds(RunningProgram& kelvane) {
-    const auto start = std::chrono::steady_clock::now();
+struct Install {
+    double Work = 0;   ///< from the opening of the install's loading dialog until the work has ended
+    double Whole = 0;  ///< from the click until the player is told that it is in the game
+};
+
+double Since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// Installs the selection through the pack button. The loading dialog's cancel button shows while the install runs,
+/// and the dialog turns its buttons off as soon as the install has ended, before it fades out.
+Install InstallThroughTheWindow(RunningProgram& kelvane) {
+    const auto clicked = std::chrono::steady_clock::now();
     kelvane.Click("button_pack");
-    Driver::WaitUntil("the install to end", [&] { return kelvane.IsShown("button_ok"); });
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    Driver::WaitUntil("the install to begin", [&] { return kelvane.IsShown("button_cancel"); });
+    const auto begun = std::chrono::steady_clock::now();
+    Driver::WaitUntil("the install to end", [&] { return !kelvane.Property("button_cancel", "enabled").toBool(); });
+    Install install{.Work = Since(begun)};
+    Driver::WaitUntil("the install to be told", [&] { return kelvane.IsShown("button_ok"); });
+    install.Whole = Since(clicked);
     Bench::Require(kelvane.Text("dialog_desc").find("The selected packages are in the game") != std::string::npos,
                    "the install to succeed");
     kelvane.Click("button_ok");
     kelvane.WaitUntilGone("animGrid");
-    return seconds;
+    return install;
 }
 
 void Restore(RunningProgram& kelvane) {
@@ -50,16 +63,19 @@ const Bench::Benchmark WindowInstall("Windows: VT5 install", [] {
     kelvane.Type("Twenty Thousand");
     kelvane.Click("ic > \"Twenty Thousand Files\"");
 
-    double best = std::numeric_limits<double>::max();
+    Install best{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
     for (int run = 0; run < Runs; ++run) {
-        best = std::min(best, InstallSeconds(kelvane));
+        const Install install = InstallThroughTheWindow(kelvane);
+        best = {std::min(best.Work, install.Work), std::min(best.Whole, install.Whole)};
         Restore(kelvane);
     }
     const std::string what = "1 GiB in 20,000 deflated files through the window";
     const fs::path scratch = installed.GamesFolder();
-    Bench::Compare(what, best, "bsdtar -xOf", Bench::SecondsToCopy("bsdtar -xOf", package, scratch, Runs), 0.25);
-    Bench::Compare(what, best, "writing them into a new file",
+    Bench::Compare(what, best.Work, "bsdtar -xOf", Bench::SecondsToCopy("bsdtar -xOf", package, scratch, Runs), 0.25);
+    Bench::Compare(what, best.Work, "writing them into a new file",
                    Bench::SecondsToWrite(Bench::ManyFiles::Unpacked(), scratch, Runs), 1.5);
+    // The game check and the install each keep their loading dialog a second at least, and each fades out.
+    Bench::Tell("from the click until the player is told", best.Whole * 1000, "ms", "the dialogs' own times included");
 });
 
 }  // namespace

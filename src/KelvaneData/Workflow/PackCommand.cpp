@@ -103,10 +103,12 @@ QCoro::Task<> PackCommand::Pack() {
         co_return;
 
     m_core.CancelRequested = false;
+    // The install begins as the loading dialog opens, not once it has shown for its least time: the dialog stays
+    // that long all the same.
     auto shown = m_dialogs.ShowDialogLoading(PackingTexts());
-    co_await shown;
     auto packing = m_activity.OnWorker([this, credits = m_settings.PackCredits] { return m_core.Pack(credits); });
     const PackOutcome outcome = co_await packing;
+    co_await shown;
     co_await m_dialogs.DialogClose();
 
     if (auto message = ShowOutcome(outcome, m_dialogs))
