@@ -76,8 +76,10 @@ QImage QmlScene::Grab() {
 }
 
 void QmlScene::Advance(int milliseconds) {
-    // Animations join the clock through the event loop.
-    QTest::qWait(1);
+    // Animations join the clock through queued calls, one of which may post the next: a wait of a fixed time misses
+    // them on a busy machine, while a few rounds of the events that are due never do.
+    for (int round = 0; round < 4; ++round)
+        QCoreApplication::processEvents();
     m_time.Now += milliseconds;
     m_time.advance();
 }
