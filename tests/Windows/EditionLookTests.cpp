@@ -148,6 +148,30 @@ TEST_F(EditionLook, VT2TitleShowsWholeWhileTheExpandMenuIsOpen) {
     EXPECT_EQ(lost, 0);
 }
 
+TEST_F(EditionLook, VT2SearchStrokeRunsOnWhereItsTilesMeet) {
+    Installed.AddSampleGames();
+    // Falling snow would lighten some of the stroke.
+    AddSetting("VT2", "SnowEE", "0");
+    auto& app = Start({"-game=vt2"});
+    app.WaitFor("ic");
+    app.WaitUntilGone("animGrid");
+    app.Hover("packageDescription");
+    // Each column of the field, its ragged ends aside, holds some of the stroke: pixels darker than the paper
+    // above the stroke in the field's top row. A tile that ended in a cut left a gap of six columns at 300.
+    const QImage field = Desktop.Grab(app.WaitFor("search_input"));
+    ASSERT_EQ(field.width(), 560);
+    std::vector<int> bare;
+    for (int x = 10; x < field.width() - 10; ++x) {
+        const int paper = qGray(field.pixel(x, 0));
+        int stroke = 0;
+        for (int y = 0; y < field.height(); ++y)
+            stroke += qGray(field.pixel(x, y)) < paper - 8;
+        if (stroke < 2)
+            bare.push_back(x);
+    }
+    EXPECT_THAT(bare, testing::IsEmpty());
+}
+
 TEST_F(EditionLook, VT6TitleStandsClearOfTheRuleUnderIt) {
     auto& app = Open("vt6");
     const QPoint origin = Origin(app);

@@ -26,7 +26,8 @@ KVTextBox {
     font.weight: Font.Medium
     placeholderText: tag
 
-    // The stroke repeats along the field from its left edge, each tile starting where the one before it ends; it
+    // The stroke repeats along the field from its left edge, each tile starting where the one before it ends (the
+    // picture thins out at its right end into the bristles of its start, so that the tiles run on as one stroke); it
     // ends in the ragged edge with which it starts, turned round, and not in a straight cut.
     background: Item {
         readonly property int capWidth: 20
