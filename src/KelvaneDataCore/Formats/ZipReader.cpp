@@ -49,7 +49,8 @@ public:
         : m_data(reader.Data(entry)),
           m_name(reader.m_name + ": " + entry.FullName),
           m_deflated(entry.Method == Deflated),
-          m_other(entry.Method != Stored && !m_deflated ? OpenOtherMethod(m_data, entry) : nullptr),
+          // An empty entry is not decompressed: liblzma fails on the empty LZMA data that Python writes for one.
+          m_other(entry.Method != Stored && !m_deflated && entry.Size > 0 ? OpenOtherMethod(m_data, entry) : nullptr),
           m_remaining(entry.Size),
           m_crc(entry.Crc),
           m_ended(entry.Size == 0) {  // an empty entry is not inflated, as when it is read whole
@@ -66,7 +67,10 @@ public:
     std::size_t Read(ByteSpan buffer) override {
         if (buffer.empty())
             return 0;
-        const std::size_t count = m_deflated ? Inflate(buffer) : m_other ? ReadOther(buffer) : m_data.Read(buffer);
+        const std::size_t count = m_deflated ? Inflate(buffer)
+                                  : m_other  ? ReadOther(buffer)
+                                  : m_ended  ? 0
+                                             : m_data.Read(buffer);
         if (count > m_remaining || (count == 0 && m_remaining > 0))
             Fail("Its size is not the one stated");
         m_remaining -= count;

@@ -199,6 +199,11 @@ TEST_F(Zip, RefusesArchivesWhoseEntriesOverlapOrDisagreeWithTheirLocalHeaders) {
              Put(bytes, first + SizesInDirectory + 4, size);
          },
          "a.vtb: Its data overlaps that of b.vtb"},
+        {// the second entry's local header is said to be the directory itself
+         [](std::string& bytes, std::size_t first, std::size_t second) {
+             Put(bytes, second + OffsetInDirectory, static_cast<std::uint32_t>(first));
+         },
+         "b.vtb: Its data overlaps the directory"},
         {[](std::string& bytes, std::size_t, std::size_t second) {
              Put<std::uint32_t>(bytes, second + SizesInDirectory, 20'000);
              Put<std::uint32_t>(bytes, second + SizesInDirectory + 4, 20'000);

@@ -34,6 +34,13 @@ Bytes Zipped(const std::string& options = "") {
     return WrittenBy("zip -r " + options + " ../out.bin .");
 }
 
+/// As Python's zipfile writes the files with that method, and with a comment. It compresses empty files too.
+Bytes ZippedByPython(const std::string& method) {
+    return WrittenBy("python3 -c \"import os, zipfile; z = zipfile.ZipFile('../out.bin', 'w', zipfile." + method +
+                     "); z.comment = b'made by Python'; [z.write(os.path.join(d, f)) for d, _, fs in os.walk('.') "
+                     "for f in fs]; z.close()\"");
+}
+
 struct Writer {
     std::string Name;
     std::string Extension;
@@ -52,6 +59,8 @@ const std::vector<Writer> Writers{
     {"ZipBzip2By7zz", ".a3", [](auto&) { return SevenZip("zip -mm=BZip2"); }},
     {"ZipLzmaBy7zz", ".a3", [](auto&) { return SevenZip("zip -mm=LZMA"); }},
     {"ZipPpmdBy7zz", ".a3", [](auto&) { return SevenZip("zip -mm=PPMd"); }},
+    {"ZipLzmaByPython", ".a3", [](auto&) { return ZippedByPython("ZIP_LZMA"); }},
+    {"ZipBzip2ByPython", ".a3", [](auto&) { return ZippedByPython("ZIP_BZIP2"); }},
     {"ZipByBsdtar", ".a3", [](auto&) { return WrittenBy("bsdtar --format zip -cf ../out.bin *"); }},
     {"ZipStreamedByBsdtar", ".a3", [](auto&) { return WrittenBy("bsdtar --format zip -cf - * | tee ../out.bin"); }},
     {"ZipWithStub", ".a3", [](auto&) { return WithStub(Zipped()); }},
