@@ -768,7 +768,7 @@ KelvaneWindow {
     DialogLayer {
         id: overlay
 
-        readonly property int slowStep: 125
+        readonly property int slowStep: 200
 
         anchors.fill: parent
         dialog: window.dialog
