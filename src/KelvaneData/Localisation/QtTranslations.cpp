@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QTranslator>
 #include <memory>
 #include <vector>
@@ -39,11 +40,13 @@ void UseQtTranslations(const std::string& iso) {
         return;
     // Translators belong to the application's thread, whichever thread the language was chosen on.
     QMetaObject::invokeMethod(application, [application, iso] {
-        // The application owns them, and deletes them when it ends.
-        static std::vector<QTranslator*> installed;
-        for (QTranslator* translator : installed) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
+        // The application owns them, and deletes them when it ends: those of an application that has ended are gone.
+        static std::vector<QPointer<QTranslator>> installed;
+        for (const QPointer<QTranslator>& translator : installed) {
+            if (translator) {
+                QCoreApplication::removeTranslator(translator);
+                delete translator.data();
+            }
         }
         installed.clear();
 
