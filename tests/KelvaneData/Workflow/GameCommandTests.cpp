@@ -99,7 +99,7 @@ TEST_F(GameCommands, ARefusedTargetIsNamedWithItsPackageAndLeavesTheInstalledGam
                    .Info(R"(<Pairs><Pair><Source>file.txt</Source><Target>data_final/pc/brandnew.fat</Target>
                                        <External>true</External></Pair></Pairs>)")
                    .File("file.txt", "not an archive"));
-    Run(Main->Loader.LoadPackages(PackageReload::Watch::No));
+    WaitForReload();  // before the install, which the watcher's reload would otherwise meet halfway
     Click("Archive");
     const Snapshot installed = TakeSnapshot(Sample.Game.Root());
     Run(Main->Packing.Pack());
