@@ -119,13 +119,13 @@ void File::Truncate(std::uint64_t length) {
         ThrowFileError("cut", m_path);
 }
 
-void File::StartFlush() {
-    // Only a hint: whatever goes wrong is reported by Flush.
-    ::sync_file_range(m_descriptor, 0, 0, SYNC_FILE_RANGE_WRITE);
-}
-
 void File::Flush() {
     if (TEMP_FAILURE_RETRY(::fsync(m_descriptor)) != 0)
+        ThrowFileError("write", m_path);
+}
+
+void File::FlushData() {
+    if (TEMP_FAILURE_RETRY(::fdatasync(m_descriptor)) != 0)
         ThrowFileError("write", m_path);
 }
 

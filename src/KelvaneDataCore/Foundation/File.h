@@ -32,10 +32,10 @@ public:
     /// Writes the pieces one after the other from `offset` on, in as few calls to the system as it allows.
     void Write(std::uint64_t offset, std::span<const ByteView> pieces);
     void Truncate(std::uint64_t length);
-    /// Sends what was written on its way to the disk without waiting, which leaves less for Flush.
-    void StartFlush();
     /// Returns once all that was written is on the disk.
     void Flush();
+    /// The same for the contents, and for the rest only what reading them back needs (the size, not the times).
+    void FlushData();
 
 private:
     File(const std::filesystem::path& path, int flags, std::filesystem::perms permissions = {});

@@ -3,9 +3,17 @@
 #include "KelvaneDataCore/Game/ArchiveBackup.h"
 
 namespace KelvaneDataCore {
+namespace {
+
+/// A flush starts once this much waits for the disk,
+constexpr std::uint64_t FlushPortion = 16 << 20;
+/// and the writers wait while more than this does.
+constexpr std::uint64_t MaxAhead = 64 << 20;
+
+}  // namespace
 
 DatWriter::DatWriter(const std::filesystem::path& path)
-    : m_dat(File::OpenReadWrite(path)), m_end(m_dat.Size()), m_flusher([this] { StartFlushes(); }) {}
+    : m_dat(File::OpenReadWrite(path)), m_end(m_dat.Size()), m_flusher([this] { FlushWhileAhead(); }) {}
 
 DatWriter::~DatWriter() {
     {
@@ -36,16 +44,12 @@ void DatWriter::Write(std::uint64_t offset, std::span<const ByteView> pieces) {
     std::uint64_t size = 0;
     for (const ByteView piece : pieces)
         size += piece.size();
-    // The disk works while we unpack, instead of starting only at the final flush.
-    constexpr std::uint64_t FlushInterval = 16 << 20;
-    const std::uint64_t before = m_written.fetch_add(size);
-    if (before / FlushInterval != (before + size) / FlushInterval) {
-        {
-            const std::scoped_lock lock(m_flushLock);
-            m_flushDue = true;
-        }
+    std::unique_lock lock(m_flushLock);
+    m_written += size;
+    if (m_written - m_flushed >= FlushPortion)
         m_flushWanted.notify_one();
-    }
+    m_caughtUp.wait(lock, [&] { return m_flushFailure || m_written - m_flushed <= MaxAhead; });
+    ThrowIfFlushFailed();
 }
 
 std::uint64_t DatWriter::Append(ByteView bytes) {
@@ -59,16 +63,39 @@ void DatWriter::Extend(ByteView bytes) {
     m_end += bytes.size();
 }
 
-void DatWriter::StartFlushes() {
+void DatWriter::Flush() {
+    m_dat.Flush();
+    const std::scoped_lock lock(m_flushLock);
+    ThrowIfFlushFailed();
+}
+
+void DatWriter::ThrowIfFlushFailed() const {
+    if (m_flushFailure)
+        std::rethrow_exception(m_flushFailure);
+}
+
+void DatWriter::FlushWhileAhead() {
     std::unique_lock lock(m_flushLock);
     while (true) {
-        m_flushWanted.wait(lock, [&] { return m_flushDue || m_closing; });
+        m_flushWanted.wait(lock, [&] { return m_closing || m_written - m_flushed >= FlushPortion; });
         if (m_closing)
             return;
-        m_flushDue = false;
+        const std::uint64_t written = m_written;
         lock.unlock();
-        m_dat.StartFlush();  // which submits the writes and can take milliseconds
+        std::exception_ptr failure;
+        try {
+            m_dat.FlushData();
+        } catch (const std::exception&) {
+            failure = std::current_exception();
+        }
         lock.lock();
+        if (failure) {
+            m_flushFailure = failure;
+            m_caughtUp.notify_all();
+            return;
+        }
+        m_flushed = written;
+        m_caughtUp.notify_all();
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <atomic>
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 #include <thread>
 
@@ -10,6 +10,8 @@
 namespace KelvaneDataCore {
 
 /// Appends to a DAT. One thread hands out the places; any number may fill them, in any order.
+/// The writing never runs more than a few dozen MiB ahead of the disk: the disk starts at once and stays busy, and
+/// neither the last flush nor a cancel, nor any other file's flush, has to wait for a backlog of the whole install.
 class DatWriter {
 public:
     explicit DatWriter(const std::filesystem::path& path);
@@ -26,6 +28,7 @@ public:
 
     /// The offset of the next `length` bytes, which start aligned.
     std::uint64_t Reserve(std::uint64_t length);
+    /// May wait for the disk. Throws what made an earlier flush fail.
     void Write(std::uint64_t offset, ByteView bytes);
     /// Writes the pieces one after the other from `offset` on.
     void Write(std::uint64_t offset, std::span<const ByteView> pieces);
@@ -35,19 +38,24 @@ public:
     /// Continues what was appended last, without a gap.
     void Extend(ByteView bytes);
 
-    void Flush() { m_dat.Flush(); }
+    /// Returns once all that was written is on the disk.
+    void Flush();
 
 private:
-    /// Sends what was written on its way to the disk whenever asked, so that no writer waits for that.
-    void StartFlushes();
+    /// Brings what was written to the disk, a portion at a time, for as long as the writer lives.
+    void FlushWhileAhead();
+    void ThrowIfFlushFailed() const;
 
     File m_dat;
     std::uint64_t m_end;
-    std::atomic<std::uint64_t> m_written = 0;
 
     std::mutex m_flushLock;
     std::condition_variable m_flushWanted;
-    bool m_flushDue = false;
+    std::condition_variable m_caughtUp;
+    std::uint64_t m_written = 0;  ///< since the writer opened the DAT
+    std::uint64_t m_flushed = 0;  ///< of those, how many are on the disk
+    /// The system tells a failed flush only once, so the last flush has to learn it from here.
+    std::exception_ptr m_flushFailure;
     bool m_closing = false;
     std::thread m_flusher;  ///< last, so that it starts when all the rest is there
 };
