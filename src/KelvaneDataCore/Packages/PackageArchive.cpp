@@ -79,7 +79,12 @@ PackageArchive::PackageArchive(std::string fileName, ContainerType type, std::un
     for (const auto& [fullName, size] : m_container->Items()) {
         const std::size_t index = m_entries.size();
         m_entries.push_back({fullName.substr(fullName.find_last_of("/\\") + 1), fullName, size, index});
-        m_indexByPath.try_emplace(ToGamePath(fullName), index);
+        // The game knows no case and no kind of slash, so names that differ only so would be one file there.
+        if (const auto [taken, added] = m_indexByPath.try_emplace(ToGamePath(fullName), index); !added) {
+            const std::string& first = m_entries[taken->second].FullName;
+            throw FormatError(m_fileName + ": Two entries are named " + first +
+                              (first == fullName ? "" : " and " + fullName + ", which is one name to the game") + ".");
+        }
         m_indexByName.try_emplace(ToGamePath(m_entries.back().Name), index);
     }
 }

@@ -121,6 +121,8 @@ TEST_F(PackageListing, LeavesOutAZipMadeToHurtAndNamesIt) {
         {renamed(zip, text.find("file.txu"), "file.txv"), "file.txu: Its local header names another file"},
         {renamed(renamed(zip, text.find("file.txu"), "file.txt"), text.rfind("file.txu"), "file.txt"),
          "Two entries are named file.txt"},
+        {renamed(renamed(zip, text.find("file.txu"), "FILE.TXT"), text.rfind("file.txu"), "FILE.TXT"),
+         "Two entries are named file.txt and FILE.TXT, which is one name to the game"},
     };
     for (const auto& [bytes, reason] : cases) {
         const CapturedLog log;
