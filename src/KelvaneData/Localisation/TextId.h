@@ -157,6 +157,7 @@ enum class TextId {
     PackFailed = 35046,  ///< on a disk that is full or cannot be written
     PackFailedByPackage = 10130,
     PackFailedOtherwise = 10131,
+    PackRefused = 10164,  ///< when it stopped before anything of the game had changed
     ReplaceFailed = 98722,
 
     // What failed in an install: the last part of ":failure:"

@@ -23,7 +23,7 @@ LoadingDialogTexts PackingTexts() {
 }
 
 /// "broken.a3: m/a.bin: its data is damaged", and what the player can do about it.
-std::pair<TextId, LangRepl> FailureMessage(const PackFailure& failure) {
+std::pair<TextId, LangRepl> FailureMessage(const PackFailure& failure, bool gameChanged) {
     static const std::map<FailureReason, TextId> reasons{
         {FailureReason::Damaged, TextId::FailureDamaged},
         {FailureReason::DiskFull, TextId::FailureDiskFull},
@@ -48,7 +48,8 @@ std::pair<TextId, LangRepl> FailureMessage(const PackFailure& failure) {
     }
 
     const bool onTheDisk = failure.Reason == FailureReason::DiskFull || failure.Reason == FailureReason::NotWritable;
-    const TextId advice = onTheDisk                 ? TextId::PackFailed
+    const TextId advice = !gameChanged              ? TextId::PackRefused
+                          : onTheDisk               ? TextId::PackFailed
                           : reason != reasons.end() ? TextId::PackFailedByPackage
                                                     : TextId::PackFailedOtherwise;
     return {advice, {{"failure", parts.join(": ")}}};
@@ -76,7 +77,7 @@ std::optional<QCoro::Task<bool>> ShowOutcome(const PackOutcome& outcome, Dialogs
                                    {{"missing", MissingFilesList(outcome.MissingFiles)}});
         case PackResult::Cancelled: return dialogs.Message(TextId::PackCancelledTitle, TextId::PackCancelled);
         case PackResult::Failed: {
-            const auto [text, failure] = FailureMessage(outcome.Failure);
+            const auto [text, failure] = FailureMessage(outcome.Failure, outcome.GameChanged);
             return dialogs.Message(TextId::ErrorTitle, text, failure);
         }
         case PackResult::DuplicateId:

@@ -61,10 +61,11 @@ void EnsurePackagesUnchanged(const PackageSet& packages) {
     }
 }
 
-/// False when the user cancelled.
-bool ChangeGame(PackRun& run) {
+/// False when the user cancelled. Sets `changed` before the first change.
+bool ChangeGame(PackRun& run, bool& changed) {
     const Game& game = run.Game;
     BinaryWorker binaries(run);  // a target that is refused leaves the game as it was
+    changed = true;
     InstalledPackages::Delete(game);
     WriteInstallState(game.Root(), InstallState::Started);
     RemoveLeftovers(game);
@@ -104,30 +105,33 @@ std::vector<std::string> GetDATEditList(PackageSet& packages, const Game& game) 
 }
 
 PackOutcome Pack(PackageSet& packages, const Game& game, const PackOptions& options,
-                 const std::atomic<bool>& cancelRequested) try {
-    VerifySelectedPackages(packages, game);
-    Logging::Write("Packing...");
-    if (!packages.PackagesVerified) {
-        Logging::Write("There are some collisions in packages.");
-        return {PackResult::SelectionNotVerified};
+                 const std::atomic<bool>& cancelRequested) {
+    bool changed = false;
+    try {
+        VerifySelectedPackages(packages, game);
+        Logging::Write("Packing...");
+        if (!packages.PackagesVerified) {
+            Logging::Write("There are some collisions in packages.");
+            return {PackResult::SelectionNotVerified};
+        }
+        EnsurePackagesUnchanged(packages);
+        const Clock::time_point start = Clock::now();
+        PackRun run{.Game = game,
+                    .Packages = packages,
+                    .Options = options,
+                    .CancelRequested = cancelRequested,
+                    .Plan = MakePlan(packages, game, options),
+                    .Sources = {game, options.BaseDir, options.Secrets},
+                    .Replacer = ReplacerEngine(packages)};
+        const bool completed = ChangeGame(run, changed);
+        Logging::Write("Done.");
+        Logging::Write("Installation took " + ToText(Clock::now() - start));
+        return Conclude(run, completed);
+    } catch (const std::exception& error) {
+        Logging::WriteCaught("", error);
+        Logging::Write("Packages weren't installed.");
+        return {.Result = PackResult::Failed, .Failure = FailureOf(error), .GameChanged = changed};
     }
-    EnsurePackagesUnchanged(packages);
-    const Clock::time_point start = Clock::now();
-    PackRun run{.Game = game,
-                .Packages = packages,
-                .Options = options,
-                .CancelRequested = cancelRequested,
-                .Plan = MakePlan(packages, game, options),
-                .Sources = {game, options.BaseDir, options.Secrets},
-                .Replacer = ReplacerEngine(packages)};
-    const bool completed = ChangeGame(run);
-    Logging::Write("Done.");
-    Logging::Write("Installation took " + ToText(Clock::now() - start));
-    return Conclude(run, completed);
-} catch (const std::exception& error) {
-    Logging::WriteCaught("", error);
-    Logging::Write("Packages weren't installed.");
-    return {.Result = PackResult::Failed, .Failure = FailureOf(error)};
 }
 
 }  // namespace KelvaneDataCore

@@ -69,6 +69,8 @@ struct PackOutcome {
     std::optional<ReplaceFailure> LastFailure;
     /// With Failed.
     PackFailure Failure;
+    /// With Failed: false when it stopped before it had changed anything of the game.
+    bool GameChanged = true;
 };
 
 }  // namespace KelvaneDataCore

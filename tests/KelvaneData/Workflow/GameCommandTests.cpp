@@ -105,7 +105,7 @@ TEST_F(GameCommands, ARefusedTargetIsNamedWithItsPackageAndLeavesTheInstalledGam
     Run(Main->Packing.Pack());
 
     const std::string failure = "archive.a3: data_final/pc/brandnew.fat: " + Text(TextId::FailureNotAllowed);
-    EXPECT_THAT(User.TakeMessages(), ElementsAre(Text(TextId::PackFailedByPackage, {{"failure", failure}})));
+    EXPECT_THAT(User.TakeMessages(), ElementsAre(Text(TextId::PackRefused, {{"failure", failure}})));
     EXPECT_EQ(TakeSnapshot(Sample.Game.Root()), installed);
     EXPECT_EQ(ReadInstallState(Sample.Game.Root()), InstallState::Finished);
 }
