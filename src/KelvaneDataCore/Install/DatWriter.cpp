@@ -1,6 +1,7 @@
 #include "KelvaneDataCore/Install/DatWriter.h"
 
 #include "KelvaneDataCore/Game/ArchiveBackup.h"
+#include "KelvaneDataCore/Install/InstallError.h"
 
 namespace KelvaneDataCore {
 namespace {
@@ -65,7 +66,9 @@ void DatWriter::Extend(ByteView bytes) {
 
 void DatWriter::Flush() {
     m_dat.Flush();
-    const std::scoped_lock lock(m_flushLock);
+    // Of two flushes that meet one failure, the system tells either; so the flusher's has to be over.
+    std::unique_lock lock(m_flushLock);
+    m_caughtUp.wait(lock, [&] { return !m_flushing; });
     ThrowIfFlushFailed();
 }
 
@@ -81,14 +84,19 @@ void DatWriter::FlushWhileAhead() {
         if (m_closing)
             return;
         const std::uint64_t written = m_written;
+        m_flushing = true;
         lock.unlock();
         std::exception_ptr failure;
         try {
             m_dat.FlushData();
-        } catch (const std::exception&) {
-            failure = std::current_exception();
+        } catch (const std::exception& error) {
+            // Whoever meets it may be writing any file: the failure is the DAT's own.
+            PackFailure dats = FailureOf(error);
+            dats.File = m_dat.Path().filename().string();
+            failure = std::make_exception_ptr(InstallError(std::move(dats)));
         }
         lock.lock();
+        m_flushing = false;
         if (failure) {
             m_flushFailure = failure;
             m_caughtUp.notify_all();

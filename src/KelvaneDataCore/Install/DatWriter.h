@@ -56,6 +56,8 @@ private:
     std::uint64_t m_flushed = 0;  ///< of those, how many are on the disk
     /// The system tells a failed flush only once, so the last flush has to learn it from here.
     std::exception_ptr m_flushFailure;
+    /// While set the flusher is in the system's flush, which may be the one that learns of a failure.
+    bool m_flushing = false;
     bool m_closing = false;
     std::thread m_flusher;  ///< last, so that it starts when all the rest is there
 };

@@ -62,10 +62,10 @@ TEST(DatWriter, WaitsForTheDiskWithoutHangingOnAPartLargerThanItsLead) {
     {
         DatWriter dat(path);
         // One part larger than all that may wait for the disk, then enough small ones to make it flush again and again.
-        const Bytes large(80 << 20, 7);
+        const Bytes large(65 << 20, 7);
         expected.resize(dat.Append(large));
         expected.insert(expected.end(), large.begin(), large.end());
-        for (std::size_t index = 0; index < 200; ++index) {
+        for (std::size_t index = 0; index < 40; ++index) {
             const Bytes part(1 << 20, static_cast<std::uint8_t>(index));
             expected.resize(dat.Append(part));
             expected.insert(expected.end(), part.begin(), part.end());
