@@ -158,6 +158,7 @@ enum class TextId {
     PackFailedByPackage = 10130,
     PackFailedOtherwise = 10131,
     PackRefused = 10164,  ///< when it stopped before anything of the game had changed
+    PackRefusedOtherwise = 10165,
     ReplaceFailed = 98722,
 
     // What failed in an install: the last part of ":failure:"

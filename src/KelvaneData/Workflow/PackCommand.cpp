@@ -48,10 +48,11 @@ std::pair<TextId, LangRepl> FailureMessage(const PackFailure& failure, bool game
     }
 
     const bool onTheDisk = failure.Reason == FailureReason::DiskFull || failure.Reason == FailureReason::NotWritable;
-    const TextId advice = !gameChanged              ? TextId::PackRefused
-                          : onTheDisk               ? TextId::PackFailed
-                          : reason != reasons.end() ? TextId::PackFailedByPackage
-                                                    : TextId::PackFailedOtherwise;
+    const bool byPackage = !onTheDisk && reason != reasons.end();
+    const TextId advice = !gameChanged ? (byPackage ? TextId::PackRefused : TextId::PackRefusedOtherwise)
+                          : onTheDisk  ? TextId::PackFailed
+                          : byPackage  ? TextId::PackFailedByPackage
+                                       : TextId::PackFailedOtherwise;
     return {advice, {{"failure", parts.join(": ")}}};
 }
 

@@ -92,22 +92,41 @@ TEST_F(GameCommands, AFailedCheckStopsThePackAndDropsTheRecord) {
     EXPECT_TRUE(Main->Loader.MainPanelActive());
 }
 
-TEST_F(GameCommands, ARefusedTargetIsNamedWithItsPackageAndLeavesTheInstalledGameAsItWas) {
+TEST_F(GameCommands, AnInstallRefusedBeforeItBeginsSaysSoAndLeavesTheInstalledGameAsItWas) {
     Install();
-    AddPackage("archive.a3",
-               PackageBuilder("Archive")
-                   .Info(R"(<Pairs><Pair><Source>file.txt</Source><Target>data_final/pc/brandnew.fat</Target>
-                                       <External>true</External></Pair></Pairs>)")
-                   .File("file.txt", "not an archive"));
+    const std::string templates = R"(<Source>file.txt</Source><Target>generated\nomadobjecttemplates_rt.vtb</Target>
+                                     <Overwrite>true</Overwrite>)";
+    const auto package = [](const std::string& name, const std::string& pair) {
+        return PackageBuilder(name).Info("<Pairs><Pair>" + pair + "</Pair></Pairs>").File("file.txt", name);
+    };
+    AddPackage("archive.a3", package("Archive",
+                                     "<Source>file.txt</Source><Target>data_final/pc/brandnew.fat</Target>"
+                                     "<External>true</External>"));
+    AddPackage("templates1.a3", package("Templates 1", templates));
+    AddPackage("templates2.a3",
+               package("Templates 2", templates + "<ToDatFiles><ToDatFile>common.fat</ToDatFile></ToDatFiles>"));
     WaitForReload();  // before the install, which the watcher's reload would otherwise meet halfway
-    Click("Archive");
-    const Snapshot installed = TakeSnapshot(Sample.Game.Root());
-    Run(Main->Packing.Pack());
-
-    const std::string failure = "archive.a3: data_final/pc/brandnew.fat: " + Text(TextId::FailureNotAllowed);
-    EXPECT_THAT(User.TakeMessages(), ElementsAre(Text(TextId::PackRefused, {{"failure", failure}})));
-    EXPECT_EQ(TakeSnapshot(Sample.Game.Root()), installed);
-    EXPECT_EQ(ReadInstallState(Sample.Game.Root()), InstallState::Finished);
+    const std::tuple<std::vector<std::string>, TextId, std::string> cases[] = {
+        // A target that is refused names its package and what it may not write.
+        {{"Archive"},
+         TextId::PackRefused,
+         "archive.a3: data_final/pc/brandnew.fat: " + Text(TextId::FailureNotAllowed)},
+        // A plan that cannot be carried out is no package's fault.
+        {{"Templates 1", "Templates 2"},
+         TextId::PackRefusedOtherwise,
+         R"(More than one selected package installs generated\nomadobjecttemplates_rt.vtb.)"},
+    };
+    for (const auto& [packages, text, failure] : cases) {
+        for (const std::string& name : packages)
+            Click(name);
+        const Snapshot installed = TakeSnapshot(Sample.Game.Root());
+        Run(Main->Packing.Pack());
+        EXPECT_THAT(User.TakeMessages(), ElementsAre(Text(text, {{"failure", failure}})));
+        EXPECT_EQ(TakeSnapshot(Sample.Game.Root()), installed);
+        EXPECT_EQ(ReadInstallState(Sample.Game.Root()), InstallState::Finished);
+        for (const std::string& name : packages)
+            Click(name);
+    }
 }
 
 TEST_F(GameCommands, AnInstallWithoutTheFilesThatAPackageLacksNamesThem) {
