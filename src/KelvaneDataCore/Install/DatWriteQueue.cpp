@@ -59,11 +59,8 @@ void DatWriteQueue::WriteAll() {
         try {
             written = WriteTogether(parts);
         } catch (const std::exception& error) {
-            // The writer that meets the failure next may be unpacking any file: the failure is the DAT's own.
-            PackFailure failure = FailureOf(error);
-            failure.File = m_dat.Dat().Path().filename().string();
             lock.lock();
-            m_failure = std::make_exception_ptr(InstallError(std::move(failure)));
+            m_failure = DatFailure(error, m_dat.Dat());
             m_spaceFreed.notify_all();
             return;
         }

@@ -90,10 +90,7 @@ void DatWriter::FlushWhileAhead() {
         try {
             m_dat.FlushData();
         } catch (const std::exception& error) {
-            // Whoever meets it may be writing any file: the failure is the DAT's own.
-            PackFailure dats = FailureOf(error);
-            dats.File = m_dat.Path().filename().string();
-            failure = std::make_exception_ptr(InstallError(std::move(dats)));
+            failure = DatFailure(error, m_dat);
         }
         lock.lock();
         m_flushing = false;

@@ -45,4 +45,10 @@ PackFailure FailureOf(const std::exception& error) {
     return {.Reason = ReasonOf(error), .Detail = error.what(), .Method = unreadable ? unreadable->Method : ""};
 }
 
+std::exception_ptr DatFailure(const std::exception& error, const File& dat) {
+    PackFailure failure = FailureOf(error);
+    failure.File = dat.Path().filename().string();
+    return std::make_exception_ptr(InstallError(std::move(failure)));
+}
+
 }  // namespace KelvaneDataCore

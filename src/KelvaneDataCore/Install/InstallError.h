@@ -1,7 +1,9 @@
 #pragma once
 
+#include <exception>
 #include <stdexcept>
 
+#include "KelvaneDataCore/Foundation/File.h"
 #include "KelvaneDataCore/Foundation/Text.h"
 #include "KelvaneDataCore/Install/PackOutcome.h"
 #include "KelvaneDataCore/Packages/Package.h"
@@ -18,6 +20,10 @@ public:
 
 /// What the player can be told of any error.
 PackFailure FailureOf(const std::exception& error);
+
+/// A failure in writing a DAT, kept for whichever thread meets it next: that one may be unpacking any package's file,
+/// and the failure is the DAT's own.
+std::exception_ptr DatFailure(const std::exception& error, const File& dat);
 
 /// Runs `work`, and has any error it throws name the package and the file, unless a closer one has named them already.
 template <class Work>
