@@ -179,6 +179,21 @@ TEST_F(FtpBackup, LeavesARestorableBackupWhereverAnUploadIsBrokenOff) {
     }
 }
 
+TEST_F(FtpBackup, UpdatesTheBackupOnAServerThatRenamesOnlyOntoFreeNamesWhateverItsRefusal) {
+    LogIn(m_sync);
+    Upload();
+    for (const int refusal : {550, 553}) {
+        m_server.RenameOntoFreeNamesOnly(true, refusal);
+        WriteFile(m_base / "SettingsVT5.xml", "changed before a refusal of " + std::to_string(refusal));
+        m_server.TakeRequests();
+        EXPECT_EQ(Upload(), Text(TextId::SyncDone)) << refusal;
+        EXPECT_THAT(m_server.TakeRequests(), testing::Contains("DELE SettingsVT5.xml")) << refusal;
+        EXPECT_EQ(BackedUpIn(m_remote), BackedUpIn(m_base.Path())) << refusal;
+        EXPECT_EQ(std::distance(fs::directory_iterator(m_remote), fs::directory_iterator()), 3) << refusal;
+        EXPECT_EQ(DownloadElsewhere(), BackedUpIn(m_base.Path())) << refusal;
+    }
+}
+
 TEST_F(FtpBackup, SendsNoFileAgainThatABrokenOffUploadHadStoredWhole) {
     LogIn(m_sync);
     for (const bool backupBefore : {false, true}) {
