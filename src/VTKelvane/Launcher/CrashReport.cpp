@@ -42,11 +42,11 @@ std::optional<File> OpenOwnLog(const fs::path& logsFolder, const fs::path& logFi
 
 }  // namespace
 
-CrashReport::CrashReport(const Sites& sites, const fs::path& logsFolder, fs::path logFile, QObject* parent)
+CrashReport::CrashReport(const Sites& sites, fs::path logsFolder, fs::path logFile, QObject* parent)
     : QObject(parent),
       m_site(sites.CommunitySite),
       m_recipient(ToQString(sites.CommunityName)),
-      m_logsFolder(logsFolder),
+      m_logsFolder(std::move(logsFolder)),
       m_logFile(std::move(logFile)),
       // Without a log the report is still offered, and fails when it is sent.
       m_logIsOurs(m_logFile.empty() || OpenOwnLog(m_logsFolder, m_logFile)),

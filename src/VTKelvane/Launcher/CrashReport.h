@@ -30,7 +30,7 @@ public:
     Q_ENUM(Stage)
 
     /// Only a file in `logsFolder` is sent: the command line that names the log may come from anyone.
-    CrashReport(const KelvaneData::Sites& sites, const std::filesystem::path& logsFolder, std::filesystem::path logFile,
+    CrashReport(const KelvaneData::Sites& sites, std::filesystem::path logsFolder, std::filesystem::path logFile,
                 QObject* parent);
 
     QString Description() const;
