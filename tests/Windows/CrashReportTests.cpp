@@ -91,6 +91,43 @@ TEST_F(CrashReport, SendsNoFileButTheProgramsOwnLogs) {
     EXPECT_THAT(site.TakeRequests(), testing::IsEmpty());
 }
 
+TEST_F(CrashReport, SendsNothingWhenTheLogIsSwappedAfterThePanelOpened) {
+    const Peers::HttpsPeer site;
+    Builders::WriteDataFile(Installed.BaseDir(), {{"CommunitySite", site.Url()}});
+    const auto base = Installed.BaseDir();
+    const auto logs = base / "logs";
+    const auto log = logs / "crashed.log";
+    Builders::WriteFile(base / "Backup.xml", std::string_view("the sealed login"));
+    const std::function<void()> swaps[] = {
+        [&] { std::filesystem::create_symlink("../Backup.xml", log); },
+        [&] { std::filesystem::create_hard_link(base / "Backup.xml", log); },
+        [&] {
+            std::filesystem::rename(logs, base / "elsewhere");
+            std::filesystem::create_symlink("elsewhere", logs);
+            Builders::WriteFile(base / "elsewhere/crashed.log", std::string_view("the sealed login"));
+        },
+    };
+
+    for (const auto& swap : swaps) {
+        std::filesystem::remove_all(base / "elsewhere");
+        std::filesystem::remove_all(logs);
+        Builders::WriteFile(log, std::string_view("an honest log"));
+        auto& app = Start({"-exception", "-exceptionlogfile=" + QString::fromStdString(log.string())});
+        app.WaitFor("exceptionWnd > errDetails");
+        EXPECT_EQ(app.Text("buttonExcep1"), "Send report");
+
+        std::filesystem::remove(log);
+        swap();
+        app.Click("buttonExcep1");
+        app.WaitForProperty("buttonExcep2", "text", "Close");
+        EXPECT_THAT(app.Text("appDesc"), HasSubstr("The file " + log.string() + " is not one of Kelvane's logs"));
+        EXPECT_FALSE(app.IsShown("buttonExcep1"));
+        app.Click("buttonExcep2");
+        EXPECT_EQ(app.WaitForExit(), 0);
+    }
+    EXPECT_THAT(site.TakeRequests(), testing::IsEmpty());
+}
+
 TEST_F(CrashReport, OpensEvenWithADamagedDataFile) {
     Builders::WriteFile(Installed.BaseDir() / "bin/Kelvane.bin", std::string_view("damaged"));
     auto& app = Start({"-exception"});

@@ -3,6 +3,7 @@
 #include "Driver/Waiting.h"
 #include "KelvaneData/Saves/SavesArchive.h"
 #include "KelvaneData/Services/SyncLogin.h"
+#include "KelvaneDataCore/Formats/Digest.h"
 #include "Peers/LoopbackPeers.h"
 #include "SampleGames/SampleSetup.h"
 #include "Windows/WindowTest.h"
@@ -141,6 +142,37 @@ TEST_F(Launcher, SaysThatTheServerHasNoBackupAndReplacesADamagedOneOnlyWhenAsked
     app.Click("dialogBtn2");
     app.WaitFor("dialog > \"Done.");
     EXPECT_THAT(Builders::ReadText(manifest), HasSubstr("KelvaneSavesVT5.bin"));
+    EXPECT_EQ(Builders::ReadText(saves), "mine");
+}
+
+TEST_F(Launcher, NamesAFileThatIsDamagedOnTheServerAndReplacesItWhenAsked) {
+    const Peers::FtpPeer server;
+    KelvaneData::SyncLogin{server.Host(), Peers::FtpPeer::User, Peers::FtpPeer::Password}.Store(Installed.BaseDir());
+    const auto saves = Installed.BaseDir() / "KelvaneSavesVT5.bin";
+    Builders::WriteFile(saves, std::string_view("mine"));
+    const auto remote = server.Home() / "Vantrel Kelvane Backup";
+    Builders::WriteFile(remote / "upload.xml", "<KelvaneSaves><File Name='KelvaneSavesVT5.bin' MD5='" +
+                                                   KelvaneDataCore::Md5(KelvaneDataCore::AsBytes("whole")) +
+                                                   "'/></KelvaneSaves>");
+    Builders::WriteFile(remote / "KelvaneSavesVT5.bin", std::string_view("who"));
+    auto& app = Start();
+    const auto download = [&app](const QString& result) {
+        app.Click("syncBtn");
+        app.Click("dialogBtn2");
+        app.WaitFor("dialog > \"" + result + '"');
+    };
+
+    download("is missing or damaged, so nothing was changed on this computer.");
+    EXPECT_THAT(app.Text("dialogDesc"), HasSubstr("\"KelvaneSavesVT5.bin\""));
+    EXPECT_EQ(app.Text("dialogBtn2"), "Replace it");
+    EXPECT_EQ(Builders::ReadText(saves), "mine");
+    app.Click("dialogBtn2");
+    app.WaitFor("dialog > \"Done.");
+    EXPECT_EQ(Builders::ReadText(remote / "KelvaneSavesVT5.bin"), "mine");
+    app.Click("dialogBtn1");
+    app.WaitUntilGone("dialog");
+
+    download("Done.");
     EXPECT_EQ(Builders::ReadText(saves), "mine");
 }
 

@@ -71,8 +71,8 @@ void FtpPeer::DropAt(const std::string& command, int count) const {
     Set("drop", command.empty() ? "" : std::to_string(++serial) + ' ' + command + ' ' + std::to_string(count));
 }
 
-void FtpPeer::RenameOntoFreeNamesOnly(bool onlyThose) const {
-    Set("renames", onlyThose ? "onto free names" : "");
+void FtpPeer::RenameOntoFreeNamesOnly(bool onlyThose, int refusal) const {
+    Set("renames", onlyThose ? std::to_string(refusal) : "");
 }
 
 void FtpPeer::NeverAnswer(const std::string& command) const {

@@ -76,8 +76,8 @@ public:
     /// Drops the connection instead of carrying out the `count`-th such command from now on; no command drops none.
     void DropAt(const std::string& command, int count) const;
     void NeverAnswer(const std::string& command) const;
-    /// Refuses to rename a file onto one that exists, as some servers do.
-    void RenameOntoFreeNamesOnly(bool onlyThose) const;
+    /// Refuses to rename a file onto one that exists, as some servers do, with that reply.
+    void RenameOntoFreeNamesOnly(bool onlyThose, int refusal = 550) const;
 };
 
 }  // namespace Peers

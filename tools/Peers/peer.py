@@ -93,9 +93,9 @@ def ftp_server():
             record(line)
             if is_dropped_at(command):
                 self.close()
-            elif command == "RNTO" and setting("renames") == "onto free names" and os.path.lexists(
+            elif command == "RNTO" and setting("renames") and os.path.lexists(
                     self.fs.ftp2fs(self.fs.ftpnorm(argument))):
-                self.respond("550 That name is taken.")
+                self.respond(f"{setting('renames')} That name is taken.")
             elif command != setting("ignored"):
                 super().pre_process_command(line, command, argument)
 

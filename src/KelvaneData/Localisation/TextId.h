@@ -331,6 +331,8 @@ enum class TextId {
     SyncBackupDamaged = 10200,
     SyncStartAfresh = 10201,
     SyncNoBackup = 10202,
+    SyncFileDamaged = 10340,
+    SyncFileDamagedNoCopy = 10341,
 };
 Q_ENUM_NS(TextId)
 

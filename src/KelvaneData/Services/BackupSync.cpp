@@ -17,6 +17,14 @@ QString Failure(const std::exception& error) {
 
 }  // namespace
 
+std::optional<SyncMode> BackupSync::Remedy() const {
+    if (m_backupIsDamaged)
+        return SyncMode::UploadOverDamaged;
+    if (!m_replaceableFile.empty())
+        return SyncMode::ReplaceDamagedFile;
+    return std::nullopt;
+}
+
 bool BackupSync::SyncExists() const {
     return !m_loginIsUnreadable && SyncLogin::IsStored(m_baseDir);
 }
@@ -38,17 +46,21 @@ QCoro::Task<QString> BackupSync::SyncSave(std::string host, std::string user, st
 
 QCoro::Task<QString> BackupSync::SyncSettings(SyncMode mode) {
     std::optional<SyncLogin> login;
+    const std::string damagedFile = mode == SyncMode::ReplaceDamagedFile ? m_replaceableFile : std::string();
     m_backupIsDamaged = false;
+    m_replaceableFile.clear();
     try {
         login = SyncLogin::Load(m_baseDir);
         auto syncing = m_network.Run([&](const std::stop_token& stop) {
             FtpClient server(*login, stop);
-            if (mode == SyncMode::Download) {
-                if (!DownloadBackup(m_baseDir, server))
-                    return QString();
-            } else {
-                UploadBackup(m_baseDir, server,
-                             mode == SyncMode::Upload ? OverDamaged::Refuse : OverDamaged::StartAfresh);
+            switch (mode) {
+                case SyncMode::Upload: UploadBackup(m_baseDir, server, OverDamaged::Refuse); break;
+                case SyncMode::UploadOverDamaged: UploadBackup(m_baseDir, server, OverDamaged::StartAfresh); break;
+                case SyncMode::ReplaceDamagedFile: ReplaceBackupFile(m_baseDir, server, damagedFile); break;
+                case SyncMode::Download:
+                    if (!DownloadBackup(m_baseDir, server))
+                        return QString();
+                    break;
             }
             return Languages::GetString(TextId::SyncDone);
         });
@@ -57,6 +69,14 @@ QCoro::Task<QString> BackupSync::SyncSettings(SyncMode mode) {
         Logging::WriteCaught("", error);
         m_backupIsDamaged = true;
         co_return Languages::GetString(TextId::SyncBackupDamaged);
+    } catch (const DamagedBackupFile& error) {
+        Logging::WriteCaught("", error);
+        std::error_code unknown;
+        const bool isHere = std::filesystem::is_regular_file(m_baseDir / error.Name, unknown);
+        if (isHere)
+            m_replaceableFile = error.Name;
+        co_return Languages::GetString(isHere ? TextId::SyncFileDamaged : TextId::SyncFileDamagedNoCopy,
+                                       {{"file", error.Name}});
     } catch (const std::exception& error) {
         m_loginIsUnreadable = !login;
         co_return Failure(error);

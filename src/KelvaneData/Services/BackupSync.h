@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "KelvaneData/Services/NetworkWorker.h"
 
@@ -11,6 +12,9 @@ enum class SyncMode {
     Download = 1,
     /// An upload that starts a new backup in place of one that is damaged.
     UploadOverDamaged = 2,
+    /// Sends this computer's copy of the file whose copy on the server the last download found damaged, and nothing
+    /// else.
+    ReplaceDamagedFile = 3,
 };
 
 /// The backup of all editions' settings and saves on an FTP server of the user's choice.
@@ -29,11 +33,16 @@ public:
     QCoro::Task<QString> SyncSettings(SyncMode mode);
     /// Whether the last sync found the server's backup damaged and left it alone.
     bool BackupIsDamaged() const { return m_backupIsDamaged; }
+    /// The sync that mends what the last one found damaged on the server and left alone, when this computer has
+    /// what it takes.
+    std::optional<SyncMode> Remedy() const;
 
 private:
     std::filesystem::path m_baseDir;
     bool m_loginIsUnreadable = false;
     bool m_backupIsDamaged = false;
+    /// The file whose copy on the server the last download found damaged, when this computer has one.
+    std::string m_replaceableFile;
     NetworkWorker m_network;
 };
 

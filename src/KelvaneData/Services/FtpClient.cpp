@@ -20,15 +20,27 @@ bool MayPass(CURLcode failure) {
            failure == CURLE_SEND_ERROR || failure == CURLE_GOT_NOTHING;
 }
 
-/// False when the server answered `request` with a plain refusal. Any other failure says nothing about its files.
-bool IsGranted(const CurlSession& session, const std::function<void()>& request) {
+bool IsFileUnavailable(long status) {
+    return status == FileUnavailable;
+}
+
+/// Servers differ in the reply with which they refuse to rename onto a taken name (550, 553, ...), but each of them
+/// is one that tells not to try again as it is.
+bool IsPermanentRefusal(long status) {
+    return status >= 500 && status < 600;
+}
+
+/// False when the server answered `request` with a refusal that `isRefusal` accepts. Any other failure says nothing
+/// about its files.
+bool IsGranted(const CurlSession& session, const std::function<void()>& request,
+               bool (*isRefusal)(long status) = IsFileUnavailable) {
     try {
         request();
         return true;
     } catch (const NetworkError& error) {
         const bool refused = error.Code == CURLE_REMOTE_ACCESS_DENIED || error.Code == CURLE_REMOTE_FILE_NOT_FOUND ||
                              error.Code == CURLE_QUOTE_ERROR;
-        if (!refused || session.Status() != FileUnavailable)
+        if (!refused || !isRefusal(session.Status()))
             throw;
         return false;
     }
@@ -83,7 +95,12 @@ bool FtpClient::DeleteFile(const std::string& folder, const std::string& name) {
 }
 
 bool FtpClient::Rename(const std::string& folder, const std::string& from, const std::string& to) {
-    return IsGranted(m_session, [&] { Visit(folder, {"RNFR " + from, "RNTO " + to}); });
+    return IsGranted(
+        m_session,
+        [&] {
+            Visit(folder, {"RNFR " + from, "RNTO " + to});
+        },
+        IsPermanentRefusal);
 }
 
 std::optional<curl_off_t> FtpClient::Size(const std::string& path) {

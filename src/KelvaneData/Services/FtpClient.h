@@ -27,7 +27,7 @@ public:
     void Upload(const std::string& path, KelvaneDataCore::InputStream& content);
     /// False when the server refuses, as it does when there is no such file.
     bool DeleteFile(const std::string& folder, const std::string& name);
-    /// False when the server refuses, as some do when `to` exists. The others replace it in one step.
+    /// False when the server refuses for good, as some do when `to` exists. The others replace it in one step.
     [[nodiscard]] bool Rename(const std::string& folder, const std::string& from, const std::string& to);
     /// The names of the files and folders in `folder`.
     std::vector<std::string> List(const std::string& folder);

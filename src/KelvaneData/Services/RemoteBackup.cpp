@@ -191,10 +191,11 @@ std::set<std::string> FinishEarlierUpload(FtpClient& server, const std::optional
 }
 
 /// Whether the file arrived as the manifest describes it.
-bool Fetch(FtpClient& server, const std::string& path, const std::string& digest, FileReplacement& target) {
+bool Fetch(FtpClient& server, const std::string& name, const std::string& path, const std::string& digest,
+           FileReplacement& target) {
     const bool found = server.Download(path, [&](ByteView portion) {
         if (target.Content().Size() > MaxFileSize)
-            throw FormatError(path + " on the server is too large.");
+            throw DamagedBackupFile(name, path + " on the server is too large.");
         target.Append(portion);
     });
     return found && CalculateMD5File(target.Content().Path(), DigestScope::Whole) == digest;
@@ -213,11 +214,11 @@ void DownloadFile(FtpClient& server, const std::string& name, const std::string&
     if (IsDigest(digest))
         places.push_back(Folder + Staged(name, digest));
     for (const std::string& path : places) {
-        if (Fetch(server, path, digest, arrived.emplace_back(target)))
+        if (Fetch(server, name, path, digest, arrived.emplace_back(target)))
             return;
         arrived.pop_back();
     }
-    throw FormatError(name + " on the server is missing or is not the file that its manifest describes.");
+    throw DamagedBackupFile(name, name + " on the server is missing or is not the file that its manifest describes.");
 }
 
 }  // namespace
@@ -262,6 +263,19 @@ void UploadBackup(const fs::path& baseDir, FtpClient& server, OverDamaged overDa
         PutInPlace(server, Staged(name, remote.at(name)), name);
     for (const std::string& name : gone)
         server.DeleteFile(Folder, name);
+}
+
+void ReplaceBackupFile(const fs::path& baseDir, FtpClient& server, const std::string& name) {
+    std::optional<Manifest> manifest = ReadManifest(server);
+    if (!manifest || !manifest->Files.contains(name))
+        throw FormatError(ManifestPath + " on the server no longer lists " + name + ".");
+    if (manifest->IsStaged)
+        PutInPlace(server, ManifestName + StagedEnd, ManifestName);
+    const std::string digest = CalculateMD5File(baseDir / name, DigestScope::Whole);
+    UploadFile(server, baseDir / name, digest);
+    manifest->Files[name] = digest;
+    WriteManifest(server, manifest->Files);
+    PutInPlace(server, Staged(name, digest), name);
 }
 
 bool DownloadBackup(const fs::path& baseDir, FtpClient& server) {

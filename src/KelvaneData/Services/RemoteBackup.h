@@ -14,6 +14,14 @@ public:
     using FormatError::FormatError;
 };
 
+/// The server's copy of a file that its list names is missing, or is not the file that the list describes.
+class DamagedBackupFile : public KelvaneDataCore::FormatError {
+public:
+    DamagedBackupFile(std::string name, const std::string& message) : FormatError(message), Name(std::move(name)) {}
+
+    std::string Name;
+};
+
 /// Whether an upload may go over a backup whose list cannot be read, by starting a new one.
 enum class OverDamaged { Refuse, StartAfresh };
 
@@ -22,8 +30,12 @@ enum class OverDamaged { Refuse, StartAfresh };
 /// listed before it takes its own name.
 void UploadBackup(const std::filesystem::path& baseDir, FtpClient& server, OverDamaged overDamaged);
 
+/// Sends this computer's copy of the file `name` in place of the server's, which a download found damaged, and changes
+/// nothing else there. It is staged and listed as in an upload.
+void ReplaceBackupFile(const std::filesystem::path& baseDir, FtpClient& server, const std::string& name);
+
 /// The other way round; false when the server has no backup. Nothing here changes until all that differs has arrived
-/// and has passed its check.
+/// and has passed its check: the first file that fails it is thrown as DamagedBackupFile.
 bool DownloadBackup(const std::filesystem::path& baseDir, FtpClient& server);
 
 }  // namespace KelvaneData

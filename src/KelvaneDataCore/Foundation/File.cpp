@@ -13,34 +13,42 @@
 #include <unistd.h>
 
 #include "KelvaneDataCore/Foundation/Errors.h"
+#include "KelvaneDataCore/Foundation/Folder.h"
 
 namespace fs = std::filesystem;
 
 namespace KelvaneDataCore {
 
 // O_NONBLOCK only keeps a pipe under a file's name from hanging the open; regular files ignore it.
-File::File(const fs::path& path, int flags, fs::perms permissions)
-    : m_path(path),
-      m_descriptor(::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, static_cast<mode_t>(permissions))) {
+File::File(int folder, const fs::path& name, fs::path path, int flags, fs::perms permissions)
+    : m_path(std::move(path)),
+      m_descriptor(::openat(folder, name.c_str(), flags | O_CLOEXEC | O_NONBLOCK, static_cast<mode_t>(permissions))) {
+    if (m_descriptor < 0 && errno == ELOOP && (flags & O_NOFOLLOW) != 0)
+        throw std::runtime_error("Cannot open " + m_path.string() + ": it is a link.");
     if (m_descriptor < 0)
-        ThrowFileError("open", path);
+        ThrowFileError("open", m_path);
     struct stat status {};
     if (::fstat(m_descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(m_descriptor);
-        throw std::runtime_error("Cannot open " + path.string() + ": it is not a file.");
+        throw std::runtime_error("Cannot open " + m_path.string() + ": it is not a file.");
     }
 }
 
 File File::OpenRead(const fs::path& path) {
-    return {path, O_RDONLY};
+    return {AT_FDCWD, path, path, O_RDONLY};
+}
+
+File File::OpenReadIn(const Folder& folder, const fs::path& name) {
+    RequireFileName(name, folder);
+    return {folder.Descriptor(), name, folder.Path() / name, O_RDONLY | O_NOFOLLOW};
 }
 
 File File::OpenReadWrite(const fs::path& path) {
-    return {path, O_RDWR};
+    return {AT_FDCWD, path, path, O_RDWR};
 }
 
 File File::CreateNew(const fs::path& path, fs::perms permissions) {
-    return {path, O_RDWR | O_CREAT | O_EXCL, permissions};
+    return {AT_FDCWD, path, path, O_RDWR | O_CREAT | O_EXCL, permissions};
 }
 
 File::File(File&& other) noexcept
@@ -62,6 +70,13 @@ std::uint64_t File::Size() const {
     if (::fstat(m_descriptor, &status) != 0)
         ThrowFileError("read", m_path);
     return status.st_size;
+}
+
+std::uint64_t File::NameCount() const {
+    struct stat status {};
+    if (::fstat(m_descriptor, &status) != 0)
+        ThrowFileError("read", m_path);
+    return status.st_nlink;
 }
 
 std::size_t File::ReadSome(std::uint64_t offset, ByteSpan buffer) const {

@@ -7,11 +7,15 @@
 
 namespace KelvaneDataCore {
 
+class Folder;
+
 /// An open regular file. It has no position, so any number of threads may read it at once.
 /// Every failure is thrown with the file's path in its message.
 class File {
 public:
     static File OpenRead(const std::filesystem::path& path);
+    /// The file `name` right in `folder`; a link in its place is refused.
+    static File OpenReadIn(const Folder& folder, const std::filesystem::path& name);
     static File OpenReadWrite(const std::filesystem::path& path);
     /// Fails when the name is taken, by a link too.
     static File CreateNew(const std::filesystem::path& path, std::filesystem::perms permissions);
@@ -22,6 +26,8 @@ public:
 
     const std::filesystem::path& Path() const { return m_path; }
     std::uint64_t Size() const;
+    /// How many names the file has: more than one when a hard link was made to it.
+    std::uint64_t NameCount() const;
 
     /// Fills `buffer` unless the file ends first; returns how much was read.
     std::size_t ReadSome(std::uint64_t offset, ByteSpan buffer) const;
@@ -38,7 +44,9 @@ public:
     void FlushData();
 
 private:
-    File(const std::filesystem::path& path, int flags, std::filesystem::perms permissions = {});
+    /// Opens `name` in the folder open at `folder`, which stands for the current folder when it is AT_FDCWD.
+    File(int folder, const std::filesystem::path& name, std::filesystem::path path, int flags,
+         std::filesystem::perms permissions = {});
 
     std::filesystem::path m_path;
     int m_descriptor;

@@ -7,6 +7,7 @@
 #include "KelvaneData/QtText.h"
 #include "KelvaneData/Services/Https.h"
 #include "KelvaneDataCore/Foundation/File.h"
+#include "KelvaneDataCore/Foundation/Folder.h"
 #include "KelvaneDataCore/Foundation/Logging.h"
 
 namespace VTKelvane {
@@ -19,28 +20,37 @@ namespace fs = std::filesystem;
 
 constexpr auto SendingFailed = "There was a problem with sending the log!";
 
-/// Whether the file is a log in that folder, once every link on the way has been followed.
-bool IsLogIn(const fs::path& folder, const fs::path& file) {
-    std::error_code noFolder, noFile;
-    const fs::path realFolder = fs::canonical(folder, noFolder);
-    const fs::path realFile = fs::canonical(file, noFile);
-    return !noFolder && !noFile && realFile.parent_path() == realFolder && realFile.extension() == ".log" &&
-           fs::is_regular_file(realFile, noFile);
+/// The log, when it is one of the program's own: a file right in the logs folder, not a link, and by no other name
+/// than one ending in ".log". Each check is made on what was opened, so the file read is the file checked, whatever
+/// takes its name afterwards.
+std::optional<File> OpenOwnLog(const fs::path& logsFolder, const fs::path& logFile) {
+    try {
+        const fs::path named = fs::absolute(logFile);
+        const Folder logs = Folder::Open(logsFolder.parent_path()).OpenSub(logsFolder.filename());
+        if (named.extension() != ".log" || !Folder::Open(named.parent_path()).IsSameAs(logs))
+            throw std::runtime_error(named.string() + " is not in " + logs.Path().string() + " or is no log.");
+        File log = File::OpenReadIn(logs, named.filename());
+        if (log.NameCount() != 1)
+            throw std::runtime_error(named.string() + " has other names too.");
+        return log;
+    } catch (const std::exception& error) {
+        Logging::WriteCaught(
+            "The crash report does not send " + logFile.string() + ", which is not a log of Kelvane's.", error);
+        return std::nullopt;
+    }
 }
 
 }  // namespace
 
-CrashReport::CrashReport(const Sites& sites, const fs::path& logsFolder, fs::path logFile, QObject* parent)
+CrashReport::CrashReport(const Sites& sites, fs::path logsFolder, fs::path logFile, QObject* parent)
     : QObject(parent),
       m_site(sites.CommunitySite),
       m_recipient(ToQString(sites.CommunityName)),
+      m_logsFolder(std::move(logsFolder)),
       m_logFile(std::move(logFile)),
       // Without a log the report is still offered, and fails when it is sent.
-      m_logIsOurs(m_logFile.empty() || IsLogIn(logsFolder, m_logFile)),
-      m_details(ToQString(Logging::ReadException())) {
-    if (!m_logIsOurs)
-        Logging::Write("The crash report does not send " + m_logFile.string() + ", which is not a log of Kelvane's.");
-}
+      m_logIsOurs(m_logFile.empty() || OpenOwnLog(m_logsFolder, m_logFile)),
+      m_details(ToQString(Logging::ReadException())) {}
 
 QString CrashReport::Description() const {
     switch (m_stage) {
@@ -78,22 +88,34 @@ QString CrashReport::LeaveCaption() const {
 }
 
 void CrashReport::Send() {
+    if (!m_logIsOurs)
+        return;
+    // Checked again, since the file may have been replaced since the panel opened; what is sent is what was checked.
+    std::optional<File> log;
+    if (!m_logFile.empty()) {
+        log = OpenOwnLog(m_logsFolder, m_logFile);
+        m_logIsOurs = log.has_value();
+    }
     if (m_logIsOurs)
-        Detach(Upload());
+        Detach(Upload(std::move(log)));
+    else
+        emit changed();
 }
 
 void CrashReport::CopyNumber() const {
     QGuiApplication::clipboard()->setText(m_reportNumber);
 }
 
-QCoro::Task<> CrashReport::Upload() {
+QCoro::Task<> CrashReport::Upload(std::optional<File> log) {
     Enter(Stage::Sending);
     m_reportNumber = QString::number(QDateTime::currentMSecsSinceEpoch());
     try {
-        auto request = m_network.Run([this](const std::stop_token& stop) {
-            const std::string log(AsText(ReadAllBytes(m_logFile)));
+        auto request = m_network.Run([this, &log](const std::stop_token& stop) {
+            if (!log)
+                throw std::runtime_error("No log was named.");
+            const std::string bytes(AsText(log->Read(0, log->Size())));
             Https::PostForm(m_site + "/logs/logs.php",
-                            {{"logNum", m_reportNumber.toStdString()}, {"file", log, "file"}}, stop);
+                            {{"logNum", m_reportNumber.toStdString()}, {"file", bytes, "file"}}, stop);
         });
         co_await request;
         Enter(Stage::Sent);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QObject>
+#include <optional>
 
 #include <QtQml/qqmlregistration.h>
 
 #include "KelvaneData/Services/NetworkWorker.h"
 #include "KelvaneData/Settings/Configuration.h"
+#include "KelvaneDataCore/Foundation/File.h"
 
 namespace VTKelvane {
 
@@ -28,7 +30,7 @@ public:
     Q_ENUM(Stage)
 
     /// Only a file in `logsFolder` is sent: the command line that names the log may come from anyone.
-    CrashReport(const KelvaneData::Sites& sites, const std::filesystem::path& logsFolder, std::filesystem::path logFile,
+    CrashReport(const KelvaneData::Sites& sites, std::filesystem::path logsFolder, std::filesystem::path logFile,
                 QObject* parent);
 
     QString Description() const;
@@ -43,11 +45,12 @@ signals:
 
 private:
     QString Offer() const;
-    QCoro::Task<> Upload();
+    QCoro::Task<> Upload(std::optional<KelvaneDataCore::File> log);
     void Enter(Stage stage);
 
     std::string m_site;
     QString m_recipient;
+    std::filesystem::path m_logsFolder;
     std::filesystem::path m_logFile;
     bool m_logIsOurs;
     QString m_details;

@@ -40,14 +40,14 @@ QCoro::Task<> StoreLogin(BackupSync& sync, LauncherDialog& dialog) {
     co_await telling;
 }
 
-/// A damaged backup can only be replaced, and only when the user agrees.
-QCoro::Task<> OfferToStartAfresh(BackupSync& sync, LauncherDialog& dialog) {
-    auto question = dialog.Ask(GetString(TextId::SyncTitle), GetString(TextId::SyncBackupDamaged),
-                               {GetString(TextId::SyncCancel), GetString(TextId::SyncStartAfresh)});
-    const int button = co_await question;
+/// What is damaged on the server can only be replaced, and only when the user agrees.
+QCoro::Task<> OfferToReplace(BackupSync& sync, LauncherDialog& dialog, QString question, SyncMode remedy) {
+    auto asking = dialog.Ask(GetString(TextId::SyncTitle), std::move(question),
+                             {GetString(TextId::SyncCancel), GetString(TextId::SyncStartAfresh)});
+    const int button = co_await asking;
     if (button == CancelButton)
         co_return;
-    auto upload = Watch(dialog, GetString(TextId::SyncUploading), sync.SyncSettings(SyncMode::UploadOverDamaged));
+    auto upload = Watch(dialog, GetString(TextId::SyncUploading), sync.SyncSettings(remedy));
     const QString result = co_await upload;
     auto telling = Tell(dialog, result);
     co_await telling;
@@ -64,8 +64,9 @@ QCoro::Task<> Transfer(BackupSync& sync, LauncherDialog& dialog) {
                         ? Watch(dialog, GetString(TextId::SyncDownloading), sync.SyncSettings(SyncMode::Download))
                         : Watch(dialog, GetString(TextId::SyncUploading), sync.SyncSettings(SyncMode::Upload));
     const QString result = co_await transfer;
-    auto next = sync.BackupIsDamaged() ? OfferToStartAfresh(sync, dialog)
-                                       : Tell(dialog, result.isEmpty() ? GetString(TextId::SyncNoBackup) : result);
+    const std::optional<SyncMode> remedy = sync.Remedy();
+    auto next = remedy ? OfferToReplace(sync, dialog, result, *remedy)
+                       : Tell(dialog, result.isEmpty() ? GetString(TextId::SyncNoBackup) : result);
     co_await next;
 }
 

@@ -179,6 +179,21 @@ TEST_F(FtpBackup, LeavesARestorableBackupWhereverAnUploadIsBrokenOff) {
     }
 }
 
+TEST_F(FtpBackup, UpdatesTheBackupOnAServerThatRenamesOnlyOntoFreeNamesWhateverItsRefusal) {
+    LogIn(m_sync);
+    Upload();
+    for (const int refusal : {550, 553}) {
+        m_server.RenameOntoFreeNamesOnly(true, refusal);
+        WriteFile(m_base / "SettingsVT5.xml", "changed before a refusal of " + std::to_string(refusal));
+        m_server.TakeRequests();
+        EXPECT_EQ(Upload(), Text(TextId::SyncDone)) << refusal;
+        EXPECT_THAT(m_server.TakeRequests(), testing::Contains("DELE SettingsVT5.xml")) << refusal;
+        EXPECT_EQ(BackedUpIn(m_remote), BackedUpIn(m_base.Path())) << refusal;
+        EXPECT_EQ(std::distance(fs::directory_iterator(m_remote), fs::directory_iterator()), 3) << refusal;
+        EXPECT_EQ(DownloadElsewhere(), BackedUpIn(m_base.Path())) << refusal;
+    }
+}
+
 TEST_F(FtpBackup, SendsNoFileAgainThatABrokenOffUploadHadStoredWhole) {
     LogIn(m_sync);
     for (const bool backupBefore : {false, true}) {
@@ -248,37 +263,80 @@ TEST_F(FtpBackup, LeavesLocalFilesAloneWhenADownloadGoesWrong) {
         WriteFile(m_remote / name, "hostile");
         return "<File Name='" + name + "' MD5='" + Md5(AsBytes("hostile")) + "'/>";
     };
-    const std::pair<const char*, std::function<void()>> mishaps[] = {
+    const std::string failed = Text(TextId::SyncFailed);
+    const std::string damaged = Text(TextId::SyncFileDamaged, {{"file", "SettingsVT5.xml"}});
+    const std::tuple<const char*, std::function<void()>, std::string> mishaps[] = {
         {"wrong password",
          [&] {
              SyncLogin{m_server.Host(), FtpPeer::User, "wrong"}.Store(m_base.Path());
-         }},
-        {"untrusted server", [&] { FtpPeer::TrustOnlyTheSystem(); }},
-        {"cut off", [&] { m_server.CutDownloadsOf("SettingsVT6.xml"); }},
-        {"corrupt", [&] { WriteFile(m_remote / "SettingsVT5.xml", "other bytes"); }},
-        {"missing", [&] { fs::remove(m_remote / "SettingsVT5.xml"); }},
+         },
+         failed},
+        {"untrusted server", [&] { FtpPeer::TrustOnlyTheSystem(); }, failed},
+        {"cut off", [&] { m_server.CutDownloadsOf("SettingsVT6.xml"); }, failed},
+        {"corrupt", [&] { WriteFile(m_remote / "SettingsVT5.xml", "other bytes"); }, damaged},
+        {"missing", [&] { fs::remove(m_remote / "SettingsVT5.xml"); }, damaged},
         {"hostile manifest",
          [&] {
              WriteFile(m_remote / "upload.xml", "<KelvaneSaves>" + listing("Backup.xml") + listing("bin/Kelvane.bin") +
                                                     listing("SettingsVT5/../notes.xml") +
                                                     listing("SettingsVT5&#10;DELE x.xml") + "</KelvaneSaves>");
-         }},
+         },
+         failed},
         {"digest that is a path",
          [&] {
              WriteFile(m_remote / "upload.xml",
                        "<KelvaneSaves><File Name='SettingsVT5.xml' MD5='/../../secret'/></KelvaneSaves>");
-         }},
+         },
+         damaged},
     };
-    for (const auto& [name, mishap] : mishaps) {
+    for (const auto& [name, mishap, told] : mishaps) {
         mishap();
         const Snapshot before = TakeSnapshot(m_base.Path());
-        EXPECT_EQ(Download(), Text(TextId::SyncFailed)) << name;
+        EXPECT_EQ(Download(), told) << name;
         EXPECT_EQ(TakeSnapshot(m_base.Path()), before) << name;
         m_server.CutDownloadsOf("");
         m_server.TrustAgain();
         LogIn(m_sync);
     }
     EXPECT_THAT(m_server.TakeRequests(), testing::Not(testing::Contains(HasSubstr(".."))));
+}
+
+TEST_F(FtpBackup, NamesAFileThatIsDamagedOnTheServerAndReplacesOnlyItWithThisComputersCopy) {
+    const std::pair<const char*, std::function<void(const fs::path&)>> damages[] = {
+        {"damaged", [](const fs::path& file) { WriteFile(file, Noise(fs::file_size(file), 7)); }},
+        {"cut short", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }},
+    };
+    LogIn(m_sync);
+    for (const auto& [damage, make] : damages) {
+        WriteFile(m_base / "KelvaneSavesVT5.bin", Noise(300'000, 8));
+        WriteFile(m_base / "SettingsVT5.xml", "settings");
+        WriteFile(m_base / "SettingsVT6.xml", "only on the server");
+        ASSERT_EQ(Upload(), Text(TextId::SyncDone));
+        make(m_remote / "KelvaneSavesVT5.bin");
+        WriteFile(m_base / "KelvaneSavesVT5.bin", "changed here");
+        WriteFile(m_base / "SettingsVT5.xml", "changed here too");
+        fs::remove(m_base / "SettingsVT6.xml");
+        const Snapshot here = TakeSnapshot(m_base.Path());
+
+        EXPECT_EQ(Download(), Text(TextId::SyncFileDamaged, {{"file", "KelvaneSavesVT5.bin"}})) << damage;
+        EXPECT_EQ(TakeSnapshot(m_base.Path()), here) << damage;
+        ASSERT_EQ(m_sync.Remedy(), SyncMode::ReplaceDamagedFile) << damage;
+        EXPECT_EQ(Awaited(m_sync.SyncSettings(SyncMode::ReplaceDamagedFile)), Text(TextId::SyncDone)) << damage;
+        EXPECT_EQ(m_sync.Remedy(), std::nullopt);
+        EXPECT_EQ(ReadText(m_remote / "KelvaneSavesVT5.bin"), "changed here") << damage;
+        EXPECT_EQ(ReadText(m_remote / "SettingsVT5.xml"), "settings") << damage;
+        EXPECT_EQ(ReadText(m_remote / "SettingsVT6.xml"), "only on the server") << damage;
+
+        EXPECT_EQ(Download(), Text(TextId::SyncDone)) << damage;
+        EXPECT_EQ(BackedUpIn(m_base.Path()), BackedUpIn(m_remote)) << damage;
+        EXPECT_EQ(ReadText(m_base / "KelvaneSavesVT5.bin"), "changed here") << damage;
+    }
+
+    WriteFile(m_remote / "KelvaneSavesVT5.bin", "damaged");
+    fs::remove(m_base / "KelvaneSavesVT5.bin");
+    EXPECT_EQ(Download(), Text(TextId::SyncFileDamagedNoCopy, {{"file", "KelvaneSavesVT5.bin"}}));
+    EXPECT_FALSE(fs::exists(m_base / "KelvaneSavesVT5.bin"));
+    EXPECT_EQ(m_sync.Remedy(), std::nullopt);
 }
 
 TEST_F(FtpBackup, FailsWhenTheServerKeepsOnlyPartOfAFile) {
