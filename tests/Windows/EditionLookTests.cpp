@@ -1,5 +1,6 @@
 // What a player sees of the VT2 and VTOK windows, measured on the running program: where things stand, what takes
 // the pointer and what is drawn over what.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -156,20 +157,42 @@ TEST_F(EditionLook, VT2SearchStrokeRunsOnWhereItsTilesMeet) {
     app.WaitFor("ic");
     app.WaitUntilGone("animGrid");
     app.Hover("packageDescription");
-    // Each column of the field, its ragged ends aside, holds some of the stroke: pixels darker than the paper
-    // above the stroke in the field's top row. A tile that ended in a cut left a gap of six columns at 300.
-    const QImage field = Desktop.Grab(app.WaitFor("search_input"));
+    // The field from past its placeholder to its right end, across the tiles' meeting at 300, with four rows of the
+    // paper above it. A tile that started dry left bare paper at 300; an end cap drawn from another part of the
+    // stroke broke its streaks at 540 and let the paper through at the end.
+    const QRect field = app.WaitFor("search_input");
     ASSERT_EQ(field.width(), 560);
+    constexpr int from = 250;
+    constexpr int above = 4;
+    const QImage shot =
+        Desktop.Grab(QRect(field.left() + from, field.top() - above, field.width() - from, field.height() + above));
+    const auto gray = [&](int x, int y) { return qGray(shot.pixel(x, y)); };
+    // How much the stroke darkens each column against the paper above it.
+    std::vector<int> stroke(shot.width());
+    for (int x = 0; x < shot.width(); ++x) {
+        int paper = 0;
+        for (int y = 0; y < above; ++y)
+            paper += gray(x, y);
+        for (int y = above; y < shot.height(); ++y)
+            stroke[x] += std::max(0, paper / above - gray(x, y));
+    }
+    std::vector<int> sorted = stroke;
+    std::ranges::sort(sorted);
+    const int usual = sorted[sorted.size() / 2];
     std::vector<int> bare;
-    for (int x = 10; x < field.width() - 10; ++x) {
-        const int paper = qGray(field.pixel(x, 0));
-        int stroke = 0;
-        for (int y = 0; y < field.height(); ++y)
-            stroke += qGray(field.pixel(x, y)) < paper - 8;
-        if (stroke < 2)
-            bare.push_back(x);
+    std::vector<int> seams;
+    for (int x = 0; x < shot.width(); ++x) {
+        if (stroke[x] < usual / 2)
+            bare.push_back(from + x);
+        // Along the streaks a column differs from the one before it by a shade or two.
+        int change = 0;
+        for (int y = above; x > 0 && y < shot.height(); ++y)
+            change += std::abs(gray(x, y) - gray(x - 1, y));
+        if (change > 3 * field.height())
+            seams.push_back(from + x);
     }
     EXPECT_THAT(bare, testing::IsEmpty());
+    EXPECT_THAT(seams, testing::IsEmpty());
 }
 
 TEST_F(EditionLook, VT6TitleStandsClearOfTheRuleUnderIt) {
