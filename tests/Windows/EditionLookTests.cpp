@@ -195,6 +195,19 @@ TEST_F(EditionLook, VT2SearchStrokeRunsOnWhereItsTilesMeet) {
     EXPECT_THAT(seams, testing::IsEmpty());
 }
 
+TEST_F(EditionLook, VT2AndVT3SearchPlaceholdersStandInTheMiddleOfTheirBoxes) {
+    Installed.AddSampleGames();
+    for (const char* edition : {"vt2", "vt3"}) {
+        auto& app = Start({QString("-game=") + edition});
+        app.WaitFor("ic");
+        const QRect box = app.WaitFor("search_input");
+        const QRect placeholder = app.WaitFor("search_input > placeholder");
+        // The typed text stands 6 lower; the placeholder once did too.
+        EXPECT_EQ(placeholder.center().y(), box.center().y()) << edition;
+        EXPECT_EQ(placeholder.left() - box.left(), 15) << edition;
+    }
+}
+
 TEST_F(EditionLook, VT6TitleStandsClearOfTheRuleUnderIt) {
     auto& app = Open("vt6");
     const QPoint origin = Origin(app);

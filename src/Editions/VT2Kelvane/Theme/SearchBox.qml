@@ -15,7 +15,9 @@ KVTextBox {
     height: 40
     leftPadding: 15
     rightPadding: 15
+    // The typed text stands a little low, the placeholder in the middle of the field.
     topPadding: 6
+    placeholderTop: 0
     color: "black"
     caretColor: "black"
     selectionColor: "#B3A889"
