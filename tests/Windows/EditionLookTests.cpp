@@ -208,6 +208,65 @@ TEST_F(EditionLook, VT2AndVT3SearchPlaceholdersStandInTheMiddleOfTheirBoxes) {
     }
 }
 
+/// The first row in which the pictures differ by more than the drifting clouds under the page make them, or -1.
+int FirstChangedRow(const QImage& before, const QImage& after) {
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            if (std::abs(qGray(before.pixel(x, y)) - qGray(after.pixel(x, y))) > 40)
+                return y;
+        }
+    }
+    return -1;
+}
+
+/// What the area shows once it has stopped changing: a picture in a description comes in after the text around it.
+QImage GrabAtRest(const Driver::Desktop& desktop, const QRect& area) {
+    QImage last = desktop.Grab(area);
+    int still = 0;
+    Driver::WaitUntil("the page to come to rest", [&] {
+        QImage now = desktop.Grab(area);
+        still = FirstChangedRow(last, now) < 0 ? still + 1 : 0;
+        last = std::move(now);
+        return still == 10;
+    });
+    return last;
+}
+
+TEST_F(EditionLook, VT2DescriptionStartsClearOfTheTitleOverIt) {
+    Installed.AddSampleGames();
+    AddSetting("VT2", "SnowEE", "0");
+    auto& app = Start({"-game=vt2"});
+    app.WaitFor("ic");
+    app.WaitUntilGone("animGrid");
+    app.Hover("packageDescription");
+    // The opened menu is what keeps the title low.
+    app.Click("expandButton");
+    app.WaitFor("ExpandMenu");
+    app.Hover("packageDescription");
+    const auto html = [&] { return app.Property("packageDescription > html", "html").toString(); };
+    Driver::WaitUntil("the button's help to go", [&] { return html().isEmpty(); });
+    // From the title's top into the description, across the description's width, while it shows nothing.
+    const QRect title = app.WaitFor("langEntryHeader");
+    const QRect description = app.WaitFor("packageDescription");
+    const QRect area(description.left(), title.top(), description.width(), description.top() + 60 - title.top());
+    const QImage empty = GrabAtRest(Desktop, area);
+    const auto isInk = [](QColor pixel) { return qGray(pixel.rgb()) < 60; };
+    const std::vector<QPoint> ink = PixelsWhere(empty, isInk);
+    ASSERT_GT(ink.size(), 1000U);
+    const int titleFoot = std::ranges::max(ink, {}, &QPoint::y).y();
+
+    // One description starts with a picture, the other with the caption over its picture.
+    for (const char* package : {"Clean Picture", "Clear Skies"}) {
+        app.Click("search_input");
+        app.Key("ctrl+a");
+        app.Type(package);
+        app.Hover(QString("ic > \"%1\"").arg(package));
+        Driver::WaitUntil(QString("the description of ") + package, [&] { return html().contains(package); });
+        const int first = FirstChangedRow(empty, GrabAtRest(Desktop, area));
+        EXPECT_GE(first - titleFoot - 1, 8) << package;
+    }
+}
+
 TEST_F(EditionLook, VT6TitleStandsClearOfTheRuleUnderIt) {
     auto& app = Open("vt6");
     const QPoint origin = Origin(app);
