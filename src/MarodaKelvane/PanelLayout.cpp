@@ -35,14 +35,15 @@ EditionRooms RoomsOf(GameType type) {
         case GameType::VT6:
             return {20, {{60, 780, 630, 740, 635}, {120, 725, 630, 685, 580}, {280, 560, 630, 520, 415}}};
         case GameType::VT2:
-            return {140, {{60, 790, 820, 760, 630}, {100, 750, 820, 720, 590}, {200, 640, 820, 600, 470}}};
+            return {140, {{60, 790, 820, 760, 617}, {100, 750, 820, 720, 577}, {200, 640, 820, 600, 457}}};
     }
     return RoomsOf(GameType::VT5);
 }
 
 PanelLayout Base(GameType type) {
+    // Vantrel 2's starts a clear gap below the feet of its title.
     if (type == GameType::VT2)
-        return {.DescriptionMargin = {0, 127, 140, 0}, .DescriptionWidth = 640, .DescriptionHeight = 720};
+        return {.DescriptionMargin = {0, 140, 140, 0}, .DescriptionWidth = 640, .DescriptionHeight = 707};
     return {.DescriptionMargin = {0, type == GameType::VT6 ? 100.0 : 90.0, 27, 0}};
 }
 

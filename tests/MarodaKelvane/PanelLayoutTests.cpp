@@ -26,7 +26,7 @@ TEST(PanelLayout, GivesTheDescriptionAndTheOptionsTheRoomOfEachEditionAndLayout)
         {GameType::VT6, PanelState::Layout::Base, 0, {0, 100, 27, 0}, 945, 725, false, {0, 560, 20, 0}, 280},
         {GameType::VT5, PanelState::Layout::Options, 2, {0, 90, 27, 0}, 945, 585, true, {0, 725, 27, 0}, 90},
         {GameType::VTSM, PanelState::Layout::Options, 7, {0, 90, 27, 0}, 945, 480, true, {0, 610, 27, 0}, 220},
-        {GameType::VT2, PanelState::Layout::Options, 1, {0, 127, 140, 0}, 640, 630, true, {0, 790, 140, 0}, 60},
+        {GameType::VT2, PanelState::Layout::Options, 1, {0, 140, 140, 0}, 640, 617, true, {0, 790, 140, 0}, 60},
         {GameType::VT4, PanelState::Layout::Options, 0, {0, 90, 27, 0}, 945, 725, true, {0, 630, 27, 0}, 200},
         {GameType::VT5, PanelState::Layout::FirstRun, 0, {0, 150, 40, 0}, 900, 260, false, {0, 620, 27, 0}, 200},
         {GameType::VT2, PanelState::Layout::FirstRun, 0, {0, 180, 140, 0}, 640, 290, false, {0, 640, 140, 0}, 200},

@@ -1,5 +1,6 @@
 // What a player sees of the VT2 and VTOK windows, measured on the running program: where things stand, what takes
 // the pointer and what is drawn over what.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -156,20 +157,114 @@ TEST_F(EditionLook, VT2SearchStrokeRunsOnWhereItsTilesMeet) {
     app.WaitFor("ic");
     app.WaitUntilGone("animGrid");
     app.Hover("packageDescription");
-    // Each column of the field, its ragged ends aside, holds some of the stroke: pixels darker than the paper
-    // above the stroke in the field's top row. A tile that ended in a cut left a gap of six columns at 300.
-    const QImage field = Desktop.Grab(app.WaitFor("search_input"));
+    // The field from past its placeholder to its right end, across the tiles' meeting at 300, with four rows of the
+    // paper above it. A tile that started dry left bare paper at 300; an end cap drawn from another part of the
+    // stroke broke its streaks at 540 and let the paper through at the end.
+    const QRect field = app.WaitFor("search_input");
     ASSERT_EQ(field.width(), 560);
+    constexpr int from = 250;
+    constexpr int above = 4;
+    const QImage shot =
+        Desktop.Grab(QRect(field.left() + from, field.top() - above, field.width() - from, field.height() + above));
+    const auto gray = [&](int x, int y) { return qGray(shot.pixel(x, y)); };
+    // How much the stroke darkens each column against the paper above it.
+    std::vector<int> stroke(shot.width());
+    for (int x = 0; x < shot.width(); ++x) {
+        int paper = 0;
+        for (int y = 0; y < above; ++y)
+            paper += gray(x, y);
+        for (int y = above; y < shot.height(); ++y)
+            stroke[x] += std::max(0, paper / above - gray(x, y));
+    }
+    std::vector<int> sorted = stroke;
+    std::ranges::sort(sorted);
+    const int usual = sorted[sorted.size() / 2];
     std::vector<int> bare;
-    for (int x = 10; x < field.width() - 10; ++x) {
-        const int paper = qGray(field.pixel(x, 0));
-        int stroke = 0;
-        for (int y = 0; y < field.height(); ++y)
-            stroke += qGray(field.pixel(x, y)) < paper - 8;
-        if (stroke < 2)
-            bare.push_back(x);
+    std::vector<int> seams;
+    for (int x = 0; x < shot.width(); ++x) {
+        if (stroke[x] < usual / 2)
+            bare.push_back(from + x);
+        // Along the streaks a column differs from the one before it by a shade or two.
+        int change = 0;
+        for (int y = above; x > 0 && y < shot.height(); ++y)
+            change += std::abs(gray(x, y) - gray(x - 1, y));
+        if (change > 3 * field.height())
+            seams.push_back(from + x);
     }
     EXPECT_THAT(bare, testing::IsEmpty());
+    EXPECT_THAT(seams, testing::IsEmpty());
+}
+
+TEST_F(EditionLook, VT2AndVT3SearchPlaceholdersStandInTheMiddleOfTheirBoxes) {
+    Installed.AddSampleGames();
+    for (const char* edition : {"vt2", "vt3"}) {
+        auto& app = Start({QString("-game=") + edition});
+        app.WaitFor("ic");
+        const QRect box = app.WaitFor("search_input");
+        const QRect placeholder = app.WaitFor("search_input > placeholder");
+        // The typed text stands 6 lower; the placeholder once did too.
+        EXPECT_EQ(placeholder.center().y(), box.center().y()) << edition;
+        EXPECT_EQ(placeholder.left() - box.left(), 15) << edition;
+    }
+}
+
+/// The first row in which the pictures differ by more than the drifting clouds under the page make them, or -1.
+int FirstChangedRow(const QImage& before, const QImage& after) {
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            if (std::abs(qGray(before.pixel(x, y)) - qGray(after.pixel(x, y))) > 40)
+                return y;
+        }
+    }
+    return -1;
+}
+
+/// What the area shows once it has stopped changing: a picture in a description comes in after the text around it.
+QImage GrabAtRest(const Driver::Desktop& desktop, const QRect& area) {
+    QImage last = desktop.Grab(area);
+    int still = 0;
+    Driver::WaitUntil("the page to come to rest", [&] {
+        QImage now = desktop.Grab(area);
+        still = FirstChangedRow(last, now) < 0 ? still + 1 : 0;
+        last = std::move(now);
+        return still == 10;
+    });
+    return last;
+}
+
+TEST_F(EditionLook, VT2DescriptionStartsClearOfTheTitleOverIt) {
+    Installed.AddSampleGames();
+    AddSetting("VT2", "SnowEE", "0");
+    auto& app = Start({"-game=vt2"});
+    app.WaitFor("ic");
+    app.WaitUntilGone("animGrid");
+    app.Hover("packageDescription");
+    // The opened menu is what keeps the title low.
+    app.Click("expandButton");
+    app.WaitFor("ExpandMenu");
+    app.Hover("packageDescription");
+    const auto html = [&] { return app.Property("packageDescription > html", "html").toString(); };
+    Driver::WaitUntil("the button's help to go", [&] { return html().isEmpty(); });
+    // From the title's top into the description, across the description's width, while it shows nothing.
+    const QRect title = app.WaitFor("langEntryHeader");
+    const QRect description = app.WaitFor("packageDescription");
+    const QRect area(description.left(), title.top(), description.width(), description.top() + 60 - title.top());
+    const QImage empty = GrabAtRest(Desktop, area);
+    const auto isInk = [](QColor pixel) { return qGray(pixel.rgb()) < 60; };
+    const std::vector<QPoint> ink = PixelsWhere(empty, isInk);
+    ASSERT_GT(ink.size(), 1000U);
+    const int titleFoot = std::ranges::max(ink, {}, &QPoint::y).y();
+
+    // One description starts with a picture, the other with the caption over its picture.
+    for (const char* package : {"Clean Picture", "Clear Skies"}) {
+        app.Click("search_input");
+        app.Key("ctrl+a");
+        app.Type(package);
+        app.Hover(QString("ic > \"%1\"").arg(package));
+        Driver::WaitUntil(QString("the description of ") + package, [&] { return html().contains(package); });
+        const int first = FirstChangedRow(empty, GrabAtRest(Desktop, area));
+        EXPECT_GE(first - titleFoot - 1, 8) << package;
+    }
 }
 
 TEST_F(EditionLook, VT6TitleStandsClearOfTheRuleUnderIt) {

@@ -10,12 +10,13 @@ KelvaneWindow {
     readonly property int layoutMode: panels ? panels.layout : PanelState.Base
     readonly property int optionCount: main ? main.optionRows.count : 0
     // Where the description and the options stand on the page, by what the right-hand column shows and how many
-    // options there are. Help pages stay on the page too.
+    // options there are. Help pages stay on the page too. The description starts a clear gap below the feet of the
+    // title, which stands low enough to show whole under the opened menu.
     readonly property var column: layoutMode === PanelState.FirstRun ? {descTop: 180, descHeight: 290}
-        : layoutMode !== PanelState.Options ? {descTop: 127, descHeight: layoutMode === PanelState.Wiki ? 660 : 720}
-        : optionCount === 1 ? {descTop: 127, descHeight: 630, optionsTop: 790, optionsHeight: 60, headerTop: 760}
-        : optionCount === 2 ? {descTop: 127, descHeight: 590, optionsTop: 750, optionsHeight: 100, headerTop: 720}
-        : {descTop: 127, descHeight: 470, optionsTop: 640, optionsHeight: 200, headerTop: 600}
+        : layoutMode !== PanelState.Options ? {descTop: 140, descHeight: layoutMode === PanelState.Wiki ? 647 : 707}
+        : optionCount === 1 ? {descTop: 140, descHeight: 617, optionsTop: 790, optionsHeight: 60, headerTop: 760}
+        : optionCount === 2 ? {descTop: 140, descHeight: 577, optionsTop: 750, optionsHeight: 100, headerTop: 720}
+        : {descTop: 140, descHeight: 457, optionsTop: 640, optionsHeight: 200, headerTop: 600}
 
     objectName: "mainWindow"
     title: "Vantrel 2 Kelvane"

@@ -10,6 +10,9 @@ T.TextField {
     property color caretColor: color
     // Where the placeholder starts, when a theme sets it apart from the typed text.
     property real placeholderIndent: leftPadding
+    // Where the placeholder's room starts from the top, when a theme centres it on the whole field and not on the
+    // typed text's room.
+    property real placeholderTop: topPadding
 
     implicitWidth: Math.max(implicitBackgroundWidth, contentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight, contentHeight + topPadding + bottomPadding)
@@ -27,7 +30,7 @@ T.TextField {
 
     TextBlock {
         objectName: "placeholder"
-        Place.margin: [box.placeholderIndent, box.topPadding, box.rightPadding, box.bottomPadding]
+        Place.margin: [box.placeholderIndent, box.placeholderTop, box.rightPadding, box.bottomPadding]
         visible: !box.hasText && box.preeditText === ""
         text: box.placeholderText
         color: box.placeholderTextColor

@@ -27,12 +27,13 @@ def bristles(width, height, seed):
     return noise(width, height, seed, 7, 1.5, 0.8, 28)
 
 
-def brush_stroke(width, height, seed, runs_on=False):
-    """The opacity of one broad stroke that runs dry towards its ends, or only towards its left one when it `runs_on`
-    past the right edge, where a mirrored copy of it carries on."""
+def brush_stroke(width, height, seed, endless=False):
+    """The opacity of one broad stroke that runs dry towards its ends, or of a length of one without ends when it is
+    `endless`: its bristles tile, so that copies laid end to end run on as one stroke."""
     x, y = pixels(width, height)
-    ends = x if runs_on else np.minimum(x, width - x)
-    body = np.minimum(np.minimum(y, height - y) / (height * 0.13), ends / (width * 0.045))
+    body = np.minimum(y, height - y) / (height * 0.13)
+    if not endless:
+        body = np.minimum(body, np.minimum(x, width - x) / (width * 0.045))
     return smoothstep(0.75, 1.15, body + bristles(width, height, seed).clip(-2, 2) * 0.34)
 
 

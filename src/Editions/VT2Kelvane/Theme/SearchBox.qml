@@ -15,7 +15,9 @@ KVTextBox {
     height: 40
     leftPadding: 15
     rightPadding: 15
+    // The typed text stands a little low, the placeholder in the middle of the field.
     topPadding: 6
+    placeholderTop: 0
     color: "black"
     caretColor: "black"
     selectionColor: "#B3A889"
@@ -26,48 +28,23 @@ KVTextBox {
     font.weight: Font.Medium
     placeholderText: tag
 
-    // The stroke repeats along the field from its left edge, each tile starting where the one before it ends (the
-    // picture thins out at its right end into the bristles of its start, so that the tiles run on as one stroke); it
-    // ends in the ragged edge with which it starts, turned round, and not in a straight cut.
+    // The stroke in tiles of 300 × 40, laid from the field's left edge to its right, where the last one is cut. The
+    // picture's bristles run on from its right end into its left, so the tiles read as one stroke.
     background: Item {
-        readonly property int capWidth: 20
+        clip: true
 
-        Item {
-            width: parent.width - parent.capWidth
-            height: parent.height
-            clip: true
+        Repeater {
+            model: Math.ceil(box.width / 300)
 
-            Repeater {
-                model: Math.ceil(box.width / 300)
+            Picture {
+                required property int index
 
-                Stroke {
-                    required property int index
-
-                    x: index * 300
-                }
+                x: index * 300
+                width: 300
+                height: 40
+                alignment: Qt.AlignHCenter | Qt.AlignBottom
+                source: Theme2.texture("brush_stroke.png")
             }
         }
-
-        Item {
-            x: parent.width - parent.capWidth
-            width: parent.capWidth
-            height: parent.height
-            clip: true
-
-            Stroke {
-                x: parent.width - width
-                transform: Scale {
-                    origin.x: 150
-                    xScale: -1
-                }
-            }
-        }
-    }
-
-    component Stroke: Picture {
-        width: 300
-        height: 40
-        alignment: Qt.AlignHCenter | Qt.AlignBottom
-        source: Theme2.texture("brush_stroke.png")
     }
 }

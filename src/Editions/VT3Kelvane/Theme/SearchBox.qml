@@ -14,7 +14,9 @@ KVTextBox {
     height: 40
     leftPadding: 15
     rightPadding: 15
+    // The typed text stands a little low, the placeholder in the middle of the field.
     topPadding: 6
+    placeholderTop: 0
     color: "white"
     caretColor: "#B8C7CF"
     placeholderTextColor: Theme3.mainColor

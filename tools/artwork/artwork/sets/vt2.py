@@ -154,9 +154,9 @@ def ink_blot():
     return tinted(marks.torn(21 - np.hypot(x - 40, y - 40), 3, 35), INK)
 
 
-def wash(width, height, seed, runs_on=False):
+def wash(width, height, seed, endless=False):
     """Thin enough to read black text on."""
-    stroke = marks.brush_stroke(width, height, seed, runs_on)
+    stroke = marks.brush_stroke(width, height, seed, endless)
     return stroke * (0.3 + 0.04 * marks.bristles(width, height, seed + 1))
 
 
@@ -187,8 +187,8 @@ def pictures():
         "Textures/pc_arrow.png": partial(pen_arrow, 100),
         "Textures/slider_arrow.png": partial(pen_arrow, 60),
         "Textures/slider_knob.png": ink_blot,
-        # A text field lays it end to end, every second one mirrored: one stroke across the field.
-        "Textures/brush_stroke.png": lambda: tinted(wash(300, 40, 36, runs_on=True), STAIN),
+        # A text field lays it end to end from its left edge to its right: one stroke across the field.
+        "Textures/brush_stroke.png": lambda: tinted(wash(300, 40, 36, endless=True), STAIN),
         "Textures/brush_stroke_.png": lambda: tinted(wash(320, 33, 38)[:, 32:288].T, STAIN),
         "Loading/loading_symbol.png": loading_symbol,
     }
