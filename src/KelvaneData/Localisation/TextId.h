@@ -159,6 +159,7 @@ enum class TextId {
     PackFailedOtherwise = 10131,
     PackRefused = 10164,  ///< when it stopped before anything of the game had changed
     PackRefusedOtherwise = 10165,
+    PackRefusedNoRoom = 10321,
     ReplaceFailed = 98722,
 
     // What failed in an install: the last part of ":failure:"
@@ -172,6 +173,7 @@ enum class TextId {
     FailureEncrypted = 10141,
     FailureUnreadMethod = 10142,
     FailureUnknownMethod = 10143,
+    FailureNoRoom = 10320,
 
     // Restoring the game
     RestoreTitle = 27583,

@@ -22,8 +22,34 @@ LoadingDialogTexts PackingTexts() {
             GetString(TextId::CancellingTitle), GetString(TextId::Cancelling)};
 }
 
+/// "1530 MiB", "12 GiB": whole numbers, which read alike in every language. A need is rounded up, room down, so that
+/// a need that does not fit never reads as one that does.
+QString DataSize(std::uint64_t bytes, bool roundUp) {
+    constexpr std::uint64_t MiB = 1 << 20;
+    std::uint64_t unit = MiB;
+    QString name = "MiB";
+    for (const char* larger : {"GiB", "TiB", "PiB"}) {
+        if (bytes < 10'000 * unit)
+            break;
+        unit *= 1024;
+        name = larger;
+    }
+    return QString::number((bytes + (roundUp ? unit - 1 : 0)) / unit) + " " + name;
+}
+
+/// "big.a3: the selected packages need 4 TiB on the disk of /games/Vantrel 5/data_final/pc, which has 61 GiB free"
+QString NoRoomText(const PackFailure& failure, const DiskShortage& shortage) {
+    const QString reason = GetString(TextId::FailureNoRoom, {{"needed", DataSize(shortage.Needed, true)},
+                                                             {"free", DataSize(shortage.Free, false)},
+                                                             {"folder", ToQString(failure.File)}});
+    return failure.Package.empty() ? reason : ToQString(failure.Package) + ": " + reason;
+}
+
 /// "broken.a3: m/a.bin: its data is damaged", and what the player can do about it.
-std::pair<TextId, LangRepl> FailureMessage(const PackFailure& failure, bool gameChanged) {
+std::pair<TextId, LangRepl> FailureMessage(const PackOutcome& outcome) {
+    const PackFailure& failure = outcome.Failure;
+    if (failure.Reason == FailureReason::NoRoom)
+        return {TextId::PackRefusedNoRoom, {{"failure", NoRoomText(failure, outcome.Shortage)}}};
     static const std::map<FailureReason, TextId> reasons{
         {FailureReason::Damaged, TextId::FailureDamaged},
         {FailureReason::DiskFull, TextId::FailureDiskFull},
@@ -49,10 +75,10 @@ std::pair<TextId, LangRepl> FailureMessage(const PackFailure& failure, bool game
 
     const bool onTheDisk = failure.Reason == FailureReason::DiskFull || failure.Reason == FailureReason::NotWritable;
     const bool byPackage = !onTheDisk && reason != reasons.end();
-    const TextId advice = !gameChanged ? (byPackage ? TextId::PackRefused : TextId::PackRefusedOtherwise)
-                          : onTheDisk  ? TextId::PackFailed
-                          : byPackage  ? TextId::PackFailedByPackage
-                                       : TextId::PackFailedOtherwise;
+    const TextId advice = !outcome.GameChanged ? (byPackage ? TextId::PackRefused : TextId::PackRefusedOtherwise)
+                          : onTheDisk          ? TextId::PackFailed
+                          : byPackage          ? TextId::PackFailedByPackage
+                                               : TextId::PackFailedOtherwise;
     return {advice, {{"failure", parts.join(": ")}}};
 }
 
@@ -78,7 +104,7 @@ std::optional<QCoro::Task<bool>> ShowOutcome(const PackOutcome& outcome, Dialogs
                                    {{"missing", MissingFilesList(outcome.MissingFiles)}});
         case PackResult::Cancelled: return dialogs.Message(TextId::PackCancelledTitle, TextId::PackCancelled);
         case PackResult::Failed: {
-            const auto [text, failure] = FailureMessage(outcome.Failure, outcome.GameChanged);
+            const auto [text, failure] = FailureMessage(outcome);
             return dialogs.Message(TextId::ErrorTitle, text, failure);
         }
         case PackResult::DuplicateId:

@@ -5,6 +5,7 @@
 #include "KelvaneDataCore/Foundation/Parallel.h"
 #include "KelvaneDataCore/Game/NameHash.h"
 #include "KelvaneDataCore/Game/VT4PatchFix.h"
+#include "KelvaneDataCore/Packages/PrepackedIndex.h"
 
 namespace KelvaneDataCore {
 namespace {
@@ -80,6 +81,14 @@ std::shared_ptr<OpenPackage> FileSources::Open(const Package& package) {
         m_packages.emplace(name, new OpenPackage{PackageArchive::LoadArchive(package.LoadData, m_baseDir, m_secrets)});
     }
     return m_packages.at(name);
+}
+
+std::uint64_t FileSources::StatedSize(const PackageFile& file) {
+    const FileSource source = Find(file);
+    if (!file.Prepacked)
+        return source.Size();
+    const auto turn = source.m_package->TakeTurn();
+    return PrepackedIndex::Load(source.m_package->Archive, file).Extent();
 }
 
 void FileSources::ForEachBatch(const std::vector<const PackageFile*>& files,

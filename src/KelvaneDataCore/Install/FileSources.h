@@ -54,6 +54,9 @@ public:
 
     std::shared_ptr<OpenPackage> Open(const Package& package);
 
+    /// What installing `file` adds to its archive or the game folder, as the package or the game's index states it.
+    std::uint64_t StatedSize(const PackageFile& file);
+
     /// Hands over the sources of `files` in order, in batches that keep only a few packages open at a time.
     void ForEachBatch(const std::vector<const PackageFile*>& files,
                       const std::function<void(const std::vector<FileSource>&)>& handle);

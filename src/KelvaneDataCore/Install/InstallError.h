@@ -18,6 +18,14 @@ public:
     const PackFailure Failure;
 };
 
+/// An install refused for a disk that lacks room, before it wrote anything.
+class NoRoomError : public InstallError {
+public:
+    NoRoomError(PackFailure failure, DiskShortage shortage) : InstallError(std::move(failure)), Shortage(shortage) {}
+
+    const DiskShortage Shortage;
+};
+
 /// What the player can be told of any error.
 PackFailure FailureOf(const std::exception& error);
 

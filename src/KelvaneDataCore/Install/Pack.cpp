@@ -11,6 +11,7 @@
 #include "KelvaneDataCore/Game/VT4PatchFix.h"
 #include "KelvaneDataCore/Install/ArchiveRun.h"
 #include "KelvaneDataCore/Install/BinaryWorker.h"
+#include "KelvaneDataCore/Install/DiskRoom.h"
 #include "KelvaneDataCore/Install/InstallError.h"
 #include "KelvaneDataCore/Install/Restore.h"
 #include "KelvaneDataCore/Packages/InstalledPackages.h"
@@ -65,6 +66,7 @@ void EnsurePackagesUnchanged(const PackageSet& packages) {
 bool ChangeGame(PackRun& run, bool& changed) {
     const Game& game = run.Game;
     BinaryWorker binaries(run);  // a target that is refused leaves the game as it was
+    EnsureRoomFor(run);
     changed = true;
     InstalledPackages::Delete(game);
     WriteInstallState(game.Root(), InstallState::Started);
@@ -130,7 +132,11 @@ PackOutcome Pack(PackageSet& packages, const Game& game, const PackOptions& opti
     } catch (const std::exception& error) {
         Logging::WriteCaught("", error);
         Logging::Write("Packages weren't installed.");
-        return {.Result = PackResult::Failed, .Failure = FailureOf(error), .GameChanged = changed};
+        const auto* noRoom = dynamic_cast<const NoRoomError*>(&error);
+        return {.Result = PackResult::Failed,
+                .Failure = FailureOf(error),
+                .Shortage = noRoom ? noRoom->Shortage : DiskShortage(),
+                .GameChanged = changed};
     }
 }
 

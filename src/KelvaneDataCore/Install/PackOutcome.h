@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -23,6 +24,7 @@ enum class FailureReason {
     Other,
     Damaged,  ///< a package's data, or the game's, is not what its format demands
     DiskFull,
+    NoRoom,  ///< refused before it began: a disk that it writes to lacks room for what the packages state
     NotWritable,
     MissingFile,     ///< the package lacks a file that it installs
     NotAllowed,      ///< a package names a place that it must not write
@@ -47,6 +49,14 @@ struct PackFailure {
     bool operator==(const PackFailure&) const = default;
 };
 
+/// A disk that lacks room for what an install is to write there.
+struct DiskShortage {
+    std::uint64_t Needed = 0;  ///< with a margin
+    std::uint64_t Free = 0;
+
+    bool operator==(const DiskShortage&) const = default;
+};
+
 /// A file that a package lists and does not hold.
 struct MissingFile {
     std::string Package;  ///< its file name
@@ -69,6 +79,8 @@ struct PackOutcome {
     std::optional<ReplaceFailure> LastFailure;
     /// With Failed.
     PackFailure Failure;
+    /// With Failed for NoRoom: on the disk of the folder that Failure.File names.
+    DiskShortage Shortage;
     /// With Failed: false when it stopped before it had changed anything of the game.
     bool GameChanged = true;
 };

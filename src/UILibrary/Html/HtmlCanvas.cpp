@@ -4,6 +4,7 @@
 #include <QImageReader>
 #include <QPainterPath>
 #include <algorithm>
+#include <climits>
 
 #include "UILibrary/Html/HtmlElements.h"
 
@@ -103,6 +104,10 @@ QRect RectOf(const litehtml::position& position) {
     return {QPoint(near(left), near(top)), QPoint(near(left + position.width - 1), near(top + position.height - 1))};
 }
 
+int Coordinate(std::int64_t sum) {
+    return static_cast<int>(std::clamp<std::int64_t>(sum, INT_MIN, INT_MAX));
+}
+
 HtmlCanvas::HtmlCanvas(Look look, PictureFolder pictures, QSize viewport)
     : m_look(std::move(look)),
       m_defaultFamily(m_look.Font.family().toStdString()),
@@ -141,7 +146,7 @@ litehtml::uint_ptr HtmlCanvas::create_font(const char* faceName, int size, int w
     if (std::ranges::none_of(families, [](const QString& family) { return generic.contains(family.toLower()); }))
         families.append(m_look.Font.family());
     font.setFamilies(families);
-    font.setPixelSize(std::max(1, size));
+    font.setPixelSize(std::clamp(size, 1, MostFontPixels));
     font.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 1, 1000)));
     font.setItalic(italic == litehtml::fontStyleItalic);
     font.setUnderline(decoration & litehtml::font_decoration_underline);
@@ -175,7 +180,8 @@ void HtmlCanvas::draw_text(litehtml::uint_ptr hdc, const char* text, litehtml::u
     QPainter& painter = PainterOf(hdc);
     painter.setFont(face.Font);
     painter.setPen(ColorOf(color));
-    painter.drawText(QPoint(pos.x, m_markerBaseline.value_or(pos.y + face.Metrics.ascent())), QString::fromUtf8(text));
+    painter.drawText(QPoint(pos.x, m_markerBaseline.value_or(Coordinate(std::int64_t{pos.y} + face.Metrics.ascent()))),
+                     QString::fromUtf8(text));
 }
 
 int HtmlCanvas::pt_to_px(int pt) const {

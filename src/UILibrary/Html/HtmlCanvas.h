@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -20,6 +21,14 @@ namespace UILibrary {
 /// A box of a layout as a rectangle. A stranger's sizes can put a box anywhere an int reaches, where its far edge
 /// no longer does: this one is held near the page.
 QRect RectOf(const litehtml::position& position);
+
+/// More than any window shows of one box: a stranger's lengths are held to it where they enter a layout.
+inline constexpr int MostPixels = 1 << 14;
+/// The largest face that a window draws.
+inline constexpr int MostFontPixels = 512;
+
+/// A coordinate summed from parts that a stranger's sizes can take to the ends of an int, held inside one.
+int Coordinate(std::int64_t sum);
 
 /// Thrown out of a layout that is no longer wanted, or that takes too long.
 struct LayoutStopped {};

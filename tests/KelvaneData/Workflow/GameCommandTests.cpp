@@ -46,6 +46,27 @@ Bytes WithMethod(Bytes zip, std::string_view name, std::uint16_t method) {
     return zip;
 }
 
+/// The zip archive, made with ZIP64 fields, with the size of the entry `name` stated as `size` in its local header and
+/// its directory alike, as a package made to fill a disk would state it.
+Bytes StatingSize(Bytes zip, const std::string& name, std::uint64_t size) {
+    const auto read16 = [&](std::size_t at) { return std::uint16_t(zip[at] | zip[at + 1] << 8); };
+    const std::string_view text = AsText(zip);
+    struct Header {
+        const char* Signature;
+        std::size_t NameLength, Name;
+    };
+    for (const auto& [signature, nameLengthAt, nameAt] : {Header{"PK\3\4", 26, 30}, Header{"PK\1\2", 28, 46}}) {
+        std::size_t header = text.find(signature);
+        while (text.substr(header + nameAt, name.size()) != name)
+            header = text.find(signature, header + 1);
+        std::size_t extra = header + nameAt + read16(header + nameLengthAt);
+        while (read16(extra) != 1)
+            extra += 4 + read16(extra + 2);
+        std::memcpy(&zip[extra + 4], &size, sizeof size);
+    }
+    return zip;
+}
+
 }  // namespace
 
 TEST(SteamLibraries, AnExactNameInALaterLibraryWins) {
@@ -127,6 +148,41 @@ TEST_F(GameCommands, AnInstallRefusedBeforeItBeginsSaysSoAndLeavesTheInstalledGa
         for (const std::string& name : packages)
             Click(name);
     }
+}
+
+TEST_F(GameCommands, AnInstallThatADiskHasNoRoomForIsRefusedBeforeItWritesAndAnotherOneGoesIn) {
+    AddPackage("sun.a3", FilePackage("Sun", "sun.xml"));
+    const Bytes vast =
+        FilePackage("Vast", "vast.xbt", {}, std::string(100'000, 'v')).WrittenBy("zip -q -r -fz -Z bzip2 ../out.bin .");
+    WriteFile(Sample.PackagesFolder() / "vast.a3", StatingSize(vast, "file.txt", std::uint64_t{1} << 50));
+    const std::string dataFolder = Sample.Game.PatchFatPath.parent_path().string();
+    const Snapshot shipped = TakeSnapshot(Sample.Game.Root());
+
+    for (const std::string language : {"en", "de"}) {
+        Start({"-language=" + language});
+        if (language == "en")
+            Click("Vast");  // and the selection is kept for the next start
+        Run(Main->Packing.Pack());
+        const std::vector<std::string> messages = User.TakeMessages();
+        ASSERT_THAT(messages, SizeIs(1));
+        // A petabyte and the margin, against whatever this disk has free.
+        const std::string failure =
+            "vast.a3: " +
+            Text(TextId::FailureNoRoom,
+                 {{"needed", "1057 TiB"}, {"folder", QString::fromStdString(dataFolder)}, {"free", "FREE"}});
+        const std::string expected = Text(TextId::PackRefusedNoRoom, {{"failure", QString::fromStdString(failure)}});
+        const std::size_t free = expected.find("FREE");
+        EXPECT_EQ(messages[0].substr(0, free), expected.substr(0, free)) << language;
+        EXPECT_THAT(messages[0].substr(free), MatchesRegex("[0-9]+ [MGT]iB" + expected.substr(free + 4))) << language;
+        EXPECT_EQ(TakeSnapshot(Sample.Game.Root()), shipped);
+    }
+    EXPECT_THAT(User.TakeMessages(), IsEmpty());
+    EXPECT_THAT(Text(TextId::PackRefusedNoRoom), HasSubstr("Es wurde nichts installiert"));
+
+    Click("Vast");
+    Click("Sun");
+    Run(Main->Packing.Pack());
+    EXPECT_THAT(User.TakeMessages(), ElementsAre(Text(TextId::Packed)));
 }
 
 TEST_F(GameCommands, AnInstallWithoutTheFilesThatAPackageLacksNamesThem) {

@@ -130,7 +130,7 @@ TEST_F(PackBinaries, BacksUpAFileThatIsWrittenTwiceOnlyAsTheGameHadIt) {
     EXPECT_FALSE(fs::exists(Sample.Root() / "added.txt.plevBak"));
 }
 
-TEST_F(PackBinaries, NamesTheGameFileAndItsPackageWhenTheDiskIsFull) {
+TEST_F(PackBinaries, RefusesBeforeItWritesAFileThatItsDiskHasNoRoomForAndNamesItsPackage) {
     fs::create_directory(Sample.Root() / "full");
     Shipped = TakeSnapshot(Sample.Root());
     Bytes large(256 << 10);
@@ -148,10 +148,12 @@ TEST_F(PackBinaries, NamesTheGameFileAndItsPackageWhenTheDiskIsFull) {
         outcome = Sample.Core.Pack(false);
     }
     EXPECT_EQ(outcome.Result, Failed);
-    EXPECT_THAT(outcome.Failure, testing::FieldsAre("Large.a3", "full/large.bin", FailureReason::DiskFull,
-                                                    HasSubstr("No space left on device"), ""));
-    EXPECT_THAT(outcome.Failure.Detail, testing::Not(HasSubstr(".kvtmp")));
-    EXPECT_THAT(Log.Text(), HasSubstr("Large.a3 > full/large.bin: Cannot write "));
+    EXPECT_THAT(outcome.Failure, testing::FieldsAre("Large.a3", (Sample.Root() / "full").string(),
+                                                    FailureReason::NoRoom, HasSubstr("lacks room"), ""));
+    EXPECT_FALSE(outcome.GameChanged);
+    EXPECT_GT(outcome.Shortage.Needed, large.size());
+    EXPECT_LE(outcome.Shortage.Free, 64u << 10);
+    EXPECT_EQ(TakeSnapshot(Sample.Root()), Shipped);
 }
 
 TEST_F(PackBinaries, DoesNotTakeAMissingSourceForAnEmptyFile) {

@@ -1,5 +1,6 @@
 #include "KelvaneDataCore/Packages/Descriptors/FileLists.h"
 
+#include "KelvaneDataCore/Foundation/ContainedPath.h"
 #include "KelvaneDataCore/Game/NameHash.h"
 #include "KelvaneDataCore/Packages/Descriptors/FileRouting.h"
 #include "KelvaneDataCore/Packages/Descriptors/FolderStructure.h"
@@ -9,6 +10,15 @@ namespace {
 
 bool HasPlaceholder(std::string_view path) {
     return path.find('{') != std::string_view::npos && path.find('}') != std::string_view::npos;
+}
+
+/// A Source or SourcePath: a path inside the package, or in a game archive, that must not climb out of it. Throws
+/// UnsafePathError.
+std::string ReadSourcePath(const KVXElement& parent, const char* name) {
+    std::string path = ToGamePath(parent.RequiredElement(name).Value());
+    if (!path.empty())
+        ContainedPath::Parse(path);
+    return path;
 }
 
 void ReadHdUse(const KVXElement& element, PackageFile& file, const GameProfile& game) {
@@ -28,7 +38,7 @@ OptionBinding ReadPairOption(const KVXElement& pair) {
 }
 
 void ReadPair(const DescriptorSource& source, const KVXElement& pair, Package& package) {
-    PackageFile file{ReadPairOption(pair), ToGamePath(pair.RequiredElement("Source").Value())};
+    PackageFile file{ReadPairOption(pair), ReadSourcePath(pair, "Source")};
     file.ToDatFile = ReadToDatFiles(pair, source.Game);
     const bool prepackedHd = ReadFlag(pair, "PrepackedHD");
     if (prepackedHd)
@@ -51,7 +61,7 @@ void ReadPair(const DescriptorSource& source, const KVXElement& pair, Package& p
 }
 
 void ReadDirectory(const DescriptorSource& source, const KVXElement& directory, Package& package) {
-    const std::string sourcePath = ToGamePath(directory.RequiredElement("SourcePath").Value());
+    const std::string sourcePath = ReadSourcePath(directory, "SourcePath");
     const std::string targetPath = ToGamePath(directory.RequiredElement("TargetPath").Value());
     source.Log("Processing directory " + sourcePath);
     if (!sourcePath.ends_with('\\') || !targetPath.ends_with('\\')) {
