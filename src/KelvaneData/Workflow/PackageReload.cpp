@@ -32,7 +32,8 @@ QCoro::Task<> ReportForAnotherGame(Dialogs& dialogs, const std::vector<std::stri
     co_await dialogs.Message(TextId::ErrorTitle, TextId::PackagesForAnotherGame, names);
 }
 
-/// "Broken.a3: its data is damaged (...)", a line for each, with the log's reason in English where it has no text.
+/// "Broken.a3: its data is damaged (...)", a line for each. The log's reason is in English, so each language says
+/// whether its lines carry it.
 QCoro::Task<> ReportFailed(Dialogs& dialogs, const std::vector<LoadFailure>& failures) {
     if (failures.empty())
         co_return;
@@ -45,11 +46,11 @@ QCoro::Task<> ReportFailed(Dialogs& dialogs, const std::vector<LoadFailure>& fai
     QStringList lines;
     for (const LoadFailure& failure : failures) {
         const auto reason = reasons.find(failure.Reason);
-        const QString detail = ToQString(failure.Detail);
         const QString said = failure.Reason == LoadFailureReason::UnreadMethod ? UnreadMethodText(failure.Method)
                              : reason != reasons.end()                         ? GetString(reason->second)
-                                                                               : QString();
-        lines.append(ToQString(failure.FileName) + ": " + (said.isEmpty() ? detail : said + " (" + detail + ")"));
+                                                                               : GetString(TextId::LoadFailureOther);
+        lines.append(ToQString(failure.FileName) + ": " +
+                     GetString(TextId::LoadFailureLine, {{"reason", said}, {"detail", ToQString(failure.Detail)}}));
     }
     const LangRepl texts{{"errorPackages", DialogList(lines)}, {"log", ToQString(Logging::LogFile().string())}};
     co_await dialogs.Message(TextId::ErrorTitle, TextId::PackagesFailedToLoad, texts);

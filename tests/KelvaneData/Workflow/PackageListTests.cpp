@@ -102,6 +102,16 @@ TEST_F(PackageListing, NamesTheFilesThatDidNotLoadAndWhy) {
     EXPECT_TRUE(Main->List.HasNoPackages());
 }
 
+TEST_F(PackageListing, NamesTheFilesThatDidNotLoadInThePlayersLanguageOnly) {
+    WriteFile(Sample.PackagesFolder() / "broken.a3", "no archive");
+    Start({"-language=de"});
+
+    const std::vector<std::string> messages = User.TakeMessages();
+    ASSERT_THAT(messages, SizeIs(1));
+    EXPECT_THAT(messages[0], EndsWith("\nbroken.a3: " + Text(TextId::FailureDamaged)));
+    EXPECT_THAT(messages[0], HasSubstr("die Daten sind"));
+}
+
 TEST_F(PackageListing, LeavesOutAZipMadeToHurtAndNamesIt) {
     const Bytes zip = FilePackage("Forged", "forged.txt")
                           .File("file.txu", "other")
