@@ -187,6 +187,8 @@ enum class TextId {
     // Presets
     PresetTitle = 90175,
     PresetSaveButton = 10140,
+    PresetFilterName = 10372,
+    PresetSuggestedName = 10373,
     PresetExported = 44820,
     PresetNotExported = 10103,
     PresetMalformed = 10104,
