@@ -100,7 +100,6 @@ enum class TextId {
     LoadingPackagesTitle = 75890,
     LoadingPackages = 50970,
     PackagesFailedToLoad = 81029,
-    LoadFailureLine = 10370,
     LoadFailureOther = 10371,
     LoadFailureUnsafePath = 10161,
     LoadFailureUnreadable = 10162,

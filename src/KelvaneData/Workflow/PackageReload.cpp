@@ -32,8 +32,7 @@ QCoro::Task<> ReportForAnotherGame(Dialogs& dialogs, const std::vector<std::stri
     co_await dialogs.Message(TextId::ErrorTitle, TextId::PackagesForAnotherGame, names);
 }
 
-/// "Broken.a3: its data is damaged (...)", a line for each. The log's reason is in English, so each language says
-/// whether its lines carry it.
+/// "Broken.a3: its data is damaged", a line for each, in the player's language; the log has the reason in detail.
 QCoro::Task<> ReportFailed(Dialogs& dialogs, const std::vector<LoadFailure>& failures) {
     if (failures.empty())
         co_return;
@@ -49,8 +48,7 @@ QCoro::Task<> ReportFailed(Dialogs& dialogs, const std::vector<LoadFailure>& fai
         const QString said = failure.Reason == LoadFailureReason::UnreadMethod ? UnreadMethodText(failure.Method)
                              : reason != reasons.end()                         ? GetString(reason->second)
                                                                                : GetString(TextId::LoadFailureOther);
-        lines.append(ToQString(failure.FileName) + ": " +
-                     GetString(TextId::LoadFailureLine, {{"reason", said}, {"detail", ToQString(failure.Detail)}}));
+        lines.append(ToQString(failure.FileName) + ": " + said);
     }
     const LangRepl texts{{"errorPackages", DialogList(lines)}, {"log", ToQString(Logging::LogFile().string())}};
     co_await dialogs.Message(TextId::ErrorTitle, TextId::PackagesFailedToLoad, texts);

@@ -89,10 +89,9 @@ TEST_F(PackageListing, NamesTheFilesThatDidNotLoadAndWhy) {
     Start();
 
     const std::vector<std::string> lines{
-        "escape.a3: " + Text(TextId::LoadFailureUnsafePath) +
-            R"( (The path "..\..\outside.txt" climbs out of its folder.))",
-        "nameless.a3: " + Text(TextId::FailureDamaged) + " (The element Pair has no element Source.)",
-        "sealed.a3: " + Text(TextId::FailureEncrypted) + " (info.xml: It is encrypted.)",
+        "escape.a3: " + Text(TextId::LoadFailureUnsafePath),
+        "nameless.a3: " + Text(TextId::FailureDamaged),
+        "sealed.a3: " + Text(TextId::FailureEncrypted),
         std::string(200, 'x') + "...",
     };
     EXPECT_THAT(User.TakeMessages(),
