@@ -91,6 +91,10 @@ Window {
     width: 1600
     height: 900
     minimumHeight: 500
+    // The pickers draw their chosen row in a pale tint of the highlight, where Qt's white text could hardly be read:
+    // dark text reads on the tint and on the whole highlight alike.
+    palette.highlight: "#7fb2e5"
+    palette.highlightedText: "#1a1a1a"
     color: "black"
     onClosing: close => close.accepted = base.MainWindow_Closing()
     Component.onCompleted: base.Window_Loaded(themeColors)

@@ -50,6 +50,8 @@ void ShowFrameless(QQuickWindow& window) {
     window.setFlag(Qt::FramelessWindowHint);
     window.setPosition(screen.x() + spare.width() / 2, screen.y() + spare.height() / 2);
     window.setVisible(true);
+    // Without a window manager nobody else hands the new window the keyboard, and its shortcuts would wait for a click.
+    window.requestActivate();
 }
 
 }  // namespace VTKelvane

@@ -75,6 +75,23 @@ TEST_P(ShortcutKeys, EscapeOnTheFirstRunPanelClosesTheWindow) {
     EXPECT_EQ(app.WaitForExit(), 0);
 }
 
+TEST_P(ShortcutKeys, AFirstStartTakesTheKeysBeforeAnyClick) {
+    Installed.AddSampleGames();
+    const fs::path settings = Installed.BaseDir() / (std::string("Settings") + GetParam().Name + ".xml");
+    const fs::path kept = Installed.GamesFolder() / settings.filename();
+    const auto startAndEscape = [&](const char* start) {
+        auto& app = Start({"-game=" + QString(GetParam().Name).toLower()});
+        app.WaitFor("firstRunControls");
+        app.KeyAsTyped("Escape");
+        EXPECT_EQ(app.WaitForExit(), 0) << start;
+    };
+    fs::rename(settings, kept);
+    startAndEscape("the very first start");
+    fs::rename(kept, settings);
+    fs::copy_file(settings, settings.parent_path() / (settings.stem().string() + "_Spare.xml"));
+    startAndEscape("a start that asks for the profile");
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, ShortcutKeys, testing::ValuesIn(ShortcutEditions), EditionName);
 
 class EditorKeys : public Keyboard {};

@@ -58,7 +58,8 @@ TEST_F(Refusals, SayWhyPackagesWereLeftOutAndTheKeysStillInstall) {
     auto& app = StartVT5();
 
     const std::string text = Answer(app);
-    EXPECT_THAT(text, HasSubstr("broken.a3: its data is damaged ("));
+    EXPECT_THAT(text, HasSubstr("broken.a3: its data is damaged"));
+    EXPECT_THAT(text, testing::Not(HasSubstr("zip")));  // the engine's reason is the log's
     EXPECT_THAT(text, HasSubstr("escape.a3: it names a place outside the game's folders"));
     EXPECT_THAT(text, HasSubstr("The log has the details: " + (Installed.BaseDir() / "logs").string()));
 

@@ -115,6 +115,11 @@ void RunningProgram::Key(const QString& key) {
     SendToWindow({"key", key});
 }
 
+void RunningProgram::KeyAsTyped(const QString& key) {
+    WaitForWindow();
+    m_desktop.Xdotool({"key", key});
+}
+
 void RunningProgram::Type(const QString& text) {
     SendToWindow({"type", "--", text});
 }

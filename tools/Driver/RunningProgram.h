@@ -46,6 +46,8 @@ public:
     void Scroll(const QString& element, int notches);
     /// A key or combination as xdotool names it: "space", "ctrl+a".
     void Key(const QString& key);
+    /// A key as the player types it: to whichever window has the keyboard, without handing this one the keyboard first.
+    void KeyAsTyped(const QString& key);
     void Type(const QString& text);
 
     /// Returns where the window is on the screen, once it has been drawn.

@@ -919,32 +919,27 @@ KelvaneWindow {
                         text: window.dialog.header
                     }
 
-                    // A text too long for its room scrolls.
-                    Flickable {
-                        Place.margin: [690, 100, 30, window.dialog.inputVisible ? 145 : 95]
-                        contentWidth: width
-                        contentHeight: description.height
-                        clip: true
-                        boundsBehavior: Flickable.StopAtBounds
+                    // A long text pushes the buttons down to the band's edge, and then reaches up towards its top.
+                    DialogText {
+                        id: description
+
+                        readonly property real down: Math.min(extra, 40)
+
+                        Place.margin: [690, 100 - (extra - down), 30, (window.dialog.inputVisible ? 145 : 95) - down]
+                        roomHeight: window.dialog.inputVisible ? 105 : 155
+                        growth: 110
+                        rightInset: 10
+                        font.family: "VT Narrow"
+                        font.pixelSize: 20
+                        color: Theme3.mainColor
+                        text: window.dialog.desc
 
                         T.ScrollBar.vertical: ScrollBar3 {}
-
-                        TextBlock {
-                            id: description
-
-                            objectName: "dialog_desc"
-                            width: parent.width - 10
-                            wrapMode: Text.Wrap
-                            font.family: "VT Narrow"
-                            font.pixelSize: 20
-                            color: Theme3.mainColor
-                            text: window.dialog.desc
-                        }
                     }
 
                     SearchBox {
                         objectName: "dialog_input"
-                        Place.margin: [690, 210, 0, 0]
+                        Place.margin: [690, 210 + description.down, 0, 0]
                         dialog: true
                         visible: window.dialog.inputVisible
                         text: window.dialog.inputText
@@ -953,7 +948,7 @@ KelvaneWindow {
 
                     ActionButton {
                         objectName: "button_ok"
-                        Place.margin: [690, 260, 0, 0]
+                        Place.margin: [690, 260 + description.down, 0, 0]
                         dialog: true
                         visible: window.dialog.okVisible
                         enabled: window.dialog.buttonsEnabled
@@ -963,7 +958,7 @@ KelvaneWindow {
 
                     ActionButton {
                         objectName: "button_nok"
-                        Place.margin: [880, 260, 0, 0]
+                        Place.margin: [880, 260 + description.down, 0, 0]
                         dialog: true
                         visible: window.dialog.nokVisible
                         enabled: window.dialog.buttonsEnabled
@@ -973,7 +968,7 @@ KelvaneWindow {
 
                     ActionButton {
                         objectName: "button_cancel"
-                        Place.margin: [1080, 260, 0, 0]
+                        Place.margin: [1080, 260 + description.down, 0, 0]
                         dialog: true
                         visible: window.dialog.cancelVisible
                         enabled: window.dialog.buttonsEnabled

@@ -1029,33 +1029,25 @@ KelvaneWindow {
                     text: window.dialog.header
                 }
 
-                // A text too long for its room scrolls.
-                Flickable {
-                    Place.margin: [10, 62, 10, 181]
-                    contentWidth: width
-                    contentHeight: description.height
-                    clip: true
-                    boundsBehavior: Flickable.StopAtBounds
+                // A long text pushes the field, the line and the buttons down into the band's empty foot.
+                DialogText {
+                    id: description
+
+                    Place.margin: [10, 62, 10, 181 - extra]
+                    roomHeight: 107
+                    growth: window.dialog.nokVisible ? 60 : 100
+                    horizontalAlignment: Text.AlignHCenter
+                    font.family: "VT Text"
+                    font.pixelSize: 17
+                    color: "#D3D3D3"
+                    text: window.dialog.desc
 
                     T.ScrollBar.vertical: ScrollBar5 {}
-
-                    TextBlock {
-                        id: description
-
-                        objectName: "dialog_desc"
-                        width: parent.width
-                        horizontalAlignment: Text.AlignHCenter
-                        wrapMode: Text.Wrap
-                        font.family: "VT Text"
-                        font.pixelSize: 17
-                        color: "#D3D3D3"
-                        text: window.dialog.desc
-                    }
                 }
 
                 SearchBox {
                     objectName: "dialog_input"
-                    Place.margin: [300, 120, 0, 0]
+                    Place.margin: [300, 120 + description.extra, 0, 0]
                     dialog: true
                     visible: window.dialog.inputVisible
                     text: window.dialog.inputText
@@ -1065,14 +1057,14 @@ KelvaneWindow {
                 Picture {
                     objectName: "btnimage"
                     Place.h: Place.Right
-                    Place.margin: [0, 174, 284, 161]
+                    Place.margin: [0, 174 + description.extra, 284, 161 - description.extra]
                     width: 435
                     source: Theme5.texture("tx_inventory_line_1.png")
                 }
 
                 DialogButton {
                     objectName: "button_ok"
-                    Place.margin: [300, 200, 0, 0]
+                    Place.margin: [300, 200 + description.extra, 0, 0]
                     visible: window.dialog.okVisible
                     enabled: window.dialog.buttonsEnabled
                     text: window.dialog.okText
@@ -1081,7 +1073,7 @@ KelvaneWindow {
 
                 DialogButton {
                     objectName: "button_nok"
-                    Place.margin: [300, 245, 0, 0]
+                    Place.margin: [300, 245 + description.extra, 0, 0]
                     visible: window.dialog.nokVisible
                     enabled: window.dialog.buttonsEnabled
                     text: window.dialog.nokText

@@ -1014,25 +1014,17 @@ KelvaneWindow {
                     color: Theme6.mainColor
                 }
 
-                // A text too long for its room scrolls.
-                Flickable {
+                // The panel's frame keeps its size: a long text takes smaller type.
+                DialogText {
                     Place.margin: [60, 200, 60, 60]
-                    contentWidth: width
-                    contentHeight: description.height
-                    clip: true
-                    boundsBehavior: Flickable.StopAtBounds
+                    roomHeight: 150
+                    smallestSize: 12
+                    font.family: Theme6.bodyFont
+                    font.pixelSize: 22
+                    color: Theme6.headerColor
+                    text: window.dialog.desc
 
                     T.ScrollBar.vertical: ScrollBar6 {}
-
-                    Caption {
-                        id: description
-
-                        objectName: "dialog_desc"
-                        width: parent.width
-                        wrapMode: Text.Wrap
-                        font.pixelSize: 22
-                        text: window.dialog.desc
-                    }
                 }
 
                 SearchBox {

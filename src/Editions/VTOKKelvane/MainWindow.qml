@@ -844,36 +844,29 @@ KelvaneWindow {
                             text: window.dialog.header
                         }
 
-                        // A text too long for its room scrolls.
-                        Flickable {
-                            Place.margin: [10, 323, 10, 447]
-                            height: 120
-                            contentWidth: width
-                            contentHeight: description.height
-                            clip: true
-                            boundsBehavior: Flickable.StopAtBounds
+                        // A long text pushes the field and the buttons further down the screen.
+                        DialogText {
+                            id: description
+
+                            Place.v: Place.Top
+                            Place.margin: [10, 318, 10, 0]
+                            height: 120 + extra
+                            roomHeight: 120
+                            growth: 140
+                            horizontalAlignment: Text.AlignHCenter
+                            font.family: "VT Narrow"
+                            font.pixelSize: 21
+                            color: "#DDDDDD"
+                            text: window.dialog.desc
 
                             T.ScrollBar.vertical: ScrollBarOK {}
-
-                            TextBlock {
-                                id: description
-
-                                objectName: "dialog_desc"
-                                width: parent.width
-                                horizontalAlignment: Text.AlignHCenter
-                                wrapMode: Text.Wrap
-                                font.family: "VT Narrow"
-                                font.pixelSize: 21
-                                color: "#DDDDDD"
-                                text: window.dialog.desc
-                            }
                         }
                     }
 
                     SearchBox {
                         objectName: "dialog_input"
                         Place.h: Place.Center
-                        Place.margin: [0, 460, 0, 0]
+                        Place.margin: [0, 460 + description.extra, 0, 0]
                         dialog: true
                         visible: window.dialog.inputVisible
                         text: window.dialog.inputText
@@ -922,7 +915,7 @@ KelvaneWindow {
 
                     Stack {
                         Place.h: Place.Center
-                        Place.margin: [200, 510, 200, 242]
+                        Place.margin: [200, 510 + description.extra, 200, 242 - description.extra]
                         horizontal: true
 
                         ActionButton {

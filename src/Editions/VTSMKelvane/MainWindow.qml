@@ -1007,32 +1007,26 @@ KelvaneWindow {
                     text: window.dialog.header
                 }
 
-                // A text too long for its room scrolls.
-                Flickable {
-                    Place.margin: [10, 74, 10, 169]
-                    contentWidth: width
-                    contentHeight: description.height
-                    clip: true
-                    boundsBehavior: Flickable.StopAtBounds
+                // A long text pushes the field and the buttons down into the band's empty foot.
+                DialogText {
+                    id: description
+
+                    Place.margin: [10, 74, 10, 169 - extra]
+                    roomHeight: 107
+                    growth: window.dialog.nokVisible ? 20 : 80
+                    horizontalAlignment: Text.AlignHCenter
+                    font.family: "VT Sans"
+                    font.pixelSize: 21
+                    color: ThemeSM.softText
+                    shadow: ThemeSM.shadow
+                    text: window.dialog.desc
 
                     T.ScrollBar.vertical: ScrollBarSM {}
-
-                    ShadowText {
-                        id: description
-
-                        objectName: "dialog_desc"
-                        width: parent.width
-                        horizontalAlignment: Text.AlignHCenter
-                        wrapMode: Text.Wrap
-                        font.pixelSize: 21
-                        color: ThemeSM.softText
-                        text: window.dialog.desc
-                    }
                 }
 
                 SearchBox {
                     objectName: "dialog_input"
-                    Place.margin: [300, 141, 0, 0]
+                    Place.margin: [300, 141 + description.extra, 0, 0]
                     dialog: true
                     visible: window.dialog.inputVisible
                     text: window.dialog.inputText
@@ -1041,7 +1035,7 @@ KelvaneWindow {
 
                 DialogButton {
                     objectName: "button_ok"
-                    Place.margin: [200, 200, 0, 0]
+                    Place.margin: [200, 200 + description.extra, 0, 0]
                     visible: window.dialog.okVisible
                     enabled: window.dialog.buttonsEnabled
                     text: window.dialog.okText
@@ -1050,7 +1044,7 @@ KelvaneWindow {
 
                 DialogButton {
                     objectName: "button_nok"
-                    Place.margin: [200, 265, 0, 0]
+                    Place.margin: [200, 265 + description.extra, 0, 0]
                     visible: window.dialog.nokVisible
                     enabled: window.dialog.buttonsEnabled
                     text: window.dialog.nokText

@@ -100,6 +100,7 @@ enum class TextId {
     LoadingPackagesTitle = 75890,
     LoadingPackages = 50970,
     PackagesFailedToLoad = 81029,
+    LoadFailureOther = 10371,
     LoadFailureUnsafePath = 10161,
     LoadFailureUnreadable = 10162,
     ListGoesOn = 10163,
@@ -187,6 +188,8 @@ enum class TextId {
     // Presets
     PresetTitle = 90175,
     PresetSaveButton = 10140,
+    PresetFilterName = 10372,
+    PresetSuggestedName = 10373,
     PresetExported = 44820,
     PresetNotExported = 10103,
     PresetMalformed = 10104,

@@ -42,6 +42,11 @@ bool IsFolder(const fs::path& path) {
     return fs::is_directory(path, unreadable);
 }
 
+/// The folder that holds this one, whether its path ends in a separator, as a stored saves folder does, or not.
+fs::path ParentOf(const fs::path& folder) {
+    return (folder.has_filename() ? folder : folder.parent_path()).parent_path();
+}
+
 }  // namespace
 
 SavesManager::SavesManager(const fs::path& baseDir, GameType type, SettingsStore& settings,
@@ -87,8 +92,8 @@ QCoro::Task<> SavesManager::SelectProfilePath() {
     for (bool exists = false; !exists;) {
         const PickerRequest request{
             .Title = GetString(TextId::ChooseSavesFolder),
-            // Where the folder was, or the player's home rather than wherever the program was started.
-            .StartFolder = IsFolder(SavesFolder()) ? fs::path(SavesFolder()).parent_path() : ToPath(QDir::homePath())};
+            // Beside the folder that was chosen, or the player's home rather than wherever the program was started.
+            .StartFolder = IsFolder(SavesFolder()) ? ParentOf(SavesFolder()) : ToPath(QDir::homePath())};
         auto picking = m_dialogs.PickFolder(request);
         const Dialogs::PickedPath picked = co_await picking;
         if (!picked)

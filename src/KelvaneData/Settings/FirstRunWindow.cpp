@@ -39,8 +39,11 @@ std::vector<fs::path> FindProfiles(const fs::path& defaultFile) {
     return files;
 }
 
+/// Empty for a file that is not there, such as the default settings beside a profile that was made first.
 QString Changetime(const fs::path& file) {
     const QDateTime time = QFileInfo(ToQString(file)).lastModified();
+    if (!time.isValid())
+        return {};
     const QLocale locale;
     return locale.toString(time.date(), QLocale::ShortFormat) + " " +
            locale.toString(time.time(), QLocale::ShortFormat);
@@ -143,8 +146,10 @@ void FirstRunWindow::DescribeProfile(int row) {
     const std::string name = choice == Languages::Detect     ? std::string(BySystem)
                              : language == m_languages.end() ? ""
                                                              : language->Name + " (" + language->NameEN + ")";
-    m_description.ParseDescription("[table]" + TableRow("[td width=230]Last change:", profile.Changetime) +
-                                   TableRow("[td width=230]Language:", ToQString(name)) + "[/table]");
+    const QString changed =
+        profile.Changetime.isEmpty() ? QString() : TableRow("[td width=230]Last change:", profile.Changetime);
+    m_description.ParseDescription("[table]" + changed + TableRow("[td width=230]Language:", ToQString(name)) +
+                                   "[/table]");
 }
 
 int FirstRunWindow::DetectedRow() const {

@@ -74,7 +74,8 @@ QCoro::Task<bool> GameCheck::VerifyPatchFiles(const std::vector<std::string>& ex
     const Failure& failure = *std::ranges::find(Failures, status, &Failure::Status);
     if (failure.Then != Failure::Effect::None)
         DropInstalledRecord(m_core.Game);
-    const LangRepl game = ProfileTexts(m_core.Game.Profile);
+    LangRepl game = ProfileTexts(m_core.Game.Profile);
+    game.emplace_back("folder", ToQString(m_core.Game.DataFolder()));  // where the missing files were looked for
     co_await m_dialogs.Message(failure.Title, failure.Text, game);
     if (failure.Then == Failure::Effect::DropsRecordAndEnds)
         m_dialogs.EndProgram();

@@ -32,7 +32,7 @@ QCoro::Task<> ReportForAnotherGame(Dialogs& dialogs, const std::vector<std::stri
     co_await dialogs.Message(TextId::ErrorTitle, TextId::PackagesForAnotherGame, names);
 }
 
-/// "Broken.a3: its data is damaged (...)", a line for each, with the log's reason in English where it has no text.
+/// "Broken.a3: its data is damaged", a line for each, in the player's language; the log has the reason in detail.
 QCoro::Task<> ReportFailed(Dialogs& dialogs, const std::vector<LoadFailure>& failures) {
     if (failures.empty())
         co_return;
@@ -45,11 +45,10 @@ QCoro::Task<> ReportFailed(Dialogs& dialogs, const std::vector<LoadFailure>& fai
     QStringList lines;
     for (const LoadFailure& failure : failures) {
         const auto reason = reasons.find(failure.Reason);
-        const QString detail = ToQString(failure.Detail);
         const QString said = failure.Reason == LoadFailureReason::UnreadMethod ? UnreadMethodText(failure.Method)
                              : reason != reasons.end()                         ? GetString(reason->second)
-                                                                               : QString();
-        lines.append(ToQString(failure.FileName) + ": " + (said.isEmpty() ? detail : said + " (" + detail + ")"));
+                                                                               : GetString(TextId::LoadFailureOther);
+        lines.append(ToQString(failure.FileName) + ": " + said);
     }
     const LangRepl texts{{"errorPackages", DialogList(lines)}, {"log", ToQString(Logging::LogFile().string())}};
     co_await dialogs.Message(TextId::ErrorTitle, TextId::PackagesFailedToLoad, texts);

@@ -23,9 +23,9 @@ QCoro::Task<> PresetCommand::Export() {
         co_return;
     const Activity::Scope busy(m_activity);
 
-    auto picker = m_dialogs.PickSaveFile({.FilterName = "Kelvane Preset",
+    auto picker = m_dialogs.PickSaveFile({.FilterName = Languages::GetString(TextId::PresetFilterName),
                                           .FilterPattern = "*.a3p",
-                                          .SuggestedName = "My Preset",
+                                          .SuggestedName = Languages::GetString(TextId::PresetSuggestedName),
                                           .AcceptText = Languages::GetString(TextId::PresetSaveButton)});
     Dialogs::PickedPath path = co_await picker;
     if (!path)

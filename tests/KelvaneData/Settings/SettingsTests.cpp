@@ -151,6 +151,18 @@ TEST_F(Settings, TheFirstRunPanelOffersProfilesWithTheirLanguages) {
     EXPECT_EQ(Text(TextId::Yes), "Ja");
 }
 
+TEST_F(Settings, TheDefaultRowWithoutAFileTellsNoTimeOfChange) {
+    WriteProfile("SettingsVT5_earlier.xml", "de");
+    ASSERT_TRUE(Create());
+    FirstRunWindow& panel = Main->FirstRun;
+
+    panel.DescribeProfile(0);
+    EXPECT_FALSE(Main->Description.Html().contains("Last change:"));
+    panel.DescribeProfile(1);
+    EXPECT_TRUE(Main->Description.Html().contains("Last change:"));
+    EXPECT_TRUE(Main->Description.Html().contains("Deutsch (German)"));
+}
+
 TEST_F(Settings, TheCommandLineChoosesOnlyAmongTheEditionsOwnFiles) {
     const std::pair<std::string, std::string> cases[] = {
         {"SettingsVT5_b", "SettingsVT5_b.xml"},

@@ -199,6 +199,17 @@ TEST_F(GameCommands, AnInstallWithoutTheFilesThatAPackageLacksNamesThem) {
                                                       {{"missing", "gaps.a3: absent/one.txt, absent/two.txt"}})));
 }
 
+TEST_F(GameCommands, AGameFolderThatIsGoneIsNamedWithTheWayToChooseTheGameAgain) {
+    Install();
+    fs::rename(Sample.Game.Root(), Sample.Game.Root().string() + " moved");
+    Run(Main->Packing.Pack());
+
+    const std::vector<std::string> messages = User.TakeMessages();
+    ASSERT_THAT(messages, SizeIs(1));
+    EXPECT_THAT(messages[0], HasSubstr(Sample.Game.DataFolder().string()));
+    EXPECT_THAT(messages[0], HasSubstr("click P, Game location"));
+}
+
 TEST_F(GameCommands, AnUpdatedGameEndsTheProgramBeforeAnythingLoads) {
     AddPackage("sun.a3", FilePackage("Sun", "sun.xml"));
     WriteFile(Sample.Game.Root() / SampleGames::Library, "a later version");

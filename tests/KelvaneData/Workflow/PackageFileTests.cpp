@@ -111,6 +111,16 @@ TEST_F(PackageFiles, APresetThatCannotBeWrittenIsReportedWithItsPathAndWhy) {
     EXPECT_EQ(User.Pickers[0].AcceptText, Languages::GetString(TextId::PresetSaveButton));
 }
 
+TEST_F(PackageFiles, ThePresetPickerSpeaksThePlayersLanguage) {
+    Start({"-language=de"});
+    Run(Main->Presets.Export());
+
+    ASSERT_THAT(User.Pickers, SizeIs(1));
+    EXPECT_EQ(User.Pickers[0].SuggestedName, "Mein Preset");
+    EXPECT_EQ(User.Pickers[0].FilterName, "Kelvane-Preset");
+    EXPECT_EQ(User.Pickers[0].FilterPattern, "*.a3p");
+}
+
 TEST_F(PackageFiles, APackageComesOutOfADroppedModPackUntied) {
     const std::string descriptor =
         "<PackageInfo><Name>Rain</Name><Games/><ParentDir>_VT5_all.bin</ParentDir></PackageInfo>";

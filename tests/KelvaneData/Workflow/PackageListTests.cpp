@@ -89,10 +89,9 @@ TEST_F(PackageListing, NamesTheFilesThatDidNotLoadAndWhy) {
     Start();
 
     const std::vector<std::string> lines{
-        "escape.a3: " + Text(TextId::LoadFailureUnsafePath) +
-            R"( (The path "..\..\outside.txt" climbs out of its folder.))",
-        "nameless.a3: " + Text(TextId::FailureDamaged) + " (The element Pair has no element Source.)",
-        "sealed.a3: " + Text(TextId::FailureEncrypted) + " (info.xml: It is encrypted.)",
+        "escape.a3: " + Text(TextId::LoadFailureUnsafePath),
+        "nameless.a3: " + Text(TextId::FailureDamaged),
+        "sealed.a3: " + Text(TextId::FailureEncrypted),
         std::string(200, 'x') + "...",
     };
     EXPECT_THAT(User.TakeMessages(),
@@ -100,6 +99,16 @@ TEST_F(PackageListing, NamesTheFilesThatDidNotLoadAndWhy) {
                                  {{"errorPackages", Join(lines, "\n")}, {"log", Logging::LogFile().string()}}),
                             Text(TextId::PackagesForAnotherGame, {{"differentGame", "Old"}})));
     EXPECT_TRUE(Main->List.HasNoPackages());
+}
+
+TEST_F(PackageListing, NamesTheFilesThatDidNotLoadInThePlayersLanguageOnly) {
+    WriteFile(Sample.PackagesFolder() / "broken.a3", "no archive");
+    Start({"-language=de"});
+
+    const std::vector<std::string> messages = User.TakeMessages();
+    ASSERT_THAT(messages, SizeIs(1));
+    EXPECT_THAT(messages[0], EndsWith("\nbroken.a3: " + Text(TextId::FailureDamaged)));
+    EXPECT_THAT(messages[0], HasSubstr("die Daten sind"));
 }
 
 TEST_F(PackageListing, LeavesOutAZipMadeToHurtAndNamesIt) {
