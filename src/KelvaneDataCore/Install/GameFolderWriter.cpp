@@ -39,10 +39,10 @@ void GameFolderWriter::WriteRecord() const {
         m_record.Write(m_game);
 }
 
-void GameFolderWriter::Write(const fs::path& file, const std::string& package,
+void GameFolderWriter::Write(const fs::path& file, const std::string& name, const std::string& package,
                              const std::function<void(const ByteSink&)>& produce) const {
     const ContainedPath relative = Relative(file);
-    const auto writing = [&](const auto& work) { Concerning(package, relative.Text(), work); };
+    const auto writing = [&](const auto& work) { Concerning(package, m_game, name, work); };
     writing([&] {
         CreateFolders(file.parent_path());
         FileReplacement replacement(file);

@@ -180,7 +180,9 @@ TEST_F(PackBinaries, WritesNeitherOutOfTheGameNorOverItsWayBack) {
           "bin/up/bin/Maroda.dll.plevBak", "bin/f.dat", "bin/loop/x.txt"}) {
         EXPECT_EQ(Install(External(target)), Failed) << target;
         EXPECT_EQ(TakeSnapshot(Sample.Root()), Shipped) << target;
-        EXPECT_THAT(Log.Text(), HasSubstr("Mod.a3 > " + ToLower(target) + ": "));
+        // Named as the game spells what it has, and as the package spells the rest.
+        const std::string spelled = target == std::string_view("bin/D/Common.FAT") ? "bin/d/common.fat" : target;
+        EXPECT_THAT(Log.Text(), HasSubstr("Mod.a3 > " + spelled + ": "));
     }
     EXPECT_TRUE(fs::is_empty(Sample.Folder / "outside"));
 }
@@ -195,10 +197,10 @@ TEST_F(PackBinaries, RefusesATargetBeforeItChangesAnythingAndNamesItWithItsPacka
     const std::vector<std::pair<std::string, PackageBuilder>> refused{
         // Named like an archive, the game and Kelvane would take it for one.
         {"data_final/pc/brandnew.fat", External("data_final/pc/brandnew.fat")},
-        {"data_final/pc/worlds/new.dat", External("data_final/pc/worlds/New.DAT")},
+        {"data_final/pc/worlds/New.DAT", External("data_final/pc/worlds/New.DAT")},
         {"data_final/pc/patch.fat", Patches("data_final/pc/patch.fat", Patch("FAT", "TAF"))},
-        {"kelvaneinstalled.bin", External("KelvaneInstalled.bin")},
-        {"bin/maroda.dll.plevbak", External("bin/Maroda.dll.plevBak")},
+        {"KelvaneInstalled.bin", External("kelvaneinstalled.bin")},
+        {"bin/Maroda.dll.plevBak", External("bin/Maroda.dll.plevBak")},
         {"bin/f.dat", External("bin/f.dat")},
     };
     for (const auto& [target, package] : refused) {
