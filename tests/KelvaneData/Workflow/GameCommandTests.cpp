@@ -8,6 +8,7 @@
 #include "KelvaneDataCore/Game/InstallState.h"
 #include "SampleGames/SampleGame.h"
 #include "Support/MixedPackage.h"
+#include "Support/SmallDisk.h"
 #include "Support/Snapshot.h"
 
 namespace fs = std::filesystem;
@@ -381,4 +382,39 @@ TEST_F(GameCommands, AFailureNamesItsFileAsTheGameSpellsItWhereItExistsAndElseAs
         EXPECT_THAT(User.TakeMessages(), ElementsAre(Text(advice, {{"failure", QString::fromStdString(failure)}})));
         Click("Spelling");
     }
+}
+
+TEST_F(GameCommands, ADiskThatFillsUpDuringAnInstallIsNamedWithTheFileThatDidNotFit) {
+    // The room is checked before anything is written; here each file takes one of the few that its disk can hold, which
+    // the stated sizes do not tell, as when something else writes there meanwhile.
+    PackageBuilder package("Many");
+    std::string pairs;
+    for (int index = 0; index < 40; ++index) {
+        const std::string name = "File" + std::to_string(index) + ".TXT";
+        pairs += Pair(name, "Full/" + name, "<External>true</External>");
+        package.File(name, "many");
+    }
+    AddPackage("many.a3", package.Info("<Pairs>" + pairs + "</Pairs>"));
+    fs::create_directory(Sample.Game.Root() / "Full");
+    const Snapshot shipped = TakeSnapshot(Sample.Game.Root());
+    const SmallDisk disk(Sample.Game.Root() / "Full", 64 << 20, 20);
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "A small file system to fill cannot be mounted here: " << disk.Reason();
+    Start();
+    Click("Many");
+    Run(Main->Packing.Pack());
+
+    const std::vector<std::string> messages = User.TakeMessages();
+    ASSERT_THAT(messages, SizeIs(1));
+    const std::string expected =
+        Text(TextId::PackFailed,
+             {{"failure", "many.a3: Full/FileN.TXT: " + QString::fromStdString(Text(TextId::FailureDiskFull))}});
+    const std::size_t number = expected.find("FileN") + 4;
+    EXPECT_EQ(messages[0].substr(0, number), expected.substr(0, number));
+    EXPECT_THAT(messages[0].substr(number), MatchesRegex("[0-9]+" + expected.substr(number + 1)));
+
+    User.Answers = {true};
+    Run(Main->Restoring.RestorePatchFiles());
+    EXPECT_THAT(User.TakeMessages(), ElementsAre(Text(TextId::RestoreQuestion), Text(TextId::Restored)));
+    EXPECT_EQ(TakeSnapshot(Sample.Game.Root()), shipped);
 }
