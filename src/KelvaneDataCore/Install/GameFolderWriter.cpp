@@ -36,7 +36,7 @@ fs::path GameFolderWriter::Announce(const ContainedPath& path) {
 
 void GameFolderWriter::WriteRecord() const {
     if (!m_record.Files.empty())
-        m_record.Write(m_game);
+        Concerning({}, m_game, ExternalFiles::FileName, [&] { m_record.Write(m_game); });
 }
 
 void GameFolderWriter::Write(const fs::path& file, const std::string& name, const std::string& package,
