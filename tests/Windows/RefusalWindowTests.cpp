@@ -86,7 +86,7 @@ TEST_F(Refusals, NameTheFilesAPackageLackedAndRestoreStillPutsTheGameBack) {
 
     const std::string text = Answer(app);
     EXPECT_THAT(text, HasSubstr("The selected packages are in the game, but without these files"));
-    EXPECT_THAT(text, HasSubstr("gaps.a3: absent/one.txt"));
+    EXPECT_THAT(text, HasSubstr("gaps.a3: Absent/One.txt"));
 
     app.Key("p");
     EXPECT_THAT(Confirm(app), HasSubstr("Remove all installed packages"));

@@ -39,6 +39,13 @@ fs::path Game::Resolve(const ContainedPath& path) const {
     return path.Under(Root());
 }
 
+std::string Game::Spelled(std::string_view path) const try {
+    return Resolve(ContainedPath::Parse(path)).lexically_relative(Root()).generic_string();
+} catch (const std::exception&) {
+    // A path that leads out of the game, or a folder that cannot be read: told as the package wrote it.
+    return ReplaceAll(path, "\\", "/");
+}
+
 std::optional<ArchiveFiles> Game::ArchiveOwning(const fs::path& file) const {
     const fs::path extension = file.extension();
     if (!file.native().starts_with((DataFolder() / "").native()))

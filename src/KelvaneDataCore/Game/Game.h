@@ -38,6 +38,10 @@ struct Game {
     /// still counts as part of the game. Throws UnsafePathError.
     std::filesystem::path Resolve(const ContainedPath& path) const;
 
+    /// A path relative to the game root, "/" between its names, spelled as the game has them on disk as far as they
+    /// exist and as given beyond: to name a file to the player, who would not know it lower-cased. Never throws.
+    std::string Spelled(std::string_view path) const;
+
     /// The archive whose FAT or DAT `file` would be, going by its place and name.
     std::optional<ArchiveFiles> ArchiveOwning(const std::filesystem::path& file) const;
 

@@ -30,7 +30,7 @@ ArchiveRun::ArchiveRun(PackRun& run, std::string archiveName, ArchiveFiles archi
 
 void ArchiveRun::Pack() try {
     // What goes wrong with no package's file to blame, a full disk above all, is told of the archive.
-    Concerning({}, m_profile.DataFolder + "/" + m_archiveName, [&] {
+    Concerning({}, m_run.Game, m_profile.DataFolder + "/" + m_archiveName, [&] {
         SortFiles();
         EnsureBackup();
         RewindToBaseline();

@@ -39,17 +39,16 @@ InstallError Missing(const Package& package, const std::string& file) {
 }  // namespace
 
 BinaryWorker::BinaryWorker(PackRun& run) : m_run(run), m_writer(run.Game) {
-    const auto check = [&](const Package& package, const std::string& name) {
-        Concerning(package.LoadData.FileName, ReplaceAll(name, "\\", "/"),
-                   [&] { m_writer.Check(ContainedPath::Parse(name)); });
+    const auto check = [&](const Package& package, const std::string& name, const std::string& spelled) {
+        Concerning(package.LoadData.FileName, run.Game, spelled, [&] { m_writer.Check(ContainedPath::Parse(name)); });
     };
     const auto checkPatched = [&](const Package& package, const auto&, const std::string& name) {
-        check(package, name);
+        check(package, name, name);
     };
     ForEachPatched(&Package::BinaryReplaces, checkPatched);
     ForEachPatched(&Package::RsrcReplaces, checkPatched);
     for (const PackageFile& file : run.Plan.ExternalFiles)
-        check(*file.Internal_ParentPackage, file.Target);
+        check(*file.Internal_ParentPackage, file.Target, file.SpelledTarget);
 }
 
 void BinaryWorker::Plan() {
@@ -61,7 +60,7 @@ void BinaryWorker::Plan() {
     });
     for (const PackageFile& file : m_run.Plan.ExternalFiles) {
         m_destinations[&file] =
-            Concerning(file.Internal_ParentPackage->LoadData.FileName, ReplaceAll(file.Target, "\\", "/"),
+            Concerning(file.Internal_ParentPackage->LoadData.FileName, m_run.Game, file.SpelledTarget,
                        [&] { return m_writer.Announce(ContainedPath::Parse(file.Target)); });
     }
 }
@@ -88,16 +87,16 @@ void BinaryWorker::ForEachPatched(std::vector<Replace> Package::*replaces, Visit
 template <class Replace, class Add>
 void BinaryWorker::PlanPatches(std::vector<Replace> Package::*replaces, Add add) {
     ForEachPatched(replaces, [&](const Package& package, const Replace& replace, const std::string& name) {
-        Concerning(package.LoadData.FileName, name, [&] {
+        Concerning(package.LoadData.FileName, m_run.Game, name, [&] {
             if (const ContainedPath path = ContainedPath::Parse(name); fs::exists(m_run.Game.Resolve(path)))
-                add(PatchOf(m_writer.Announce(path), package.LoadData.FileName), package, replace);
+                add(PatchOf(m_writer.Announce(path), name, package.LoadData.FileName), package, replace);
         });
     });
 }
 
-BinaryWorker::Patch& BinaryWorker::PatchOf(const fs::path& file, const std::string& package) {
+BinaryWorker::Patch& BinaryWorker::PatchOf(const fs::path& file, const std::string& name, const std::string& package) {
     const auto found = std::ranges::find(m_patches, file, &Patch::File);
-    Patch& patch = found != m_patches.end() ? *found : m_patches.emplace_back(Patch{file});
+    Patch& patch = found != m_patches.end() ? *found : m_patches.emplace_back(Patch{file, name});
     if (!std::ranges::count(patch.Packages, package))
         patch.Packages.push_back(package);
     return patch;
@@ -106,24 +105,23 @@ BinaryWorker::Patch& BinaryWorker::PatchOf(const fs::path& file, const std::stri
 void BinaryWorker::Apply(const Patch& patch) {
     const std::string success = "was successfull.";
     std::vector<std::string> outcomes(patch.ByteReplaces.empty() ? 0 : 1, success);
-    Bytes image = ReadAllBytes(patch.File);
+    const std::string packages = Join(patch.Packages, ", ");
+    Bytes image = Concerning(packages, m_run.Game, patch.Name, [&] { return ReadAllBytes(patch.File); });
     ReplaceBytes(image, patch.ByteReplaces);
 
-    const std::string packages = Join(patch.Packages, ", ");
     for (const auto& [package, replace] : patch.ResourceReplaces) {
         const Bytes content = ReadResource(*package, *replace);
         const ResourcePath resource{replace->FolderName, static_cast<std::uint32_t>(replace->RscFolder),
                                     static_cast<std::uint32_t>(replace->ResID)};
-        std::optional<Bytes> changed =
-            Concerning(package->LoadData.FileName, patch.File.lexically_relative(m_run.Game.Root()).string(),
-                       [&] { return ReplaceResource(image, resource, content); });
+        std::optional<Bytes> changed = Concerning(package->LoadData.FileName, m_run.Game, patch.Name,
+                                                  [&] { return ReplaceResource(image, resource, content); });
         outcomes.push_back(changed ? success
                                    : "replaced nothing: it has no resource type " + replace->FolderName + ".");
         if (changed)
             image = std::move(*changed);
     }
 
-    m_writer.Write(patch.File, packages, [&](const ByteSink& sink) { sink(image); });
+    m_writer.Write(patch.File, patch.Name, packages, [&](const ByteSink& sink) { sink(image); });
     for (const std::string& outcome : outcomes)
         Logging::Write("THREAD 2 - Binary replace " + patch.File.string() + " " + outcome);
 }
@@ -148,10 +146,9 @@ void BinaryWorker::CopyExternalFiles() {
             const PackageFile& file = source.File();
             const Package& package = *file.Internal_ParentPackage;
             if (!source.Exists())
-                throw Missing(package, file.Source);
-            m_writer.Write(m_destinations.at(&file), package.LoadData.FileName, [&](const ByteSink& sink) {
-                Concerning(package.LoadData.FileName, file.Source, [&] { source.CopyTo(sink); });
-            });
+                throw Missing(package, file.SpelledSource);
+            m_writer.Write(m_destinations.at(&file), file.SpelledTarget, package.LoadData.FileName,
+                           [&](const ByteSink& sink) { Concerning(file, [&] { source.CopyTo(sink); }); });
         });
     });
 }

@@ -20,6 +20,7 @@ private:
     /// All that happens to one executable or library, which is then written once.
     struct Patch {
         std::filesystem::path File;
+        std::string Name;  ///< as the first package that patches it writes it
         /// The package files that change it, each once.
         std::vector<std::string> Packages;
         std::vector<const BinaryReplace*> ByteReplaces;
@@ -31,7 +32,7 @@ private:
     void ForEachPatched(std::vector<Replace> Package::*replaces, Visit visit) const;
     template <class Replace, class Add>
     void PlanPatches(std::vector<Replace> Package::*replaces, Add add);
-    Patch& PatchOf(const std::filesystem::path& file, const std::string& package);
+    Patch& PatchOf(const std::filesystem::path& file, const std::string& name, const std::string& package);
 
     void Apply(const Patch& patch);
     Bytes ReadResource(const Package& package, const RsrcReplace& replace);

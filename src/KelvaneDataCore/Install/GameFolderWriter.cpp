@@ -36,13 +36,13 @@ fs::path GameFolderWriter::Announce(const ContainedPath& path) {
 
 void GameFolderWriter::WriteRecord() const {
     if (!m_record.Files.empty())
-        m_record.Write(m_game);
+        Concerning({}, m_game, ExternalFiles::FileName, [&] { m_record.Write(m_game); });
 }
 
-void GameFolderWriter::Write(const fs::path& file, const std::string& package,
+void GameFolderWriter::Write(const fs::path& file, const std::string& name, const std::string& package,
                              const std::function<void(const ByteSink&)>& produce) const {
     const ContainedPath relative = Relative(file);
-    const auto writing = [&](const auto& work) { Concerning(package, relative.Text(), work); };
+    const auto writing = [&](const auto& work) { Concerning(package, m_game, name, work); };
     writing([&] {
         CreateFolders(file.parent_path());
         FileReplacement replacement(file);

@@ -20,9 +20,10 @@ public:
     /// Due after the last Announce and before the first Write.
     void WriteRecord() const;
 
-    /// Replaces or adds an announced file with what `produce` hands to its sink. An error in writing it names the
-    /// file and `package`, which it comes from.
-    void Write(const std::filesystem::path& file, const std::string& package,
+    /// Replaces or adds an announced file with what `produce` hands to its sink. An error in writing it names
+    /// `package`, which it comes from, and the file, as Game::Spelled spells `name`, the path by which a package names
+    /// it.
+    void Write(const std::filesystem::path& file, const std::string& name, const std::string& package,
                const std::function<void(const ByteSink&)>& produce) const;
 
 private:

@@ -5,6 +5,7 @@
 
 #include "KelvaneDataCore/Foundation/File.h"
 #include "KelvaneDataCore/Foundation/Text.h"
+#include "KelvaneDataCore/Game/Game.h"
 #include "KelvaneDataCore/Install/PackOutcome.h"
 #include "KelvaneDataCore/Packages/Package.h"
 
@@ -33,9 +34,10 @@ PackFailure FailureOf(const std::exception& error);
 /// and the failure is the DAT's own.
 std::exception_ptr DatFailure(const std::exception& error, const File& dat);
 
-/// Runs `work`, and has any error it throws name the package and the file, unless a closer one has named them already.
-template <class Work>
-auto Concerning(const std::string& package, const std::string& file, Work work) {
+/// Runs `work`, and has any error it throws name the package and the file that `name()` gives, unless a closer one has
+/// named them already. The name is made only when there is an error to tell of.
+template <class Name, class Work>
+auto ConcerningNamed(const std::string& package, Name name, Work work) {
     try {
         return work();
     } catch (const InstallError&) {
@@ -43,15 +45,32 @@ auto Concerning(const std::string& package, const std::string& file, Work work) 
     } catch (const std::exception& error) {
         PackFailure failure = FailureOf(error);
         failure.Package = package;
-        failure.File = file;
+        failure.File = name();
         throw InstallError(std::move(failure));
     }
+}
+
+/// As ConcerningNamed, with the file's name as it is.
+template <class Work>
+auto Concerning(const std::string& package, const std::string& file, Work work) {
+    return ConcerningNamed(
+        package, [&] { return file; }, work);
+}
+
+/// As Concerning, for a file of the game at `path` (relative to its root, as the package writes it), named as the game
+/// spells it where it exists and as the package does beyond.
+template <class Work>
+auto Concerning(const std::string& package, const Game& game, std::string_view path, Work work) {
+    return ConcerningNamed(
+        package, [&] { return game.Spelled(path); }, work);
 }
 
 /// As Concerning, for reading a file of a package.
 template <class Work>
 auto Concerning(const PackageFile& file, Work work) {
-    return Concerning(file.Internal_ParentPackage->LoadData.FileName, ReplaceAll(file.Source, "\\", "/"), work);
+    return ConcerningNamed(
+        file.Internal_ParentPackage->LoadData.FileName, [&] { return ReplaceAll(file.SpelledSource, "\\", "/"); },
+        work);
 }
 
 }  // namespace KelvaneDataCore

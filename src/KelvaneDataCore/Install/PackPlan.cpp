@@ -79,6 +79,7 @@ void PackPlan::AddPseudoFiles(const std::vector<std::string>& gamePaths, const G
         PackageFile file;
         file.Internal_ParentPackage = &NoPackage;
         file.Source = gamePath;
+        file.SpelledSource = gamePath;
         file.SetTarget(gamePath, game.Profile.Type);
         file.FromDatFile = holder->Archive;
         file.ToDatFile = {game.Profile.PatchArchive()};

@@ -5,7 +5,7 @@
 namespace KelvaneDataCore {
 
 void MissingFiles::Add(const PackageFile& file) {
-    MissingFile missing{file.Internal_ParentPackage->LoadData.FileName, ReplaceAll(file.Source, "\\", "/")};
+    MissingFile missing{file.Internal_ParentPackage->LoadData.FileName, ReplaceAll(file.SpelledSource, "\\", "/")};
     const std::scoped_lock lock(m_lock);
     m_files.insert(std::move(missing));
 }

@@ -40,8 +40,9 @@ OptionBinding OptionBinding::Parse(std::string_view text) {
     return {parts[0], parts[1], parts.size() > 2 ? ParseNumber<int>(parts[2]) : 0};
 }
 
-void PackageFile::SetTarget(std::string path, GameType game) {
+void PackageFile::SetTarget(std::string path, GameType game, std::string_view spelled) {
     TargetHash = FileNameToHash(path, game);
+    SpelledTarget = ReplaceAll(spelled.empty() ? path : spelled, "\\", "/");
     Target = std::move(path);
 }
 
@@ -50,7 +51,9 @@ PackageFile PackageFile::MakeCopy(const Package& package, GameType game) const {
     PackageFile copy = *this;
     copy.Internal_ParentPackage = &package;
     copy.Source = package.ReplaceAllVariables(Source, all);
-    copy.SetTarget(ToGamePath(package.ReplaceAllVariables(Target, all)), game);
+    copy.SpelledSource = package.ReplaceAllVariables(SpelledSource, all);
+    copy.SetTarget(ToGamePath(package.ReplaceAllVariables(Target, all)), game,
+                   package.ReplaceAllVariables(SpelledTarget, all));
     if (External)
         ContainedPath::Parse(copy.Target);
     return copy;

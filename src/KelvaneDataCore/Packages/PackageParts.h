@@ -53,11 +53,14 @@ struct OptionBinding {
     static OptionBinding Parse(std::string_view text);
 };
 
-/// One file that a package installs. Its paths are in lower case.
+/// One file that a package installs. Its paths are in lower case, as the games match them.
 struct PackageFile : OptionBinding {
     std::string Source;
     std::string Target;  ///< a game path; may hold placeholders
     std::uint64_t TargetHash = 0;
+    /// Source and Target as the package spells them, with "/" between names: what the player is told.
+    std::string SpelledSource;
+    std::string SpelledTarget;
     /// The game archive to take Source from; empty for a file of the package's own.
     std::string FromDatFile;
     /// The archives to write into, relative to the data folder, each once; or ExternalTarget alone.
@@ -72,7 +75,8 @@ struct PackageFile : OptionBinding {
     /// The game paths that a prepacked file holds.
     std::vector<std::string> Internal_PrepackedFiles;
 
-    void SetTarget(std::string path, GameType game);
+    /// Sets Target to a game path, and SpelledTarget to `spelled`, or to the path where the package spells it so.
+    void SetTarget(std::string path, GameType game, std::string_view spelled = {});
 
     /// This file with its placeholders filled. Throws UnsafePathError when an external target then leaves the game.
     PackageFile MakeCopy(const Package& package, GameType game) const;

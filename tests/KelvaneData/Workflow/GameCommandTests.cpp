@@ -4,9 +4,11 @@
 #include "KelvaneData/Workflow/ProfileTexts.h"
 #include "KelvaneData/Workflow/SteamLibraries.h"
 #include "KelvaneData/Workflow/WorkflowTest.h"
+#include "KelvaneDataCore/Foundation/Text.h"
 #include "KelvaneDataCore/Game/InstallState.h"
 #include "SampleGames/SampleGame.h"
 #include "Support/MixedPackage.h"
+#include "Support/SmallDisk.h"
 #include "Support/Snapshot.h"
 
 namespace fs = std::filesystem;
@@ -196,7 +198,7 @@ TEST_F(GameCommands, AnInstallWithoutTheFilesThatAPackageLacksNamesThem) {
     Run(Main->Packing.Pack());
 
     EXPECT_THAT(User.TakeMessages(), ElementsAre(Text(TextId::PackedWithMissingFiles,
-                                                      {{"missing", "gaps.a3: absent/one.txt, absent/two.txt"}})));
+                                                      {{"missing", "gaps.a3: Absent/One.txt, absent/two.txt"}})));
 }
 
 TEST_F(GameCommands, AGameFolderThatIsGoneIsNamedWithTheWayToChooseTheGameAgain) {
@@ -328,4 +330,102 @@ TEST_F(GameCommands, AFileThatCannotBeReadIsNamedWithTheReason) {
     }
     EXPECT_EQ(Text(TextId::FailureUnreadMethod, {{"method", "LZMA"}}),
               "it is compressed with LZMA, which Kelvane does not read");
+}
+
+TEST_F(GameCommands, AFailureNamesItsFileAsTheGameSpellsItWhereItExistsAndElseAsThePackageDoes) {
+    const fs::path data = Sample.Game.DataFolder();
+    for (const char* extension : {".fat", ".dat"})
+        fs::rename(data / ("common" + std::string(extension)), data / ("Common" + ToUpper(extension)));
+    // An earlier install leaves a record of the files outside the archives, and a backup of a library.
+    AddPackage("earlier.a3",
+               PackageBuilder("Earlier")
+                   .Info("<Pairs>" + Pair("readme.txt", "Mods/ReadMe.txt", "<External>true</External>") + "</Pairs>")
+                   .File("readme.txt", "read me"));
+    AddPackage("patch.a3", PackageBuilder("Patch").Binary("<File>bin/Maroda.dll</File><BinaryReplaces><BinaryReplace>"
+                                                          "<FindBytes>3D303630</FindBytes><ReplaceBytes>3D313434"
+                                                          "</ReplaceBytes></BinaryReplace></BinaryReplaces>"));
+    Start();
+    Click("Earlier");
+    Click("Patch");
+    Run(Main->Packing.Pack());
+    ASSERT_THAT(User.TakeMessages(), ElementsAre(Text(TextId::Packed)));
+    Click("Earlier");
+    Click("Patch");
+
+    const auto external = [](const std::string& source, const std::string& target, bool held = true) {
+        PackageBuilder package("Spelling");
+        package.Info("<Pairs>" + Pair(source, target, "<External>true</External>") + "</Pairs>");
+        return held ? package.File(source, "spelled") : package;
+    };
+    const auto resource = [](const std::string& file) {
+        return PackageBuilder("Spelling")
+            .Binary("<File>" + file +
+                    "</File><RsrcReplaces><RsrcReplace><FolderName>SPLASH</FolderName><RscFolder>101"
+                    "</RscFolder><ResID>1033</ResID><RscFileName>Splash.XML</RscFileName></RsrcReplace></RsrcReplaces>")
+            .File("Splash.XML", "<Splash/>");
+    };
+    const std::tuple<PackageBuilder, TextId, TextId, std::string> cases[] = {
+        // What the game has, as it spells it.
+        {external("file.txt", "data_final/pc/COMMON.fat"), TextId::PackRefused, TextId::FailureNotAllowed,
+         "data_final/pc/Common.FAT"},
+        {external("file.txt", "Data_Final/PC/common.dat"), TextId::PackRefused, TextId::FailureNotAllowed,
+         "data_final/pc/Common.DAT"},
+        {external("file.txt", "kelvaneexternalfiles.bin"), TextId::PackRefused, TextId::FailureNotAllowed,
+         "KelvaneExternalFiles.bin"},
+        {external("file.txt", "BIN/MARODA.DLL.PLEVBAK"), TextId::PackRefused, TextId::FailureNotAllowed,
+         "bin/Maroda.dll.plevBak"},
+        {resource("BIN/vantrel5.EXE.INI"), TextId::PackFailedByPackage, TextId::FailureDamaged, "bin/Vantrel5.exe.ini"},
+        // What is new, as the package spells it, in the folders of the game.
+        {external("file.txt", "DATA_FINAL/PC/BrandNew.FAT"), TextId::PackRefused, TextId::FailureNotAllowed,
+         "data_final/pc/BrandNew.FAT"},
+        {external("file.txt", "data_final/PC/Worlds/New.DAT"), TextId::PackRefused, TextId::FailureNotAllowed,
+         "data_final/pc/worlds/New.DAT"},
+        // A file of the package, as it spells it.
+        {external("Docs/ReadMe.TXT", "Mods/Docs/ReadMe.txt", false), TextId::PackFailedByPackage,
+         TextId::FailureMissingFile, "Docs/ReadMe.TXT"},
+    };
+    for (const auto& [package, advice, reason, file] : cases) {
+        AddPackage("spelling.a3", package);
+        WaitForReload();
+        Click("Spelling");
+        Run(Main->Packing.Pack());
+        const std::string failure = "spelling.a3: " + file + ": " + Text(reason);
+        EXPECT_THAT(User.TakeMessages(), ElementsAre(Text(advice, {{"failure", QString::fromStdString(failure)}})));
+        Click("Spelling");
+    }
+}
+
+TEST_F(GameCommands, ADiskThatFillsUpDuringAnInstallIsNamedWithTheFileThatDidNotFit) {
+    // The room is checked before anything is written; here each file takes one of the few that its disk can hold, which
+    // the stated sizes do not tell, as when something else writes there meanwhile.
+    PackageBuilder package("Many");
+    std::string pairs;
+    for (int index = 0; index < 40; ++index) {
+        const std::string name = "File" + std::to_string(index) + ".TXT";
+        pairs += Pair(name, "Full/" + name, "<External>true</External>");
+        package.File(name, "many");
+    }
+    AddPackage("many.a3", package.Info("<Pairs>" + pairs + "</Pairs>"));
+    fs::create_directory(Sample.Game.Root() / "Full");
+    const Snapshot shipped = TakeSnapshot(Sample.Game.Root());
+    const SmallDisk disk(Sample.Game.Root() / "Full", 64 << 20, 20);
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "A small file system to fill cannot be mounted here: " << disk.Reason();
+    Start();
+    Click("Many");
+    Run(Main->Packing.Pack());
+
+    const std::vector<std::string> messages = User.TakeMessages();
+    ASSERT_THAT(messages, SizeIs(1));
+    const std::string expected =
+        Text(TextId::PackFailed,
+             {{"failure", "many.a3: Full/FileN.TXT: " + QString::fromStdString(Text(TextId::FailureDiskFull))}});
+    const std::size_t number = expected.find("FileN") + 4;
+    EXPECT_EQ(messages[0].substr(0, number), expected.substr(0, number));
+    EXPECT_THAT(messages[0].substr(number), MatchesRegex("[0-9]+" + expected.substr(number + 1)));
+
+    User.Answers = {true};
+    Run(Main->Restoring.RestorePatchFiles());
+    EXPECT_THAT(User.TakeMessages(), ElementsAre(Text(TextId::RestoreQuestion), Text(TextId::Restored)));
+    EXPECT_EQ(TakeSnapshot(Sample.Game.Root()), shipped);
 }

@@ -7,6 +7,7 @@
 #include "FileCalls.h"
 #include "KelvaneDataCore/Formats/Digest.h"
 #include "KelvaneDataCore/Foundation/Helpers.h"
+#include "KelvaneDataCore/Game/ExternalFiles.h"
 #include "KelvaneDataCore/Game/GameArchive.h"
 #include "SampleGames/SampleCore.h"
 #include "SampleGames/SampleGame.h"
@@ -236,4 +237,25 @@ TEST_P(Faults, NothingRefersToDataThatIsNotFlushed) {
     });
     EXPECT_TRUE(m_stage.Operate());
     EXPECT_THAT(unflushed, testing::IsEmpty());
+}
+
+TEST(FullDisk, NamesTheRecordThatItKeepsFromBeingWritten) {
+    SampleCore sample{Edition};
+    sample.Add("External.a3",
+               Builders::PackageBuilder("External")
+                   .Info("<Pairs>" + Pair("file", "Mods/ReadMe.txt", "<External>true</External>") + "</Pairs>")
+                   .File("file", "read me"));
+    sample.Select({"External.a3"});
+    PackOutcome outcome;
+    {
+        // Its content goes to a file of a random name first, which becomes the record by a rename.
+        const FileCallWatcher watcher([](const FileCall& call) {
+            const bool record = call.RenamedTo.filename() == ExternalFiles::FileName;
+            return call.Name == "rename" && record ? Fate::FailAsIfDiskFull : Fate::Proceed;
+        });
+        outcome = sample.Core.Pack(false);
+    }
+    EXPECT_EQ(outcome.Result, PackResult::Failed);
+    EXPECT_THAT(outcome.Failure, testing::FieldsAre("", "KelvaneExternalFiles.bin", FailureReason::DiskFull,
+                                                    testing::HasSubstr("No space left on device"), ""));
 }

@@ -367,8 +367,8 @@ TEST_F(PackArchives, NamesThePackageTheFileInsideItAndTheReasonOfAFailure) {
     Sample.Select({"Broken.a3"});
     const PackOutcome outcome = Sample.Core.Pack(false);
     EXPECT_EQ(outcome.Result, Failed);
-    EXPECT_THAT(outcome.Failure, testing::FieldsAre("Broken.a3", "m/a.bin", FailureReason::Damaged, testing::_, ""));
-    EXPECT_THAT(Log.Text(), HasSubstr("Broken.a3 > m/a.bin: "));
+    EXPECT_THAT(outcome.Failure, testing::FieldsAre("Broken.a3", "M/a.bin", FailureReason::Damaged, testing::_, ""));
+    EXPECT_THAT(Log.Text(), HasSubstr("Broken.a3 > M/a.bin: "));
 }
 
 TEST_F(PackArchives, ChangesNothingWhenASelectedPackageIsGoneOrChangedSinceItWasLoaded) {
@@ -431,7 +431,7 @@ TEST_F(PackArchives, InstallsThePackagesWithoutTheFilesTheyLackAndNamesThoseFile
     ASSERT_EQ(outcome.Result, Installed);
     EXPECT_EQ(outcome.MissingFiles,
               (std::vector<MissingFile>{
-                  {"Base.a3", "templates.vtb"}, {"Gaps.a3", "absent/a.txt"}, {"Gaps.a3", "absent/b.txt"}}));
+                  {"Base.a3", "templates.vtb"}, {"Gaps.a3", "Absent/A.txt"}, {"Gaps.a3", "Absent/B.txt"}}));
     EXPECT_EQ(Sample.GameFile("held.txt"), "held");
     EXPECT_THAT(Log.Text(), HasSubstr("File absent\\b.txt was not found in a3 package."));
 }

@@ -129,4 +129,39 @@ TEST(FileList, OfAFolderStructureFollowsTheManifestsFileByFile) {
     EXPECT_EQ(PackageFileMD5(ArchiveOf(package), package.Files.back()), Md5(AsBytes("Game/b/read.txt")));
 }
 
+TEST(FileList, KeepsHowThePackageSpellsEachPathToNameItToThePlayer) {
+    const std::string look = R"(<Options><Option ID="Look" name="Look"><option name="Dark" value="Dark"/></Option>
+                                </Options>)";
+    const std::pair<PackageBuilder, std::vector<std::string>> cases[] = {
+        {PackageBuilder("Pairs")
+             .Info(look + R"(<Pairs><Pair><Source>Tex\{OptionLook}.DDS</Source><Target>GFX\Sky_{optionlook}.xbt</Target>
+                       </Pair><Pair><Source>Docs/Read.TXT</Source><Target>Docs\Read.TXT</Target><External>true</External>
+                       </Pair></Pairs>)")
+             .File("tex/dark.dds", ""),
+         {"Tex/Dark.DDS > GFX/Sky_dark.xbt", "Docs/Read.TXT > Docs/Read.TXT"}},
+        {PackageBuilder("Directories")
+             .Info(R"(<Directories><Directory><SourcePath>tex\</SourcePath><TargetPath>GFX\New\</TargetPath>
+                      </Directory></Directories>)")
+             .File("Tex/Sub/A.DDS", ""),
+         {"Tex/Sub/A.DDS > GFX/New/Sub/A.DDS"}},
+        {PackageBuilder("Folders")
+             .Info()
+             .File("Mods/UseHD/B.xbt", "")
+             .File("UI/HUD.xml", "")
+             .File("Mods/Mods.xml", Xml("Manifest", "<ToDatFiles><ToDatFile>A.fat</ToDatFile></ToDatFiles>")),
+         {"Mods/UseHD/B.xbt > B.xbt", "UI/HUD.xml > UI/HUD.xml"}},
+    };
+    for (const auto& [builder, spelled] : cases) {
+        PackagesFolder folder;
+        folder.Add("Spelled.a3", builder);
+        const Package& package = folder.LoadOne();
+        std::vector<std::string> paths;
+        for (const PackageFile& file : package.Files) {
+            const PackageFile copy = file.MakeCopy(package, GameType::VT5);
+            paths.push_back(copy.SpelledSource + " > " + copy.SpelledTarget);
+        }
+        EXPECT_THAT(paths, ElementsAreArray(spelled));
+    }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "KelvaneDataCore/Packages/Descriptors/FileLists.h"
 
 #include "KelvaneDataCore/Foundation/ContainedPath.h"
+#include "KelvaneDataCore/Foundation/Text.h"
 #include "KelvaneDataCore/Game/NameHash.h"
 #include "KelvaneDataCore/Packages/Descriptors/FileRouting.h"
 #include "KelvaneDataCore/Packages/Descriptors/FolderStructure.h"
@@ -39,6 +40,7 @@ OptionBinding ReadPairOption(const KVXElement& pair) {
 
 void ReadPair(const DescriptorSource& source, const KVXElement& pair, Package& package) {
     PackageFile file{ReadPairOption(pair), ReadSourcePath(pair, "Source")};
+    file.SpelledSource = ReplaceAll(pair.RequiredElement("Source").Value(), "\\", "/");
     file.ToDatFile = ReadToDatFiles(pair, source.Game);
     const bool prepackedHd = ReadFlag(pair, "PrepackedHD");
     if (prepackedHd)
@@ -48,7 +50,7 @@ void ReadPair(const DescriptorSource& source, const KVXElement& pair, Package& p
         MakePrepacked(file, source.Entry.FullName, source);
     } else {
         file.FromDatFile = ToArchivePath(pair.ElementValue("FromDatFile").value_or(""));
-        SetTarget(file, ToGamePath(pair.RequiredElement("Target").Value()), source.Game);
+        SetTarget(file, pair.RequiredElement("Target").Value(), source.Game);
         file.Overwrite = ReadFlag(pair, "Overwrite");
         ReadHdUse(pair, file, source.Game);
     }
@@ -62,7 +64,8 @@ void ReadPair(const DescriptorSource& source, const KVXElement& pair, Package& p
 
 void ReadDirectory(const DescriptorSource& source, const KVXElement& directory, Package& package) {
     const std::string sourcePath = ReadSourcePath(directory, "SourcePath");
-    const std::string targetPath = ToGamePath(directory.RequiredElement("TargetPath").Value());
+    const std::string& spelledTargetPath = directory.RequiredElement("TargetPath").Value();
+    const std::string targetPath = ToGamePath(spelledTargetPath);
     source.Log("Processing directory " + sourcePath);
     if (!sourcePath.ends_with('\\') || !targetPath.ends_with('\\')) {
         source.Log(sourcePath.ends_with('\\') ? "TargetPath must ends with \\." : "SourcePath must ends with \\.");
@@ -71,7 +74,8 @@ void ReadDirectory(const DescriptorSource& source, const KVXElement& directory, 
 
     const std::vector<std::string> archives = ReadToDatFiles(directory, source.Game);
     for (PackageFile& file : AlternativePackageFiles(source, sourcePath)) {
-        SetTarget(file, targetPath + file.Target.substr(sourcePath.size()), source.Game);
+        const std::string rest = file.Target.substr(sourcePath.size());
+        SetTarget(file, spelledTargetPath + SpelledEnd(file.SpelledSource, rest), source.Game);
         file.ToDatFile = archives;
         ReadOptionElement(directory, file, package);
         ReadHdUse(directory, file, source.Game);

@@ -4,6 +4,8 @@
 
 #include "KelvaneDataCore/Foundation/ContainedPath.h"
 #include "KelvaneDataCore/Foundation/Helpers.h"
+#include "KelvaneDataCore/Foundation/Text.h"
+#include "KelvaneDataCore/Game/NameHash.h"
 #include "KelvaneDataCore/Packages/PrepackedIndex.h"
 
 namespace KelvaneDataCore {
@@ -35,9 +37,15 @@ void UseHdArchive(PackageFile& file, HdUse use, const GameProfile& game) {
     AddArchive(file.ToDatFile, game.HdArchivePath);
 }
 
-void SetTarget(PackageFile& file, const std::string& path, const GameProfile& game) {
+void SetTarget(PackageFile& file, std::string_view spelled, const GameProfile& game) {
+    std::string path = ToGamePath(spelled);
     ContainedPath::Parse(path);
-    file.SetTarget(path, game.Type);
+    file.SetTarget(std::move(path), game.Type, spelled);
+}
+
+std::string SpelledEnd(std::string_view spelled, std::string_view lowered) {
+    const std::string_view end = spelled.substr(spelled.size() - std::min(spelled.size(), lowered.size()));
+    return ReplaceAll(ToGamePath(end) == lowered ? end : lowered, "\\", "/");
 }
 
 void MakeExternal(PackageFile& file) {

@@ -16,7 +16,12 @@ enum class HdUse { Instead, AsWell };
 void UseHdArchive(PackageFile& file, HdUse use, const GameProfile& game);
 
 /// A target that is absolute or climbs out is an UnsafePathError, into an archive as much as into the game folder.
-void SetTarget(PackageFile& file, const std::string& path, const GameProfile& game);
+/// `spelled` is the target as the package writes it.
+void SetTarget(PackageFile& file, std::string_view spelled, const GameProfile& game);
+
+/// The end of `spelled`, a path as the package spells it, that `lowered`, the end of the path as a game path, stands
+/// for; `lowered` itself where lower-casing changed the length.
+std::string SpelledEnd(std::string_view spelled, std::string_view lowered);
 
 /// Has the file copied into the game folder, whatever else was said of it.
 void MakeExternal(PackageFile& file);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "KelvaneDataCore/Foundation/Text.h"
 #include "KelvaneDataCore/Game/NameHash.h"
 #include "KelvaneDataCore/Packages/Descriptor.h"
 #include "KelvaneDataCore/Packages/Descriptors/FileRouting.h"
@@ -57,14 +58,16 @@ ManifestEntry ReadManifest(const DescriptorSource& source, const std::string& to
 }
 
 PackageFile FileOf(const PackageArchiveEntry& entry) {
-    return {.Source = ToLower(entry.FullName), .Internal_AlternativePackageFile = true};
+    return {.Source = ToLower(entry.FullName),
+            .SpelledSource = ReplaceAll(entry.FullName, "\\", "/"),
+            .Internal_AlternativePackageFile = true};
 }
 
 void SetContentTarget(PackageFile& file, std::string path, const DescriptorSource& source) {
     if (EndsWithAny(path, {".prepacked.dat", ".prepackedhd.dat"}))
         MakePrepacked(file, file.Source, source);
     else
-        file.SetTarget(std::move(path), source.Game.Type);
+        file.SetTarget(path, source.Game.Type, SpelledEnd(file.SpelledSource, path));
 }
 
 PackageFile ArchiveFile(const PackageArchiveEntry& entry, std::string path, const ManifestEntry& manifest,
@@ -81,7 +84,7 @@ PackageFile ArchiveFile(const PackageArchiveEntry& entry, std::string path, cons
 
 PackageFile ExternalFile(const PackageArchiveEntry& entry, std::string path, GameType game) {
     PackageFile file = FileOf(entry);
-    file.SetTarget(std::move(path), game);
+    file.SetTarget(path, game, SpelledEnd(file.SpelledSource, path));
     MakeExternal(file);
     return file;
 }
