@@ -119,6 +119,10 @@ void RunningProgram::Type(const QString& text) {
     SendToWindow({"type", "--", text});
 }
 
+void RunningProgram::Activate() {
+    SendToWindow({});
+}
+
 void RunningProgram::SendToWindow(const QStringList& xdotoolCommand) {
     // There is no window manager to give the window the keyboard.
     WaitForWindow();

@@ -47,6 +47,8 @@ public:
     /// A key or combination as xdotool names it: "space", "ctrl+a".
     void Key(const QString& key);
     void Type(const QString& text);
+    /// Gives the window the keyboard, as a window manager does when the player comes back to it.
+    void Activate();
 
     /// Returns where the window is on the screen, once it has been drawn.
     QRect WaitForWindow(const QString& title = {});
