@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <thread>
 
 #include "KelvaneDataCore/Foundation/KVXDocument.h"
 #include "KelvaneDataCore/Game/Game.h"
@@ -9,6 +10,8 @@
 #include "Windows/WindowTest.h"
 
 namespace {
+
+using namespace std::chrono_literals;
 
 namespace fs = std::filesystem;
 using KelvaneDataCore::Game;
@@ -170,6 +173,25 @@ TEST_P(EditionWindow, TheSnowRestsOnlyOnTheSearchBoxWhileItShows) {
         app.Click("buttonEditor2");
         shows("weaponsList", true);
     }
+}
+
+TEST_P(EditionWindow, TheSnowFallsOnBehindAMessage) {
+    Installed.AddSampleGames();
+    auto settings = KelvaneDataCore::KVXDocument::Load(SettingsFile());
+    settings.Root().Add("SnowEE", "3000");  // snow on any day
+    settings.Save(SettingsFile());
+    auto& app = Start({GameOption()});
+    app.WaitFor("ic");
+    app.WaitUntilGone("animGrid");
+    app.Click("button_restore");  // with nothing installed, a message says so
+    app.WaitFor("button_ok");
+    app.Activate();
+    // A top corner of the window, which no dialog covers.
+    const auto corner = [&app] { return app.Screenshot().copy(0, 0, 300, 200); };
+    const QImage before = corner();
+    std::this_thread::sleep_for(500ms);
+    EXPECT_NE(corner(), before);
+    app.Click("button_ok");
 }
 
 TEST_P(EditionWindow, GivesTheKeyboardBackWhenADialogThatAskedForANameCloses) {
