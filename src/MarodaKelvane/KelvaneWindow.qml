@@ -16,13 +16,6 @@ Window {
     property url icon
     // The theme's colours, which the description view takes over.
     property var themeColors: ({})
-    // While the snow falls behind the layout, the layout and the background under the snow are each drawn once into
-    // a picture of their own (`layer.enabled: window.snowing`, `layer.textureSize: window.drawnSize`) and drawn again
-    // only where they change: a step of the snow then costs a copy of those pictures, not the drawing of the window.
-    readonly property bool snowing: main?.snow.snowing ?? false
-    // The size in pixels that the 1600 × 900 surface takes on the screen.
-    readonly property size drawnSize: Qt.size(Math.ceil(surface.width * surface.scale),
-                                              Math.ceil(surface.height * surface.scale))
     // Whether single keys press the layout's buttons at all.
     property bool shortcuts: true
     // The OK button of the dialog shows the Enter key.

@@ -69,137 +69,132 @@ KelvaneWindow {
         color: "black"
     }
 
-    // The notebook page with its note, tape and clip.
-    Item {
-        anchors.fill: parent
-        layer.enabled: window.snowing
-        layer.textureSize: window.drawnSize
-
-        Picture {
-            Place.h: Place.Left
-            Place.v: Place.Top
-            width: 1600
-            height: 900
-            opacity: 0.5
-            stretch: Picture.Fill
-            source: Theme2.backgrounds + "frame_color_scratch.jpg"
-        }
-
-        Picture {
-            anchors.fill: parent
-            stretch: Picture.Fill
-            source: Theme2.clouds
-        }
-
-        Picture {
-            Place.h: Place.Left
-            Place.v: Place.Top
-            Place.margin: [-20, -20, 0, 0]
-            width: 1630
-            height: 1340
-            stretch: Picture.Fill
-            source: Theme2.texture("notebook.png")
-        }
-
-        Picture {
-            Place.h: Place.Right
-            Place.v: Place.Top
-            Place.margin: [0, 10, 10, 0]
-            width: 240
-            height: 80
-            stretch: Picture.Fill
-            source: Theme2.texture("ctbtnbg.png")
-        }
-
-        Tape {
-            Place.h: Place.Right
-            Place.margin: [0, -15, 200, 0]
-            rotation: 50
-        }
-
-        Picture {
-            Place.h: Place.Left
-            Place.v: Place.Top
-            Place.margin: [126, 0, 0, 0]
-            width: 660
-            height: 191
-            source: Theme2.texture("logo_new_01.png")
-        }
-
-        Tape {
-            Place.h: Place.Left
-            Place.margin: [650, 20, 0, 0]
-            rotation: 50
-        }
-
-        Tape {
-            Place.h: Place.Left
-            Place.margin: [150, 20, 0, 0]
-            rotation: 150
-        }
-
-        Picture {
-            Place.h: Place.Left
-            Place.v: Place.Top
-            Place.margin: [100, 140, 0, 0]
-            width: 770
-            height: 1150
-            stretch: Picture.Fill
-            source: Theme2.texture("note.png")
-        }
-
-        Picture {
-            Place.h: Place.Left
-            Place.v: Place.Bottom
-            Place.margin: [550, 0, 0, 60]
-            width: 200
-            height: 100
-            rotation: 270
-            source: Theme2.texture("paperclip.png")
-        }
-
-        Rectangle {
-            anchors.fill: parent
-            color: "transparent"
-            border.color: "black"
-            border.width: 1
-        }
-
-        Title {
-            objectName: "langEntryHeader"
-            Place.v: Place.Top
-            Place.margin: [790, 30, 140, 0]
-            text: window.caption("langEntryHeader", "Kelvane")
-        }
-
-        TextBlock {
-            objectName: "versionText"
-            Place.v: Place.Top
-            Place.margin: [915, -5, 0, 0]
-            rotation: -5
-            elide: Text.ElideRight
-            font.family: "VT Typewriter"
-            font.pixelSize: 18
-            color: Theme2.mainColor
-            text: window.caption("versionText", "Developer version")
-        }
-    }
-
-    SnowLayer {
-        objectName: "snow"
-        anchors.fill: parent
-        visible: snow?.snowing ?? false
-        snow: window.main?.snow ?? null
-        // No edge of this page lies where the snow would settle, across the title picture: it falls to the ground.
-        ledgesShown: false
-    }
-
-    // Drawn once into a picture of its own while the snow falls behind it, and again only where it changes.
     Item {
         objectName: "mainGrid"
         anchors.fill: parent
-        layer.enabled: window.snowing
-        layer.textureSize: window.drawnSize
+
+        // The notebook page with its note, tape and clip.
+        Item {
+            anchors.fill: parent
+
+            Picture {
+                Place.h: Place.Left
+                Place.v: Place.Top
+                width: 1600
+                height: 900
+                opacity: 0.5
+                stretch: Picture.Fill
+                source: Theme2.backgrounds + "frame_color_scratch.jpg"
+            }
+
+            Picture {
+                anchors.fill: parent
+                stretch: Picture.Fill
+                source: Theme2.clouds
+            }
+
+            Picture {
+                Place.h: Place.Left
+                Place.v: Place.Top
+                Place.margin: [-20, -20, 0, 0]
+                width: 1630
+                height: 1340
+                stretch: Picture.Fill
+                source: Theme2.texture("notebook.png")
+            }
+
+            Picture {
+                Place.h: Place.Right
+                Place.v: Place.Top
+                Place.margin: [0, 10, 10, 0]
+                width: 240
+                height: 80
+                stretch: Picture.Fill
+                source: Theme2.texture("ctbtnbg.png")
+            }
+
+            Tape {
+                Place.h: Place.Right
+                Place.margin: [0, -15, 200, 0]
+                rotation: 50
+            }
+
+            Picture {
+                Place.h: Place.Left
+                Place.v: Place.Top
+                Place.margin: [126, 0, 0, 0]
+                width: 660
+                height: 191
+                source: Theme2.texture("logo_new_01.png")
+            }
+
+            Tape {
+                Place.h: Place.Left
+                Place.margin: [650, 20, 0, 0]
+                rotation: 50
+            }
+
+            Tape {
+                Place.h: Place.Left
+                Place.margin: [150, 20, 0, 0]
+                rotation: 150
+            }
+
+            Picture {
+                Place.h: Place.Left
+                Place.v: Place.Top
+                Place.margin: [100, 140, 0, 0]
+                width: 770
+                height: 1150
+                stretch: Picture.Fill
+                source: Theme2.texture("note.png")
+            }
+
+            Picture {
+                Place.h: Place.Left
+                Place.v: Place.Bottom
+                Place.margin: [550, 0, 0, 60]
+                width: 200
+                height: 100
+                rotation: 270
+                source: Theme2.texture("paperclip.png")
+            }
+
+            Rectangle {
+                anchors.fill: parent
+                color: "transparent"
+                border.color: "black"
+                border.width: 1
+            }
+
+            Title {
+                objectName: "langEntryHeader"
+                Place.v: Place.Top
+                Place.margin: [790, 30, 140, 0]
+                text: window.caption("langEntryHeader", "Kelvane")
+            }
+
+            TextBlock {
+                objectName: "versionText"
+                Place.v: Place.Top
+                Place.margin: [915, -5, 0, 0]
+                rotation: -5
+                elide: Text.ElideRight
+                font.family: "VT Typewriter"
+                font.pixelSize: 18
+                color: Theme2.mainColor
+                text: window.caption("versionText", "Developer version")
+            }
+        }
+
+        SnowLayer {
+            objectName: "snow"
+            anchors.fill: parent
+            visible: snow?.snowing ?? false
+            snow: window.main?.snow ?? null
+            // No edge of this page lies where the snow would settle, across the title picture: it falls to the ground.
+            ledgesShown: false
+        }
 
         // The top of the page stands in for the title bar.
         Item {

@@ -37,33 +37,28 @@ KelvaneWindow {
         height: parent.height
     }
 
-    Picture {
-        objectName: "backgroundImage"
-        layer.enabled: window.snowing
-        layer.textureSize: window.drawnSize
-        Place.h: Place.Left
-        Place.v: Place.Top
-        width: 1600
-        height: 900
-        stretch: Picture.UniformToFill
-        source: Theme3.backgrounds + "tx_mainmenu_vt3.jpg"
-    }
-
-    SnowLayer {
-        objectName: "snow"
-        anchors.fill: parent
-        visible: snow?.snowing ?? false
-        snow: window.main?.snow ?? null
-        // The snow rests on the search box, and falls past its place while none shows.
-        ledgesShown: searchInput.visible || scriptSearchInput.visible
-    }
-
-    // Drawn once into a picture of its own while the snow falls behind it, and again only where it changes.
     Item {
         objectName: "mainGrid"
         anchors.fill: parent
-        layer.enabled: window.snowing
-        layer.textureSize: window.drawnSize
+
+        Picture {
+            objectName: "backgroundImage"
+            Place.h: Place.Left
+            Place.v: Place.Top
+            width: 1600
+            height: 900
+            stretch: Picture.UniformToFill
+            source: Theme3.backgrounds + "tx_mainmenu_vt3.jpg"
+        }
+
+        SnowLayer {
+            objectName: "snow"
+            anchors.fill: parent
+            visible: snow?.snowing ?? false
+            snow: window.main?.snow ?? null
+            // The snow rests on the search box, and falls past its place while none shows.
+            ledgesShown: searchInput.visible || scriptSearchInput.visible
+        }
 
         Picture {
             Place.h: Place.Left

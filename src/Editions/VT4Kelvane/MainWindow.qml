@@ -56,34 +56,29 @@ KelvaneWindow {
         color: "white"
     }
 
-    Picture {
-        objectName: "backgroundImage"
-        layer.enabled: window.snowing
-        layer.textureSize: window.drawnSize
-        Place.h: Place.Left
-        Place.v: Place.Top
-        width: 1600
-        height: 900
-        stretch: Picture.UniformToFill
-        source: Theme4.backgrounds + "tx_mainmenu_vt4" + window.backgrounds[window.main?.background.index ?? 0]
-                + ".jpg"
-    }
-
-    SnowLayer {
-        objectName: "snow"
-        anchors.fill: parent
-        visible: snow?.snowing ?? false
-        snow: window.main?.snow ?? null
-        // The snow rests on the search box, and falls past its place while none shows.
-        ledgesShown: searchInput.visible || scriptSearchInput.visible
-    }
-
-    // Drawn once into a picture of its own while the snow falls behind it, and again only where it changes.
     Item {
         objectName: "mainGrid"
         anchors.fill: parent
-        layer.enabled: window.snowing
-        layer.textureSize: window.drawnSize
+
+        Picture {
+            objectName: "backgroundImage"
+            Place.h: Place.Left
+            Place.v: Place.Top
+            width: 1600
+            height: 900
+            stretch: Picture.UniformToFill
+            source: Theme4.backgrounds + "tx_mainmenu_vt4" + window.backgrounds[window.main?.background.index ?? 0]
+                    + ".jpg"
+        }
+
+        SnowLayer {
+            objectName: "snow"
+            anchors.fill: parent
+            visible: snow?.snowing ?? false
+            snow: window.main?.snow ?? null
+            // The snow rests on the search box, and falls past its place while none shows.
+            ledgesShown: searchInput.visible || scriptSearchInput.visible
+        }
 
         Rectangle {
             anchors.fill: parent

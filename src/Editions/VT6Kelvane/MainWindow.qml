@@ -74,35 +74,30 @@ KelvaneWindow {
         color: Theme6.headerColor
     }
 
-    Picture {
-        objectName: "backgroundImage"
-        layer.enabled: window.snowing
-        layer.textureSize: window.drawnSize
-        Place.h: Place.Left
-        Place.v: Place.Top
-        width: 1600
-        height: 900
-        stretch: Picture.UniformToFill
-        source: Theme6.backgrounds + "tx_mainmenu_vt6.jpg"
-    }
-
-    SnowLayer {
-        objectName: "snow"
-        anchors.fill: parent
-        visible: snow?.snowing ?? false
-        snow: window.main?.snow ?? null
-        // The snow rests on a black shelf along the top of the search box, and falls past its place while no search
-        // box shows.
-        ledgesShown: searchInput.visible || scriptSearchInput.visible || weaponsSearch.visible
-        showsLedges: true
-    }
-
-    // Drawn once into a picture of its own while the snow falls behind it, and again only where it changes.
     Item {
         objectName: "mainGrid"
         anchors.fill: parent
-        layer.enabled: window.snowing
-        layer.textureSize: window.drawnSize
+
+        Picture {
+            objectName: "backgroundImage"
+            Place.h: Place.Left
+            Place.v: Place.Top
+            width: 1600
+            height: 900
+            stretch: Picture.UniformToFill
+            source: Theme6.backgrounds + "tx_mainmenu_vt6.jpg"
+        }
+
+        SnowLayer {
+            objectName: "snow"
+            anchors.fill: parent
+            visible: snow?.snowing ?? false
+            snow: window.main?.snow ?? null
+            // The snow rests on a black shelf along the top of the search box, and falls past its place while no search
+            // box shows.
+            ledgesShown: searchInput.visible || scriptSearchInput.visible || weaponsSearch.visible
+            showsLedges: true
+        }
 
         Picture {
             Place.h: Place.Left

@@ -78,8 +78,6 @@ KelvaneWindow {
 
             Picture {
                 objectName: "backgroundImage"
-                layer.enabled: window.snowing
-                layer.textureSize: window.drawnSize
                 Place.h: Place.Left
                 Place.v: Place.Top
                 width: 1600
@@ -97,12 +95,9 @@ KelvaneWindow {
                 ledgesShown: (searchInput.visible || scriptSearchInput.visible) && !window.dialog.shown
             }
 
-            // Everything the player works with, which gives way to a dialog. It is drawn once into a picture of its own
-            // while the snow falls behind it, and again only where it changes.
+            // Everything the player works with, which gives way to a dialog.
             Item {
                 objectName: "dialogFadeGrid"
-                layer.enabled: window.snowing
-                layer.textureSize: window.drawnSize
                 property real leaving
                 property real returning
 

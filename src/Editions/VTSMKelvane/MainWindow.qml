@@ -141,35 +141,30 @@ KelvaneWindow {
         }
     }
 
-    Picture {
-        objectName: "backgroundImage"
-        layer.enabled: window.snowing
-        layer.textureSize: window.drawnSize
-        Place.h: Place.Left
-        Place.v: Place.Top
-        width: 1600
-        height: 900
-        stretch: Picture.UniformToFill
-        source: ThemeSM.backgrounds + "tx_mainmenu_vtsm" + window.backgrounds[window.main?.background.index ?? 0]
-                + ".jpg"
-    }
-
-    SnowLayer {
-        objectName: "snow"
-        anchors.fill: parent
-        visible: snow?.snowing ?? false
-        snow: window.main?.snow ?? null
-        // The snow rests on the search box, and falls past its place while none shows; the top of the bottom bar
-        // always holds it.
-        ledgesShown: searchInput.visible || scriptSearchInput.visible || rewardEditor.visible || weaponsEditor.visible
-    }
-
-    // Drawn once into a picture of its own while the snow falls behind it, and again only where it changes.
     Item {
         objectName: "mainGrid"
         anchors.fill: parent
-        layer.enabled: window.snowing
-        layer.textureSize: window.drawnSize
+
+        Picture {
+            objectName: "backgroundImage"
+            Place.h: Place.Left
+            Place.v: Place.Top
+            width: 1600
+            height: 900
+            stretch: Picture.UniformToFill
+            source: ThemeSM.backgrounds + "tx_mainmenu_vtsm" + window.backgrounds[window.main?.background.index ?? 0]
+                    + ".jpg"
+        }
+
+        SnowLayer {
+            objectName: "snow"
+            anchors.fill: parent
+            visible: snow?.snowing ?? false
+            snow: window.main?.snow ?? null
+            // The snow rests on the search box, and falls past its place while none shows; the top of the bottom bar
+            // always holds it.
+            ledgesShown: searchInput.visible || scriptSearchInput.visible || rewardEditor.visible || weaponsEditor.visible
+        }
 
         // The dark panel with its ragged edges.
         Picture {
