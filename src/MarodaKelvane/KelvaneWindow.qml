@@ -112,12 +112,11 @@ Window {
         target: window.base
     }
 
-    // The snow rests while nobody looks and while a dialog covers the window. It falls behind the panels, so that
-    // each of its steps has the whole window drawn again, dialog and all.
+    // The snow rests while nobody looks and while the window is busy; it goes on falling behind a question.
     Binding {
         target: window.main ? window.main.snow : null
         property: "paused"
-        value: !window.active || window.dialog.shown
+        value: !window.active || window.dialog.loading
         when: window.main !== null
     }
 

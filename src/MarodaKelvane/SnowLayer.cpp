@@ -1,6 +1,8 @@
 #include "MarodaKelvane/SnowLayer.h"
 
-#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGRendererInterface>
 #include <algorithm>
 #include <utility>
 
@@ -9,11 +11,47 @@
 namespace MarodaKelvane {
 namespace {
 
+using KelvaneData::SnowField;
+
 constexpr std::uint32_t Ledge = 0xFF000000;
+// The snow steps every 10 ms. A frame every third step still reads as a smooth fall, and each frame has the window
+// drawn again wherever the snow is.
+constexpr int StepsPerFrame = 3;
+
+std::uint32_t Premultiplied(std::uint32_t argb) {
+    const std::uint32_t alpha = argb >> 24;
+    const auto channel = [&](int shift) { return ((argb >> shift) & 0xFF) * alpha / 255 << shift; };
+    return alpha << 24 | channel(16) | channel(8) | channel(0);
+}
+
+/// Pixel (x, y) of twice the bitmap's size, as smooth scaling makes it: the four pixels around its centre in the
+/// bitmap, weighted 9, 3, 3 and 1 by their nearness. Pixels beyond the edges repeat the edge.
+std::uint32_t Doubled(std::span<const std::uint32_t> bitmap, int x, int y) {
+    const int left = std::max((x - 1) / 2, 0);
+    const int right = std::min((x + 1) / 2, SnowField::Width - 1);
+    const int top = std::max((y - 1) / 2, 0);
+    const int bottom = std::min((y + 1) / 2, SnowField::Height - 1);
+    // Of the two columns, the nearer is the one at x / 2.
+    const std::uint32_t leftWeight = x % 2 == 0 ? 1 : 3;
+    const std::uint32_t topWeight = y % 2 == 0 ? 1 : 3;
+    std::uint32_t redBlue = 0x00080008;  // rounds to nearest
+    std::uint32_t alphaGreen = 0x00080008;
+    const auto add = [&](int column, int row, std::uint32_t weight) {
+        const std::uint32_t pixel = bitmap[row * SnowField::Width + column];
+        redBlue += (pixel & 0x00FF00FF) * weight;
+        alphaGreen += (pixel >> 8 & 0x00FF00FF) * weight;
+    };
+    add(left, top, leftWeight * topWeight);
+    add(right, top, (4 - leftWeight) * topWeight);
+    add(left, bottom, leftWeight * (4 - topWeight));
+    add(right, bottom, (4 - leftWeight) * (4 - topWeight));
+    return (redBlue >> 4 & 0x00FF00FF) | (alphaGreen >> 4 & 0x00FF00FF) << 8;
+}
 
 }  // namespace
 
-SnowLayer::SnowLayer(QQuickItem* parent) : QQuickPaintedItem(parent) {
+SnowLayer::SnowLayer(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
     connect(this, &SnowLayer::showsLedgesChanged, this, [this] { update(); });
 }
 
@@ -25,7 +63,10 @@ void SnowLayer::SetSnow(KelvaneData::SnowViewModel* snow) {
     m_snow = snow;
     if (m_snow) {
         m_snow->SetLedgesShown(m_ledgesShown);
-        connect(m_snow, &KelvaneData::SnowViewModel::bitmapChanged, this, [this] { update(); });
+        connect(m_snow, &KelvaneData::SnowViewModel::bitmapChanged, this, [this] {
+            if (++m_steps % StepsPerFrame == 0)
+                update();
+        });
         connect(m_snow, &KelvaneData::SnowViewModel::snowingChanged, this, [this] { update(); });
     }
     update();
@@ -40,20 +81,64 @@ void SnowLayer::SetLedgesShown(bool shown) {
     emit ledgesShownChanged();
 }
 
-void SnowLayer::paint(QPainter* painter) {
-    using KelvaneData::SnowField;
-    const std::span<const std::uint32_t> pixels = m_snow ? m_snow->Bitmap() : std::span<const std::uint32_t>();
-    if (pixels.size() != std::size_t{SnowField::Width} * SnowField::Height)
-        return;
-    QImage bitmap(SnowField::Width, SnowField::Height, QImage::Format_ARGB32);
-    auto* shown = reinterpret_cast<std::uint32_t*>(bitmap.bits());
-    // The ledges that the snow settles on are opaque black in the bitmap; most layouts keep them out of sight.
-    if (m_showsLedges)
-        std::ranges::copy(pixels, shown);
+void SnowLayer::Premultiply(std::span<const std::uint32_t> bitmap) {
+    m_premultiplied.resize(bitmap.size());
+    m_drawn.clear();
+    for (std::size_t i = 0; i < bitmap.size(); ++i) {
+        const std::uint32_t pixel = bitmap[i];
+        // The ledges that the snow settles on are opaque black in the bitmap; most layouts keep them out of sight.
+        m_premultiplied[i] = pixel == 0 || (pixel == Ledge && !m_showsLedges) ? 0 : Premultiplied(pixel);
+        if (m_premultiplied[i] != 0)
+            m_drawn.push_back(static_cast<int>(i));
+    }
+}
+
+void SnowLayer::ShowDoubled() {
+    // A new image each frame: the last is the texture of the frame on screen, and clearing it would copy it first.
+    m_shown = QImage(SnowField::Width * 2, SnowField::Height * 2, QImage::Format_ARGB32_Premultiplied);
+    m_shown.fill(0);
+    auto* shown = reinterpret_cast<std::uint32_t*>(m_shown.bits());
+    const int width = m_shown.width();
+    // Only the pixels within reach of something in the bitmap are anything but clear.
+    for (const int index : m_drawn) {
+        const int column = index % SnowField::Width;
+        const int row = index / SnowField::Width;
+        for (int y = std::max(row * 2 - 1, 0); y <= std::min(row * 2 + 2, m_shown.height() - 1); ++y) {
+            for (int x = std::max(column * 2 - 1, 0); x <= std::min(column * 2 + 2, width - 1); ++x)
+                shown[y * width + x] = Doubled(m_premultiplied, x, y);
+        }
+    }
+}
+
+void SnowLayer::ShowAsIs() {
+    m_shown = QImage(SnowField::Width, SnowField::Height, QImage::Format_RGBA8888_Premultiplied);
+    auto* shown = reinterpret_cast<std::uint32_t*>(m_shown.bits());
+    for (std::size_t i = 0; i < m_premultiplied.size(); ++i) {
+        const std::uint32_t pixel = m_premultiplied[i];
+        shown[i] = (pixel & 0xFF00FF00) | (pixel >> 16 & 0xFF) | (pixel & 0xFF) << 16;
+    }
+}
+
+QSGNode* SnowLayer::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    const std::span<const std::uint32_t> bitmap = m_snow ? m_snow->Bitmap() : std::span<const std::uint32_t>();
+    if (bitmap.size() != std::size_t{SnowField::Width} * SnowField::Height) {
+        delete old;
+        return nullptr;
+    }
+    Premultiply(bitmap);
+    // A graphics device scales the bitmap smoothly for nothing. Drawn on the processor, the smooth scaling of the whole
+    // window would cost most of each frame: the snow is doubled here, where there is any, as smooth scaling would.
+    const bool software = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    if (software)
+        ShowDoubled();
     else
-        std::ranges::replace_copy(pixels, shown, Ledge, std::uint32_t{0});
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawImage(boundingRect(), bitmap);
+        ShowAsIs();
+    auto* node = old ? static_cast<QSGImageNode*>(old) : window()->createImageNode();
+    node->setTexture(window()->createTextureFromImage(m_shown));
+    node->setOwnsTexture(true);
+    node->setFiltering(software ? QSGTexture::Nearest : QSGTexture::Linear);
+    node->setRect(boundingRect());
+    return node;
 }
 
 }  // namespace MarodaKelvane

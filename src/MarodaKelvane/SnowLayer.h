@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QImage>
 #include <QPointer>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
+#include <span>
+#include <vector>
 
 #include <QtQml/qqmlregistration.h>
 
@@ -10,7 +13,7 @@
 namespace MarodaKelvane {
 
 /// The snow that falls over an edition window in its season, stretched over the item. Outside it the item is empty.
-class SnowLayer : public QQuickPaintedItem {
+class SnowLayer : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(KelvaneData::SnowViewModel* snow READ Snow WRITE SetSnow NOTIFY snowChanged)
@@ -26,17 +29,30 @@ public:
     void SetSnow(KelvaneData::SnowViewModel* snow);
     bool AreLedgesShown() const { return m_ledgesShown; }
     void SetLedgesShown(bool shown);
-    void paint(QPainter* painter) override;
 
 signals:
     void snowChanged();
     void showsLedgesChanged();
     void ledgesShownChanged();
 
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+
 private:
+    /// Takes the bitmap, premultiplied and without the hidden ledges, and notes where anything is.
+    void Premultiply(std::span<const std::uint32_t> bitmap);
+    /// Shows it at twice its size, as smooth scaling to the surface's size would.
+    void ShowDoubled();
+    /// Shows it at its own size, for a graphics device to scale.
+    void ShowAsIs();
+
     QPointer<KelvaneData::SnowViewModel> m_snow;
     bool m_showsLedges = false;
     bool m_ledgesShown = true;
+    std::vector<std::uint32_t> m_premultiplied;
+    std::vector<int> m_drawn;
+    QImage m_shown;
+    int m_steps = 0;
 };
 
 }  // namespace MarodaKelvane

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <thread>
 
 #include "KelvaneDataCore/Foundation/KVXDocument.h"
 #include "KelvaneDataCore/Game/Game.h"
@@ -9,6 +10,8 @@
 #include "Windows/WindowTest.h"
 
 namespace {
+
+using namespace std::chrono_literals;
 
 namespace fs = std::filesystem;
 using KelvaneDataCore::Game;
@@ -170,6 +173,40 @@ TEST_P(EditionWindow, TheSnowRestsOnlyOnTheSearchBoxWhileItShows) {
         app.Click("buttonEditor2");
         shows("weaponsList", true);
     }
+}
+
+TEST_P(EditionWindow, TheSnowFallsOnBehindAMessageAndRestsWhileTheWindowIsInactive) {
+    if (GetParam().Type == GameType::VT2)
+        GTEST_SKIP() << "the smoke behind its dialogs moves over the whole window";
+    Installed.AddSampleGames();
+    auto settings = KelvaneDataCore::KVXDocument::Load(SettingsFile());
+    settings.Root().Add("SnowEE", "3000");  // snow on any day
+    settings.Save(SettingsFile());
+    auto& app = Start({GameOption()});
+    app.WaitFor("ic");
+    app.WaitUntilGone("animGrid");
+    // The flakes start at the top: they fall for a while, down past the bars that some dialogs put over the top.
+    app.Activate();
+    std::this_thread::sleep_for(4s);
+    app.Click("button_restore");  // with nothing installed, a message says so
+    app.WaitFor("button_ok");
+    // A strip along the left edge of the window, which no dialog covers, twice half a second apart.
+    const auto cornerMoves = [&app] {
+        const auto corner = [&app] { return app.Screenshot().copy(0, 250, 100, 300); };
+        const QImage before = corner();
+        std::this_thread::sleep_for(500ms);
+        return corner() != before;
+    };
+    // Away from the window the snow rests, and so the corner comes to rest once the dialog's own animation has.
+    app.Deactivate();
+    bool resting = false;
+    for (int tries = 0; tries < 10 && !resting; ++tries)
+        resting = !cornerMoves();
+    EXPECT_TRUE(resting) << "the corner never came to rest while the window was inactive";
+    // Back at the window, only the snow can move the corner.
+    app.Activate();
+    EXPECT_TRUE(cornerMoves()) << "no snow fell behind the message";
+    app.Click("button_ok");
 }
 
 TEST_P(EditionWindow, GivesTheKeyboardBackWhenADialogThatAskedForANameCloses) {

@@ -124,6 +124,16 @@ void RunningProgram::Type(const QString& text) {
     SendToWindow({"type", "--", text});
 }
 
+void RunningProgram::Activate() {
+    SendToWindow({});
+}
+
+void RunningProgram::Deactivate() {
+    WaitForWindow();
+    // The desktop is the one window at the top of the tree.
+    m_desktop.Xdotool({"search", "--maxdepth", "0", "--name", "", "windowfocus", "--sync"});
+}
+
 void RunningProgram::SendToWindow(const QStringList& xdotoolCommand) {
     // There is no window manager to give the window the keyboard.
     WaitForWindow();

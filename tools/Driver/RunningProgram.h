@@ -49,6 +49,10 @@ public:
     /// A key as the player types it: to whichever window has the keyboard, without handing this one the keyboard first.
     void KeyAsTyped(const QString& key);
     void Type(const QString& text);
+    /// Gives the window the keyboard, as a window manager does when the player comes back to it.
+    void Activate();
+    /// Gives the keyboard to the desktop, as when the player turns to another program.
+    void Deactivate();
 
     /// Returns where the window is on the screen, once it has been drawn.
     QRect WaitForWindow(const QString& title = {});

@@ -1,0 +1,45 @@
+#include "Driver/Installation.h"
+#include "Driver/RunningProgram.h"
+#include "KelvaneDataCore/Foundation/KVXDocument.h"
+#include "KelvaneDataCore/Game/GameProfile.h"
+#include "Support/Bench.h"
+#include "WindowLoad.h"
+
+namespace {
+
+using Driver::RunningProgram;
+using KelvaneDataCore::GameProfile;
+using KelvaneDataCore::GameType;
+
+/// The window with the most snow there is falling over it, active and with nothing under the pointer; then with the
+/// restore question open, behind which the snow goes on falling.
+void MeasureSnow(GameType type) {
+    const GameProfile& profile = GameProfile::Of(type);
+    const Driver::Installation installed;
+    installed.AddSampleGames();
+    const auto settingsFile = installed.BaseDir() / ("Settings" + profile.EditionTag + ".xml");
+    auto settings = KelvaneDataCore::KVXDocument::Load(settingsFile);
+    settings.Root().Add("SnowEE", "3000");  // on any day
+    settings.Save(settingsFile);
+    const Driver::Desktop desktop;
+    RunningProgram kelvane(desktop, installed.Program(),
+                           {"-game=" + QString::fromStdString(profile.EditionTag).toLower()});
+    kelvane.WaitFor("ic");
+    kelvane.WaitUntilGone("animGrid");
+    Bench::Require(kelvane.Property("snow", "visible").toBool(), "snow to fall");
+
+    kelvane.Activate();
+    WindowLoad::MeasureAtRest(kelvane, desktop, "at rest with snow falling", 15);
+    WindowLoad::AskToRestore(kelvane);
+    WindowLoad::MeasureAtRest(kelvane, desktop, "with snow falling behind the restore question", 50);
+}
+
+const Bench::Benchmark VT2("Snow: VT2", [] { MeasureSnow(GameType::VT2); });
+const Bench::Benchmark VT3("Snow: VT3", [] { MeasureSnow(GameType::VT3); });
+const Bench::Benchmark VT4("Snow: VT4", [] { MeasureSnow(GameType::VT4); });
+const Bench::Benchmark VTOK("Snow: VTOK", [] { MeasureSnow(GameType::VTOK); });
+const Bench::Benchmark VT5("Snow: VT5", [] { MeasureSnow(GameType::VT5); });
+const Bench::Benchmark VTSM("Snow: VTSM", [] { MeasureSnow(GameType::VTSM); });
+const Bench::Benchmark VT6("Snow: VT6", [] { MeasureSnow(GameType::VT6); });
+
+}  // namespace

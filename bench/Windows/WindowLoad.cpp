@@ -1,0 +1,88 @@
+#include "WindowLoad.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <thread>
+
+#include <unistd.h>
+
+#include "Driver/Waiting.h"
+#include "KelvaneData/Workflow/Activity.h"
+#include "Support/Bench.h"
+
+namespace WindowLoad {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream stream(file);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+/// The processor time that the window's threads have taken so far: all but those of the controller's work.
+double WindowSeconds(const Driver::RunningProgram& program) {
+    double ticks = 0;
+    for (const auto& thread : fs::directory_iterator("/proc/" + std::to_string(program.ProcessId()) + "/task")) {
+        const std::string stat = ReadAll(thread.path() / "stat");
+        const std::size_t nameEnd = stat.rfind(')');
+        if (stat.empty() ||
+            stat.substr(stat.find('(') + 1, nameEnd - stat.find('(') - 1) == KelvaneData::Activity::WorkerName)
+            continue;
+        // User and system time are the 12th and 13th fields after the name, which is in parentheses.
+        std::istringstream fields(stat.substr(nameEnd + 2));
+        std::string field;
+        for (int skipped = 0; skipped < 11; ++skipped)
+            fields >> field;
+        double user = 0;
+        double system = 0;
+        fields >> user >> system;
+        ticks += user + system;
+    }
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+}  // namespace
+
+void MeasureWindow(Driver::RunningProgram& program, const std::string& what, const std::function<bool()>& ended,
+                   double limit) {
+    const double before = WindowSeconds(program);
+    const int frames = program.FramesDrawn();
+    const auto began = Clock::now();
+    Driver::WaitUntil(QString::fromStdString(what), ended);
+    const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
+    Bench::Limit("processor " + what, (WindowSeconds(program) - before) / seconds * 100, limit, "%");
+    Bench::Tell("  frames a second meanwhile", (program.FramesDrawn() - frames) / seconds, "", "");
+}
+
+void MeasureAtRest(Driver::RunningProgram& program, const Driver::Desktop& desktop, const std::string& what,
+                   double limit) {
+    desktop.Xdotool({"mousemove", "0", "0"});
+    std::this_thread::sleep_for(1s);
+    const auto until = Clock::now() + 5s;
+    MeasureWindow(
+        program, what, [&] { return Clock::now() >= until; }, limit);
+}
+
+void Select(Driver::RunningProgram& program, const QString& name) {
+    program.Click("search_input");
+    program.Key("ctrl+a");
+    program.Type(name);
+    program.Click("ic > \"" + name + "\"");
+}
+
+void AskToRestore(Driver::RunningProgram& program) {
+    Select(program, "Clear Skies");
+    program.Click("button_pack");
+    program.WaitFor("button_ok");
+    program.Click("button_ok");
+    program.WaitUntilGone("animGrid");
+    program.Click("button_restore");
+    program.WaitFor("button_nok");
+}
+
+}  // namespace WindowLoad

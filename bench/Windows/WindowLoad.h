@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "Driver/Desktop.h"
+#include "Driver/RunningProgram.h"
+
+/// What an edition window takes of the processor, and the states of the window in which it is measured.
+namespace WindowLoad {
+
+/// Prints the share of one processor core that the window's threads take until `ended` holds, in per cent, beside
+/// `limit`, and the frames that it draws meanwhile. The controller's worker threads do not count.
+void MeasureWindow(Driver::RunningProgram& program, const std::string& what, const std::function<bool()>& ended,
+                   double limit);
+
+/// The same for 5 s once the window has come to rest with nothing under the pointer.
+void MeasureAtRest(Driver::RunningProgram& program, const Driver::Desktop& desktop, const std::string& what,
+                   double limit);
+
+/// Finds the package by its name in the search box and selects it.
+void Select(Driver::RunningProgram& program, const QString& name);
+
+/// Installs a sample package, so that there is something to restore, and opens the restore question.
+void AskToRestore(Driver::RunningProgram& program);
+
+}  // namespace WindowLoad
