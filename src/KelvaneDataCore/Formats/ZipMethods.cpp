@@ -4,11 +4,14 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include <archive.h>
 #include <archive_entry.h>
 
+#include "KelvaneDataCore/Formats/DecodingMemory.h"
+#include "KelvaneDataCore/Formats/ZipDecoders.h"
 #include "KelvaneDataCore/Formats/ZipReader.h"
 #include "KelvaneDataCore/Foundation/Errors.h"
 
@@ -22,7 +25,14 @@ constexpr std::array<std::pair<std::uint16_t, const char*>, 20> MethodNames{{
     {94, "MP3"},   {95, "XZ"},     {96, "JPEG"},      {97, "WavPack"},  {98, "PPMd"},
 }};
 
-constexpr std::array<std::uint16_t, 5> OtherReadMethods{12, 14, 93, 95, 98};
+using Opener = std::unique_ptr<InputStream> (*)(PackageFileStream, const ZipEntry&);
+constexpr std::array<std::pair<std::uint16_t, Opener>, 5> OtherReadMethods{{
+    {12, OpenBzip2},
+    {14, OpenLzma},
+    {93, OpenZstd},
+    {95, OpenXz},
+    {98, OpenPpmd},
+}};
 
 template <class Number>
 void Append(Bytes& bytes, Number value) {
@@ -33,13 +43,12 @@ void Append(Bytes& bytes, Number value) {
 
 /// A local header for the entry alone, so that libarchive's streaming zip reader unpacks its data as it follows.
 Bytes LocalHeader(const ZipEntry& entry) {
-    constexpr std::uint16_t EndMarkerFlag = 1 << 1;  // LZMA data ends with a marker
     constexpr std::uint32_t InZip64 = std::numeric_limits<std::uint32_t>::max();
     const bool zip64 = entry.Size >= InZip64 || entry.CompressedSize >= InZip64;
     Bytes header;
     Append<std::uint32_t>(header, 0x04034b50);
     Append<std::uint16_t>(header, 63);
-    Append<std::uint16_t>(header, entry.Flags & EndMarkerFlag);
+    Append<std::uint16_t>(header, 0);
     Append<std::uint16_t>(header, entry.Method);
     Append<std::uint32_t>(header, 0);  // time and date
     Append<std::uint32_t>(header, entry.Crc);
@@ -57,10 +66,30 @@ Bytes LocalHeader(const ZipEntry& entry) {
     return header;
 }
 
-class OtherMethodStream : public InputStream {
+/// PPMd, which only libarchive reads. Its model takes all the memory its header names, from the first byte on, and
+/// cannot be cut down without unpacking something else: a model larger than one file is given is refused.
+class PpmdStream : public InputStream {
 public:
-    OtherMethodStream(PackageFileStream data, const ZipEntry& entry)
-        : m_data(std::move(data)), m_header(LocalHeader(entry)) {
+    PpmdStream(PackageFileStream data, const ZipEntry& entry) : m_data(std::move(data)), m_header(LocalHeader(entry)) {}
+
+    std::size_t Read(ByteSpan buffer) override {
+        if (!m_reserved)
+            Start();
+        const la_ssize_t count = archive_read_data(m_archive.get(), buffer.data(), buffer.size());
+        if (count < 0)
+            Fail();
+        return static_cast<std::size_t>(count);
+    }
+
+private:
+    void Start() {
+        const Bytes parameters = m_data.Window(0, 2).ReadToEnd(2);
+        const std::uint64_t model = ((parameters[0] >> 4 | (parameters[1] & 0x0F) << 4) + std::uint64_t{1}) << 20;
+        if (model > DecodingMemory::MaxWindow) {
+            throw TooLargeToUnpackError("It needs a model of " + MemoryText(model) + ", more than the " +
+                                        MemoryText(DecodingMemory::MaxWindow) + " that Kelvane gives one file.");
+        }
+        m_reserved.emplace(model + (1 << 20));
         if (!m_archive)
             throw std::bad_alloc();
         archive_read_support_format_zip_streamable(m_archive.get());
@@ -72,21 +101,13 @@ public:
             Fail();
     }
 
-    std::size_t Read(ByteSpan buffer) override {
-        const la_ssize_t count = archive_read_data(m_archive.get(), buffer.data(), buffer.size());
-        if (count < 0)
-            Fail();
-        return static_cast<std::size_t>(count);
-    }
-
-private:
     [[noreturn]] void Fail() const {
         const char* reason = archive_error_string(m_archive.get());
         throw FormatError(reason ? reason : "The data is damaged.");
     }
 
     static la_ssize_t OnRead(archive* handle, void* self, const void** block) {
-        auto& stream = *static_cast<OtherMethodStream*>(self);
+        auto& stream = *static_cast<PpmdStream*>(self);
         if (!stream.m_headerGiven) {
             stream.m_headerGiven = true;
             *block = stream.m_header.data();
@@ -105,6 +126,7 @@ private:
     Bytes m_header;
     bool m_headerGiven = false;
     Bytes m_block = Bytes(64 << 10);
+    std::optional<DecodingMemory::Reservation> m_reserved;
     std::unique_ptr<archive, decltype(&archive_read_free)> m_archive{archive_read_new(), archive_read_free};
 };
 
@@ -116,11 +138,52 @@ std::string ZipMethodName(std::uint16_t method) {
 }
 
 bool IsOtherReadMethod(std::uint16_t method) {
-    return std::ranges::find(OtherReadMethods, method) != OtherReadMethods.end();
+    return std::ranges::find(OtherReadMethods, method, &std::pair<std::uint16_t, Opener>::first) !=
+           OtherReadMethods.end();
 }
 
 std::unique_ptr<InputStream> OpenOtherMethod(PackageFileStream data, const ZipEntry& entry) {
-    return std::make_unique<OtherMethodStream>(std::move(data), entry);
+    const auto* method = std::ranges::find(OtherReadMethods, entry.Method, &std::pair<std::uint16_t, Opener>::first);
+    if (method == OtherReadMethods.end())
+        throw std::logic_error(ZipMethodName(entry.Method) + " is not read here.");
+    return method->second(std::move(data), entry);
+}
+
+std::unique_ptr<InputStream> OpenPpmd(PackageFileStream data, const ZipEntry& entry) {
+    return std::make_unique<PpmdStream>(std::move(data), entry);
+}
+
+ByteView CompressedInput::Available() {
+    if (m_start == m_end) {
+        m_start = 0;
+        m_end = m_data.Read(m_block);
+    }
+    return ByteView(m_block).subspan(m_start, m_end - m_start);
+}
+
+void CompressedInput::Take(ByteSpan header) {
+    for (std::size_t got = 0; got < header.size();) {
+        const ByteView input = Available();
+        if (input.empty())
+            throw FormatError("Its header is cut short.");
+        const std::size_t count = std::min(input.size(), header.size() - got);
+        std::ranges::copy(input.first(count), header.begin() + static_cast<std::ptrdiff_t>(got));
+        Consume(count);
+        got += count;
+    }
+}
+
+std::string MemoryText(std::uint64_t bytes) {
+    constexpr std::uint64_t MiB = 1 << 20;
+    constexpr std::uint64_t GiB = MiB << 10;
+    const auto text = [](std::uint64_t whole, std::uint64_t tenths, const char* unit) {
+        return std::to_string(whole) + (tenths ? "." + std::to_string(tenths) : "") + " " + unit;
+    };
+    if (bytes >= GiB)
+        return text(bytes / GiB, bytes % GiB * 10 / GiB, "GiB");
+    if (bytes >= MiB)
+        return text(bytes / MiB, bytes % MiB * 10 / MiB, "MiB");
+    return text(bytes >> 10, 0, "KiB");
 }
 
 }  // namespace KelvaneDataCore

@@ -49,7 +49,7 @@ public:
         : m_data(reader.Data(entry)),
           m_name(reader.m_name + ": " + entry.FullName),
           m_deflated(entry.Method == Deflated),
-          // An empty entry is not decompressed: liblzma fails on the empty LZMA data that Python writes for one.
+          // An empty entry is not decompressed: Python writes LZMA data for one that says nothing of its end.
           m_other(entry.Method != Stored && !m_deflated && entry.Size > 0 ? OpenOtherMethod(m_data, entry) : nullptr),
           m_remaining(entry.Size),
           m_crc(entry.Crc),
@@ -103,6 +103,8 @@ private:
     std::size_t ReadOther(ByteSpan buffer) {
         try {
             return m_other->Read(buffer);
+        } catch (const TooLargeToUnpackError& error) {
+            throw TooLargeToUnpackError(m_name + ": " + error.what());
         } catch (const FormatError&) {
             Fail("Its data is damaged");
         }
