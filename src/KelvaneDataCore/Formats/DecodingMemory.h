@@ -13,8 +13,8 @@ public:
     static constexpr std::uint64_t MaxWindow = 64 << 20;
     /// What one file may take besides its window, for the tables of its decoder.
     static constexpr std::uint64_t MaxOverhead = 8 << 20;
-    /// All files together: two of the largest at a time, and any number of small ones.
-    static constexpr std::uint64_t Total = 2 * (MaxWindow + MaxOverhead);
+    /// All files together: one of the largest at a time, or several smaller ones side by side.
+    static constexpr std::uint64_t Total = MaxWindow + MaxOverhead;
 
     /// Held for as long as a decoder lives. It waits until that much is free, except on a thread that already holds
     /// some, which could otherwise wait for itself.
