@@ -172,6 +172,7 @@ enum class TextId {
     FailureEncrypted = 10141,
     FailureUnreadMethod = 10142,
     FailureUnknownMethod = 10143,
+    FailureTooLargeToUnpack = 10300,
 
     // Restoring the game
     RestoreTitle = 27583,
