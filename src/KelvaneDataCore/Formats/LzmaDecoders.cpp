@@ -1,5 +1,6 @@
 // LZMA and XZ entries, which liblzma unpacks.
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include <lzma.h>
@@ -54,23 +55,28 @@ protected:
     bool m_ended = false;
 };
 
-/// The LZMA of zip: a version, the size of the properties, and the properties of a raw LZMA stream, which may end
-/// with a marker. The dictionary is never made larger than the content, which is all it can ever hold, nor larger
-/// than one file is given; the data of an honest entry never reaches further back than that, and any that does is
-/// refused by liblzma, which never reads outside the dictionary it was given.
+/// A raw LZMA stream, which may end with a marker. The dictionary is never made larger than the content, which is
+/// all it can ever hold, nor larger than one file is given; the data of an honest stream never reaches further back
+/// than that, and any that does is refused by liblzma, which never reads outside the dictionary it was given.
 class LzmaEntry : public LzmaStream {
 public:
-    LzmaEntry(PackageFileStream data, std::uint64_t size) : LzmaStream(std::move(data)), m_size(size) {}
+    using Properties = std::array<std::uint8_t, 5>;
+
+    /// Without `properties`, they are read from the start of the data as zip writes them: after a version and their
+    /// size.
+    LzmaEntry(PackageFileStream data, std::uint64_t size, std::optional<Properties> properties = {})
+        : LzmaStream(std::move(data)), m_size(size), m_properties(properties) {}
 
 private:
     void Start() override {
-        constexpr std::size_t HeaderSize = 9;
-        std::array<std::uint8_t, HeaderSize> header{};
-        m_input.Take(header);
-        Corvel::IO::ByteReader fields(header);
-        fields.Seek(2);
-        if (fields.ReadValue<std::uint16_t>() != 5)
-            throw FormatError("Its LZMA header is damaged.");
+        if (!m_properties) {
+            std::array<std::uint8_t, 4> header{};
+            m_input.Take(header);
+            if (header[2] != m_properties.emplace().size() || header[3] != 0)
+                throw FormatError("Its LZMA header is damaged.");
+            m_input.Take(*m_properties);
+        }
+        Corvel::IO::ByteReader fields(*m_properties);
         lzma_options_lzma options{};
         const auto properties = fields.ReadValue<std::uint8_t>();
         options.lc = properties % 9;
@@ -102,6 +108,7 @@ private:
     }
 
     std::uint64_t m_size;
+    std::optional<Properties> m_properties;
     std::uint32_t m_statedDictionary = 0;
     std::uint64_t m_window = 0;
 };
@@ -137,6 +144,14 @@ private:
 
 std::unique_ptr<InputStream> OpenLzma(PackageFileStream data, const ZipEntry& entry) {
     return std::make_unique<LzmaEntry>(std::move(data), entry.Size);
+}
+
+std::unique_ptr<InputStream> OpenRawLzma(PackageFileStream data, ByteView properties, std::uint64_t size) {
+    LzmaEntry::Properties given{};
+    if (properties.size() != given.size())
+        throw FormatError("Its LZMA properties are damaged.");
+    std::ranges::copy(properties, given.begin());
+    return std::make_unique<LzmaEntry>(std::move(data), size, given);
 }
 
 std::unique_ptr<InputStream> OpenXz(PackageFileStream data, const ZipEntry& entry) {

@@ -17,6 +17,10 @@ std::unique_ptr<InputStream> OpenZstd(PackageFileStream data, const ZipEntry& en
 std::unique_ptr<InputStream> OpenBzip2(PackageFileStream data, const ZipEntry& entry);
 std::unique_ptr<InputStream> OpenPpmd(PackageFileStream data, const ZipEntry& entry);
 
+/// A raw LZMA stream of `size` bytes with its five bytes of properties, as 7z archives hold their headers, unpacked
+/// as an LZMA zip entry is.
+std::unique_ptr<InputStream> OpenRawLzma(PackageFileStream data, ByteView properties, std::uint64_t size);
+
 /// The compressed bytes of an entry, as the decoders take them: a block at a time.
 class CompressedInput {
 public:

@@ -174,16 +174,13 @@ void CompressedInput::Take(ByteSpan header) {
 }
 
 std::string MemoryText(std::uint64_t bytes) {
-    constexpr std::uint64_t MiB = 1 << 20;
-    constexpr std::uint64_t GiB = MiB << 10;
-    const auto text = [](std::uint64_t whole, std::uint64_t tenths, const char* unit) {
-        return std::to_string(whole) + (tenths ? "." + std::to_string(tenths) : "") + " " + unit;
-    };
-    if (bytes >= GiB)
-        return text(bytes / GiB, bytes % GiB * 10 / GiB, "GiB");
-    if (bytes >= MiB)
-        return text(bytes / MiB, bytes % MiB * 10 / MiB, "MiB");
-    return text(bytes >> 10, 0, "KiB");
+    constexpr std::uint64_t KiB = 1 << 10;
+    const std::uint64_t unit = bytes >= (KiB << 20) ? KiB << 20 : bytes >= (KiB << 10) ? KiB << 10 : KiB;
+    const std::uint64_t tenths = (bytes * 10 + unit / 2) / unit;
+    return std::to_string(tenths / 10) + (tenths % 10 ? "." + std::to_string(tenths % 10) : "") +
+           (unit == KiB         ? " KiB"
+            : unit == KiB << 10 ? " MiB"
+                                : " GiB");
 }
 
 }  // namespace KelvaneDataCore

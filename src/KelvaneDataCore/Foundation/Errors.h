@@ -38,6 +38,8 @@ template <class Read>
 auto NamingFile(const std::string& file, Read read) {
     try {
         return read();
+    } catch (const TooLargeToUnpackError& error) {
+        throw TooLargeToUnpackError(file + ": " + error.what());
     } catch (const FormatError& error) {
         throw FormatError(file + ": " + error.what());
     }
