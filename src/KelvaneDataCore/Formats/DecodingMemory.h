@@ -16,8 +16,8 @@ public:
     /// All files together: one of the largest at a time, or several smaller ones side by side.
     static constexpr std::uint64_t Total = MaxWindow + MaxOverhead;
 
-    /// Held for as long as a decoder lives. It waits until that much is free, except on a thread that already holds
-    /// some, which could otherwise wait for itself.
+    /// Held for as long as a decoder lives, and given back on the thread that took it. It waits until that much is
+    /// free, except on a thread that already holds some, which could otherwise wait for itself.
     class Reservation {
     public:
         /// At most MaxWindow + MaxOverhead.

@@ -70,11 +70,11 @@ public:
 private:
     void Start() override {
         if (!m_properties) {
-            std::array<std::uint8_t, 4> header{};
+            std::array<std::uint8_t, 4> header{};  // a version, then the size of the properties
             m_input.Take(header);
-            if (header[2] != m_properties.emplace().size() || header[3] != 0)
+            if (header[2] != std::tuple_size_v<Properties> || header[3] != 0)
                 throw FormatError("Its LZMA header is damaged.");
-            m_input.Take(*m_properties);
+            m_input.Take(m_properties.emplace());
         }
         Corvel::IO::ByteReader fields(*m_properties);
         lzma_options_lzma options{};

@@ -49,7 +49,7 @@ public:
         : m_data(reader.Data(entry)),
           m_name(reader.m_name + ": " + entry.FullName),
           m_deflated(entry.Method == Deflated),
-          // An empty entry is not decompressed: Python writes LZMA data for one that says nothing of its end.
+          // An empty entry is not decompressed: liblzma fails on the empty LZMA data that Python writes for one.
           m_other(entry.Method != Stored && !m_deflated && entry.Size > 0 ? OpenOtherMethod(m_data, entry) : nullptr),
           m_remaining(entry.Size),
           m_crc(entry.Crc),
