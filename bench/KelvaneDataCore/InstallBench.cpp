@@ -189,6 +189,9 @@ const Benchmark LzmaDictionary("Install: LZMA header asking for 4 GiB", [] {
     WriteLzmaPackage(one, "zeros", 1, FourGiB);
     one.Load();
     Limit("peak memory of a 148 KiB package of 1 GiB of zeros", one.PeakMebibytes(), 100, "MiB");
+    Tell("libarchive unpacking it as the header asks (bsdtar -xOf)",
+         PeakMebibytesOf("bsdtar -xOf " + Quoted(one.Package()) + " data/0.vtb >/dev/null"), "MiB",
+         "what it took before its dictionary was cut down");
     Require(one.GameFile("0.vtb") == std::string(std::size_t{1} << 30, '\0'), "the zeros to be installed");
 
     InstallRig eight("Large.a3");

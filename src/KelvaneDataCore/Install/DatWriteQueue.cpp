@@ -31,6 +31,7 @@ void DatWriteQueue::Write(std::uint64_t offset, Bytes bytes) {
 
 Bytes DatWriteQueue::Buffer() {
     const std::scoped_lock lock(m_lock);
+    m_recycling = true;
     if (m_spare.empty())
         return {};
     Bytes buffer = std::move(m_spare.back());
@@ -77,7 +78,7 @@ void DatWriteQueue::WriteAll() {
         lock.lock();
         m_queuedBytes -= written;
         for (Part& part : parts) {
-            if (m_spareBytes + part.Content.capacity() > m_capacity)
+            if (!m_recycling || m_spareBytes + part.Content.capacity() > m_capacity)
                 break;
             m_spareBytes += part.Content.capacity();
             part.Content.clear();

@@ -48,6 +48,7 @@ private:
     std::condition_variable m_spaceFreed;
     std::deque<Part> m_parts;
     std::size_t m_queuedBytes = 0;
+    bool m_recycling = false;  ///< written parts are kept once a buffer has been asked for
     std::vector<Bytes> m_spare;
     std::size_t m_spareBytes = 0;
     bool m_closed = false;
