@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <future>
+#include <optional>
 #include <thread>
 
 #include <malloc.h>
@@ -39,6 +41,7 @@ public:
     }
 
     fs::path Package() const { return m_sample.Core.PackagesFolder() / m_fileName; }
+    std::optional<std::string> GameFile(std::string_view gamePath) const { return m_sample.GameFile(gamePath); }
     fs::path Folder() const { return m_sample.Folder.Path(); }
 
     /// Due once the package is written.
@@ -58,13 +61,16 @@ public:
 
     /// What the install adds at its peak to the memory that the process holds before it, so that what the
     /// benchmarks before it left behind does not count.
-    double PeakMegabytes() {
+    double PeakMegabytes() { return PeakBytes() / 1e6; }
+    double PeakMebibytes() { return PeakBytes() / (1 << 20); }
+
+    double PeakBytes() {
         m_sample.Core.Restore();
         ::malloc_trim(0);
         std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from what is resident now
         const double before = StatusKilobytes("VmRSS:");
         Pack();
-        return (StatusKilobytes("VmHWM:") - before) * 1024 / 1e6;
+        return (StatusKilobytes("VmHWM:") - before) * 1024;
     }
 
     static double StatusKilobytes(std::string_view field) {
@@ -157,6 +163,55 @@ const Benchmark Solid("Install: solid 7z", [] {
           Quoted(content / "*"));
     rig.Load();
     Compare("2,000 files in a solid 7z", rig.FirstInstall(), "bsdtar -xOf", rig.Yardstick("bsdtar -xOf"), 2);
+});
+
+/// Python's zipfile writes the package, LZMA at its default preset, with `count` entries data/0.vtb, ... of 1 GiB of
+/// `content` ("zeros", or "stamped": each MiB begins with its number). With `dictionary`, each entry's LZMA header is
+/// then made to ask for a dictionary that large.
+void WriteLzmaPackage(const InstallRig& rig, const std::string& content, int count,
+                      std::optional<std::uint64_t> dictionary = {}) {
+    std::string pairs;
+    for (int index = 0; index < count; ++index) {
+        const std::string name = "data/" + std::to_string(index) + ".vtb";
+        pairs += "<Pair><Source>" + name + "</Source><Target>" + std::to_string(index) + ".vtb</Target></Pair>";
+    }
+    const TempFolder scratch;
+    WriteFile(scratch / "info.xml",
+              PackageBuilder("Large").Info("<Pairs>" + pairs + "</Pairs>").Entries().front().Content);
+    Shell("python3 " + Quoted(LZMA_PACKAGES) + " " + Quoted(rig.Package()) + " " + Quoted(scratch / "info.xml") + " " +
+          content + " " + std::to_string(count) + (dictionary ? " " + std::to_string(*dictionary) : ""));
+}
+
+constexpr std::uint64_t FourGiB = 0xFFFF'FFFF;
+
+const Benchmark LzmaDictionary("Install: LZMA header asking for 4 GiB", [] {
+    InstallRig one("Large.a3");
+    WriteLzmaPackage(one, "zeros", 1, FourGiB);
+    one.Load();
+    Limit("peak memory of a 148 KiB package of 1 GiB of zeros", one.PeakMebibytes(), 100, "MiB");
+    Tell("libarchive unpacking it as the header asks (bsdtar -xOf)",
+         PeakMebibytesOf("bsdtar -xOf " + Quoted(one.Package()) + " data/0.vtb >/dev/null"), "MiB",
+         "what it took before its dictionary was cut down");
+    Require(one.GameFile("0.vtb") == std::string(std::size_t{1} << 30, '\0'), "the zeros to be installed");
+
+    InstallRig eight("Large.a3");
+    WriteLzmaPackage(eight, "zeros", 8, FourGiB);
+    eight.Load();
+    Limit("peak memory of eight such entries in one package", eight.PeakMebibytes(), 200, "MiB");
+});
+
+const Benchmark LzmaHonest("Install: LZMA by Python", [] {
+    InstallRig rig("Large.a3");
+    WriteLzmaPackage(rig, "stamped", 1);
+    rig.Load();
+    const double seconds = rig.FirstInstall();
+    std::string expected(std::size_t{1} << 30, '\0');
+    for (std::uint64_t mebibyte = 0; mebibyte < 1024; ++mebibyte)
+        std::memcpy(expected.data() + (mebibyte << 20), &mebibyte, sizeof mebibyte);
+    Require(rig.GameFile("0.vtb") == expected, "the entry to be installed byte for byte");
+    Compare("1 GiB in one LZMA entry at Python's default preset", seconds, "bsdtar -xOf", rig.Yardstick("bsdtar -xOf"),
+            1.5);
+    Limit("its peak memory", rig.PeakMebibytes(), 100, "MiB");
 });
 
 }  // namespace

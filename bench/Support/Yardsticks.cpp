@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
 #include "Builders/Files.h"
 #include "Builders/PackageBuilder.h"
 #include "KelvaneDataCore/Formats/ZipWriter.h"
@@ -61,6 +65,18 @@ double SecondsToWrite(ByteView content, const fs::path& folder, int runs) {
         [&] { fs::remove(output); });
     fs::remove(output);
     return seconds;
+}
+
+double PeakMebibytesOf(const std::string& command) {
+    const char* arguments[] = {"sh", "-c", command.c_str(), nullptr};
+    pid_t child = 0;
+    Require(::posix_spawn(&child, "/bin/sh", nullptr, nullptr, const_cast<char**>(arguments), environ) == 0,
+            command + " to start");
+    int status = 0;
+    rusage usage{};
+    Require(::wait4(child, &status, 0, &usage) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0,
+            command + " to succeed");
+    return static_cast<double>(usage.ru_maxrss) / 1024;  // the kernel counts in KiB
 }
 
 }  // namespace Bench

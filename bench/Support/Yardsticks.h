@@ -29,4 +29,7 @@ double SecondsToCopy(const std::string& command, const std::filesystem::path& fi
 /// best in that many runs: how fast the disk takes the bytes that an install writes.
 double SecondsToWrite(KelvaneDataCore::ByteView content, const std::filesystem::path& folder, int runs);
 
+/// The most memory that `command`, run by the shell, held at once, in MiB.
+double PeakMebibytesOf(const std::string& command);
+
 }  // namespace Bench

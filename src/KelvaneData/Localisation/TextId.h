@@ -175,6 +175,7 @@ enum class TextId {
     FailureUnreadMethod = 10142,
     FailureUnknownMethod = 10143,
     FailureNoRoom = 10320,
+    FailureTooLargeToUnpack = 10300,
 
     // Restoring the game
     RestoreTitle = 27583,

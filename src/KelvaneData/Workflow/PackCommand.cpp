@@ -60,6 +60,7 @@ std::pair<TextId, LangRepl> FailureMessage(const PackOutcome& outcome) {
         {FailureReason::PackageChanged, TextId::FailurePackageChanged},
         {FailureReason::Encrypted, TextId::FailureEncrypted},
         {FailureReason::UnreadMethod, TextId::FailureUnreadMethod},
+        {FailureReason::TooLargeToUnpack, TextId::FailureTooLargeToUnpack},
     };
     QStringList parts;
     for (const std::string& part : {failure.Package, failure.File}) {

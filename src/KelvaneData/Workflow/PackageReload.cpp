@@ -41,6 +41,7 @@ QCoro::Task<> ReportFailed(Dialogs& dialogs, const std::vector<LoadFailure>& fai
         {LoadFailureReason::UnsafePath, TextId::LoadFailureUnsafePath},
         {LoadFailureReason::Unreadable, TextId::LoadFailureUnreadable},
         {LoadFailureReason::Encrypted, TextId::FailureEncrypted},
+        {LoadFailureReason::TooLargeToUnpack, TextId::FailureTooLargeToUnpack},
     };
     QStringList lines;
     for (const LoadFailure& failure : failures) {

@@ -69,11 +69,12 @@ bool ReadZip64End(const PackageFileStream& archive, ByteView locator, std::uint6
     if (!HasSignatureAt(archive, offset, 0x06064b50) && locatorOffset >= Zip64EndSize)
         offset = locatorOffset - Zip64EndSize;
     if (offset > locatorOffset || Zip64EndSize > locatorOffset - offset)
-        Refuse("Zip archive inconsistent");
+        Refuse("Its ZIP64 locator places the ZIP64 end record at " + std::to_string(offset) +
+               ", after the locator itself");
     const Bytes record = ReadAt(archive, offset, Zip64EndSize);
     ByteReader end(record);
     if (!ReadSignature(end, 0x06064b50))
-        Refuse("Zip archive inconsistent");
+        Refuse("Its ZIP64 locator places the ZIP64 end record at " + std::to_string(offset) + ", where there is none");
     end.Seek(16);
     const auto disk = end.ReadValue<std::uint32_t>();
     const auto directoryDisk = end.ReadValue<std::uint32_t>();
@@ -104,8 +105,10 @@ DirectoryPlace PlaceOf(const PackageFileStream& archive, ByteView tail, std::uin
                                                tailStart + at - Zip64LocatorSize, place);
     if (!zip64 && (disk != 0 || directoryDisk != 0 || countOnDisk != place.Count))
         Refuse("Multi-disk zip archives not supported");
-    if (place.Offset > place.End || place.Size > place.End - place.Offset)
-        Refuse("Zip archive inconsistent");
+    if (place.Offset > place.End || place.Size > place.End - place.Offset) {
+        Refuse("Its end record places the directory of " + std::to_string(place.Size) + " bytes at " +
+               std::to_string(place.Offset) + ", which runs past the end record at " + std::to_string(place.End));
+    }
     if (place.Count == 0)
         return place;
     const std::uint64_t shift = place.End - place.Size - place.Offset;
@@ -113,8 +116,10 @@ DirectoryPlace PlaceOf(const PackageFileStream& archive, ByteView tail, std::uin
         place.Offset += shift;
         place.Shift = shift;
     }
-    if (!HasSignatureAt(archive, place.Offset, 0x02014b50))
-        Refuse("Zip archive inconsistent");
+    if (!HasSignatureAt(archive, place.Offset, 0x02014b50)) {
+        Refuse("Its end record places the directory of " + std::to_string(place.Count) + " entries at " +
+               std::to_string(place.Offset) + ", where no directory record begins");
+    }
     return place;
 }
 
@@ -229,9 +234,14 @@ struct DirectoryEntry {
     ByteView Name;
 };
 
-DirectoryEntry ReadEntry(ByteReader& directory) {
-    if (directory.Remaining() < CentralHeaderSize || !ReadSignature(directory, 0x02014b50))
-        Refuse("Zip archive inconsistent");
+/// The entry numbered `number` of the `count` that the end record states.
+DirectoryEntry ReadEntry(ByteReader& directory, std::uint64_t number, std::uint64_t count) {
+    const std::string which =
+        "Entry " + std::to_string(number) + " of the " + std::to_string(count) + " entries that its end record states";
+    if (directory.Remaining() < CentralHeaderSize)
+        Refuse(which + " lies past the end of the directory");
+    if (!ReadSignature(directory, 0x02014b50))
+        Refuse(which + " is not a directory record");
     directory.Seek(directory.Position() + 4);
     ZipEntry entry{};
     entry.Flags = directory.ReadValue<std::uint16_t>();
@@ -246,7 +256,7 @@ DirectoryEntry ReadEntry(ByteReader& directory) {
     directory.Seek(directory.Position() + 8);
     entry.HeaderOffset = directory.ReadValue<std::uint32_t>();
     if (std::size_t{nameSize} + extraSize + commentSize > directory.Remaining())
-        Refuse("Zip archive inconsistent");
+        Refuse(which + " has a name, extra field and comment that run past the end of the directory");
     const ByteView name = directory.ReadBytes(nameSize);
     entry.FullName =
         (entry.Flags & Utf8Name) || IsUtf8(AsText(name)) ? std::string(AsText(name)) : FromCodePage437(AsText(name));
@@ -314,7 +324,7 @@ std::vector<ZipEntry> ReadZipDirectory(const PackageFileStream& archive) {
     std::vector<DirectoryEntry> read;
     read.reserve(std::min<std::uint64_t>(place.Count, bytes.size() / CentralHeaderSize));
     for (std::size_t index = 0; index < place.Count; ++index)
-        read.push_back(ReadEntry(directory));
+        read.push_back(ReadEntry(directory, index + 1, place.Count));
     RefuseDuplicates(read);
     ReadLocalHeaders(archive, place, read);
     RefuseOverlaps(place, read);

@@ -2,13 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
-#include <limits>
 #include <utility>
 
-#include <archive.h>
-#include <archive_entry.h>
-
+#include "KelvaneDataCore/Formats/ZipDecoders.h"
 #include "KelvaneDataCore/Formats/ZipReader.h"
 #include "KelvaneDataCore/Foundation/Errors.h"
 
@@ -22,91 +18,14 @@ constexpr std::array<std::pair<std::uint16_t, const char*>, 20> MethodNames{{
     {94, "MP3"},   {95, "XZ"},     {96, "JPEG"},      {97, "WavPack"},  {98, "PPMd"},
 }};
 
-constexpr std::array<std::uint16_t, 5> OtherReadMethods{12, 14, 93, 95, 98};
-
-template <class Number>
-void Append(Bytes& bytes, Number value) {
-    const auto at = bytes.size();
-    bytes.resize(at + sizeof value);
-    std::memcpy(bytes.data() + at, &value, sizeof value);
-}
-
-/// A local header for the entry alone, so that libarchive's streaming zip reader unpacks its data as it follows.
-Bytes LocalHeader(const ZipEntry& entry) {
-    constexpr std::uint16_t EndMarkerFlag = 1 << 1;  // LZMA data ends with a marker
-    constexpr std::uint32_t InZip64 = std::numeric_limits<std::uint32_t>::max();
-    const bool zip64 = entry.Size >= InZip64 || entry.CompressedSize >= InZip64;
-    Bytes header;
-    Append<std::uint32_t>(header, 0x04034b50);
-    Append<std::uint16_t>(header, 63);
-    Append<std::uint16_t>(header, entry.Flags & EndMarkerFlag);
-    Append<std::uint16_t>(header, entry.Method);
-    Append<std::uint32_t>(header, 0);  // time and date
-    Append<std::uint32_t>(header, entry.Crc);
-    Append<std::uint32_t>(header, zip64 ? InZip64 : static_cast<std::uint32_t>(entry.CompressedSize));
-    Append<std::uint32_t>(header, zip64 ? InZip64 : static_cast<std::uint32_t>(entry.Size));
-    Append<std::uint16_t>(header, 1);
-    Append<std::uint16_t>(header, zip64 ? 20 : 0);
-    header.push_back('x');
-    if (zip64) {
-        Append<std::uint16_t>(header, 1);
-        Append<std::uint16_t>(header, 16);
-        Append<std::uint64_t>(header, entry.Size);
-        Append<std::uint64_t>(header, entry.CompressedSize);
-    }
-    return header;
-}
-
-class OtherMethodStream : public InputStream {
-public:
-    OtherMethodStream(PackageFileStream data, const ZipEntry& entry)
-        : m_data(std::move(data)), m_header(LocalHeader(entry)) {
-        if (!m_archive)
-            throw std::bad_alloc();
-        archive_read_support_format_zip_streamable(m_archive.get());
-        archive_read_set_callback_data(m_archive.get(), this);
-        archive_read_set_read_callback(m_archive.get(), OnRead);
-        archive_entry* header = nullptr;
-        if (archive_read_open1(m_archive.get()) != ARCHIVE_OK ||
-            archive_read_next_header(m_archive.get(), &header) != ARCHIVE_OK)
-            Fail();
-    }
-
-    std::size_t Read(ByteSpan buffer) override {
-        const la_ssize_t count = archive_read_data(m_archive.get(), buffer.data(), buffer.size());
-        if (count < 0)
-            Fail();
-        return static_cast<std::size_t>(count);
-    }
-
-private:
-    [[noreturn]] void Fail() const {
-        const char* reason = archive_error_string(m_archive.get());
-        throw FormatError(reason ? reason : "The data is damaged.");
-    }
-
-    static la_ssize_t OnRead(archive* handle, void* self, const void** block) {
-        auto& stream = *static_cast<OtherMethodStream*>(self);
-        if (!stream.m_headerGiven) {
-            stream.m_headerGiven = true;
-            *block = stream.m_header.data();
-            return static_cast<la_ssize_t>(stream.m_header.size());
-        }
-        try {
-            *block = stream.m_block.data();
-            return static_cast<la_ssize_t>(stream.m_data.Read(stream.m_block));
-        } catch (const std::exception& error) {
-            archive_set_error(handle, EIO, "%s", error.what());
-            return ARCHIVE_FATAL;
-        }
-    }
-
-    PackageFileStream m_data;
-    Bytes m_header;
-    bool m_headerGiven = false;
-    Bytes m_block = Bytes(64 << 10);
-    std::unique_ptr<archive, decltype(&archive_read_free)> m_archive{archive_read_new(), archive_read_free};
-};
+using Opener = std::unique_ptr<InputStream> (*)(PackageFileStream, const ZipEntry&);
+constexpr std::array<std::pair<std::uint16_t, Opener>, 5> OtherReadMethods{{
+    {12, OpenBzip2},
+    {14, OpenLzma},
+    {93, OpenZstd},
+    {95, OpenXz},
+    {98, OpenPpmd},
+}};
 
 }  // namespace
 
@@ -116,11 +35,15 @@ std::string ZipMethodName(std::uint16_t method) {
 }
 
 bool IsOtherReadMethod(std::uint16_t method) {
-    return std::ranges::find(OtherReadMethods, method) != OtherReadMethods.end();
+    return std::ranges::find(OtherReadMethods, method, &std::pair<std::uint16_t, Opener>::first) !=
+           OtherReadMethods.end();
 }
 
 std::unique_ptr<InputStream> OpenOtherMethod(PackageFileStream data, const ZipEntry& entry) {
-    return std::make_unique<OtherMethodStream>(std::move(data), entry);
+    const auto* method = std::ranges::find(OtherReadMethods, entry.Method, &std::pair<std::uint16_t, Opener>::first);
+    if (method == OtherReadMethods.end())
+        throw std::logic_error(ZipMethodName(entry.Method) + " is not read here.");
+    return method->second(std::move(data), entry);
 }
 
 }  // namespace KelvaneDataCore

@@ -13,11 +13,11 @@ struct ZipEntry;
 /// the zip format does not define.
 std::string ZipMethodName(std::uint16_t method);
 
-/// True for the methods besides stored and deflated that libarchive reads for us: BZip2, LZMA, Zstandard, XZ, PPMd.
+/// True for the methods besides stored and deflated that other libraries read for us: BZip2, LZMA, Zstandard, XZ, PPMd.
 bool IsOtherReadMethod(std::uint16_t method);
 
-/// The content of such an entry, decompressed from `data`, its compressed bytes. Damage is a FormatError; neither the
-/// size nor the checksum is tested here.
+/// The content of such an entry, decompressed from `data`, its compressed bytes, within a bounded memory (see
+/// ZipDecoders.h). Damage is a FormatError; neither the size nor the checksum is tested here.
 std::unique_ptr<InputStream> OpenOtherMethod(PackageFileStream data, const ZipEntry& entry);
 
 }  // namespace KelvaneDataCore

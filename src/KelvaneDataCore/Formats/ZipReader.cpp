@@ -103,6 +103,8 @@ private:
     std::size_t ReadOther(ByteSpan buffer) {
         try {
             return m_other->Read(buffer);
+        } catch (const TooLargeToUnpackError& error) {
+            throw TooLargeToUnpackError(m_name + ": " + error.what());
         } catch (const FormatError&) {
             Fail("Its data is damaged");
         }
@@ -137,7 +139,7 @@ const ZipEntry* ZipReader::Find(std::string_view fullName) const {
     return found == m_entries.end() ? nullptr : &*found;
 }
 
-PackageFileStream ZipReader::Data(const ZipEntry& entry) const {
+void ZipReader::RequireReadable(const ZipEntry& entry) const {
     if ((entry.Flags & EncryptedFlag) || entry.Method == AesEncrypted)
         throw UnreadableEntryError(Describe(entry, "It is encrypted"), "");
     if (entry.Method != Stored && entry.Method != Deflated && !IsOtherReadMethod(entry.Method)) {
@@ -145,6 +147,10 @@ PackageFileStream ZipReader::Data(const ZipEntry& entry) const {
         throw UnreadableEntryError(Describe(entry, "It is compressed with " + method + ", which Kelvane does not read"),
                                    method);
     }
+}
+
+PackageFileStream ZipReader::Data(const ZipEntry& entry) const {
+    RequireReadable(entry);
     if (entry.Method == Stored && entry.CompressedSize != entry.Size)
         Fail(entry, "Its size is not the one stated");
     if (entry.Method == Deflated && entry.Size / MaxDeflateRatio > entry.CompressedSize)

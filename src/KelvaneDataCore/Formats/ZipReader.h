@@ -32,6 +32,10 @@ public:
     /// The first entry with exactly that name, or null.
     const ZipEntry* Find(std::string_view fullName) const;
 
+    /// Throws UnreadableEntryError for an entry that is encrypted or compressed by a method that Kelvane does not read,
+    /// which the directory tells before any of its data is read.
+    void RequireReadable(const ZipEntry& entry) const;
+
     /// The whole entry, which is refused when it is larger than `limit`. Much faster than streaming it.
     Bytes Read(const ZipEntry& entry, std::uint64_t limit) const;
 

@@ -21,6 +21,12 @@ public:
     std::string Method;
 };
 
+/// An entry whose header asks for more memory to unpack it than Kelvane gives one file.
+class TooLargeToUnpackError : public FormatError {
+public:
+    using FormatError::FormatError;
+};
+
 /// A path from outside that would lead out of the folder it is meant for.
 class UnsafePathError : public std::runtime_error {
 public:
@@ -32,6 +38,8 @@ template <class Read>
 auto NamingFile(const std::string& file, Read read) {
     try {
         return read();
+    } catch (const TooLargeToUnpackError& error) {
+        throw TooLargeToUnpackError(file + ": " + error.what());
     } catch (const FormatError& error) {
         throw FormatError(file + ": " + error.what());
     }

@@ -29,6 +29,17 @@ void DatWriteQueue::Write(std::uint64_t offset, Bytes bytes) {
     m_partAdded.notify_one();
 }
 
+Bytes DatWriteQueue::Buffer() {
+    const std::scoped_lock lock(m_lock);
+    m_recycling = true;
+    if (m_spare.empty())
+        return {};
+    Bytes buffer = std::move(m_spare.back());
+    m_spare.pop_back();
+    m_spareBytes -= buffer.capacity();
+    return buffer;
+}
+
 void DatWriteQueue::Finish() {
     Stop(false);
     if (m_failure)
@@ -66,6 +77,13 @@ void DatWriteQueue::WriteAll() {
         }
         lock.lock();
         m_queuedBytes -= written;
+        for (Part& part : parts) {
+            if (!m_recycling || m_spareBytes + part.Content.capacity() > m_capacity)
+                break;
+            m_spareBytes += part.Content.capacity();
+            part.Content.clear();
+            m_spare.push_back(std::move(part.Content));
+        }
         m_spaceFreed.notify_all();
     }
 }

@@ -5,6 +5,7 @@
 #include <exception>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "KelvaneDataCore/Install/DatWriter.h"
 
@@ -23,6 +24,9 @@ public:
 
     /// Waits while the queue is full. Throws what made the writing fail.
     void Write(std::uint64_t offset, Bytes bytes);
+    /// An empty buffer for a part, which held a part already written when there is one. The parts' memory then goes
+    /// round, where each thread's allocator would otherwise keep what the parts it made once took.
+    Bytes Buffer();
     /// Returns once all is written, or throws what made the writing fail.
     void Finish();
 
@@ -44,6 +48,9 @@ private:
     std::condition_variable m_spaceFreed;
     std::deque<Part> m_parts;
     std::size_t m_queuedBytes = 0;
+    bool m_recycling = false;  ///< written parts are kept once a buffer has been asked for
+    std::vector<Bytes> m_spare;
+    std::size_t m_spareBytes = 0;
     bool m_closed = false;
     std::exception_ptr m_failure;
     std::thread m_writer;  ///< last, so that it starts when all the rest is there

@@ -18,6 +18,8 @@ std::string TextOf(const PackFailure& failure) {
 FailureReason ReasonOf(const std::exception& error) {
     if (const auto* unreadable = dynamic_cast<const UnreadableEntryError*>(&error))
         return unreadable->Method.empty() ? FailureReason::Encrypted : FailureReason::UnreadMethod;
+    if (dynamic_cast<const TooLargeToUnpackError*>(&error))
+        return FailureReason::TooLargeToUnpack;
     if (dynamic_cast<const FormatError*>(&error))
         return FailureReason::Damaged;
     if (dynamic_cast<const UnsafePathError*>(&error))

@@ -26,12 +26,13 @@ enum class FailureReason {
     DiskFull,
     NoRoom,  ///< refused before it began: a disk that it writes to lacks room for what the packages state
     NotWritable,
-    MissingFile,     ///< the package lacks a file that it installs
-    NotAllowed,      ///< a package names a place that it must not write
-    PackageGone,     ///< the package file was deleted after the list was loaded
-    PackageChanged,  ///< the package file was replaced or written to after the list was loaded
-    Encrypted,       ///< a file of the package is encrypted
-    UnreadMethod,    ///< a file of the package is compressed by a method that Kelvane does not read
+    MissingFile,       ///< the package lacks a file that it installs
+    NotAllowed,        ///< a package names a place that it must not write
+    PackageGone,       ///< the package file was deleted after the list was loaded
+    PackageChanged,    ///< the package file was replaced or written to after the list was loaded
+    Encrypted,         ///< a file of the package is encrypted
+    UnreadMethod,      ///< a file of the package is compressed by a method that Kelvane does not read
+    TooLargeToUnpack,  ///< a file of the package would take more memory to unpack than one file is given
 };
 
 /// What failed, for the player to read.

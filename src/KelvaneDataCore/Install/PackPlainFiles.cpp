@@ -54,7 +54,9 @@ std::vector<std::string> WriteFile(PackRun& run, const FileSource& source, std::
     } else {
         const ByteSink write = [&](ByteView bytes) {
             run.ThrowIfCancelled();
-            dat.Write(offset, Bytes(bytes.begin(), bytes.end()));
+            Bytes part = dat.Buffer();
+            part.assign(bytes.begin(), bytes.end());
+            dat.Write(offset, std::move(part));
             offset += bytes.size();
         };
         source.CopyTo([&](ByteView portion) { markers.Feed(portion, write); });

@@ -10,6 +10,8 @@ namespace {
 LoadFailureReason ReasonOf(const std::exception& error) {
     if (const auto* unreadable = dynamic_cast<const UnreadableEntryError*>(&error))
         return unreadable->Method.empty() ? LoadFailureReason::Encrypted : LoadFailureReason::UnreadMethod;
+    if (dynamic_cast<const TooLargeToUnpackError*>(&error))
+        return LoadFailureReason::TooLargeToUnpack;
     if (dynamic_cast<const FormatError*>(&error))
         return LoadFailureReason::Damaged;
     if (dynamic_cast<const UnsafePathError*>(&error))

@@ -9,11 +9,12 @@ namespace KelvaneDataCore {
 /// Why a package file or mod pack was left out, told apart as far as the player can be told it in their language.
 enum class LoadFailureReason {
     Other,
-    Damaged,       ///< its data is not what its format demands
-    UnsafePath,    ///< it names a path that would lead out of the game's folders
-    Unreadable,    ///< the disk would not give its bytes
-    Encrypted,     ///< a file of it that is needed is encrypted
-    UnreadMethod,  ///< a file of it that is needed is compressed by a method that Kelvane does not read
+    Damaged,           ///< its data is not what its format demands
+    UnsafePath,        ///< it names a path that would lead out of the game's folders
+    Unreadable,        ///< the disk would not give its bytes
+    Encrypted,         ///< a file of it that is needed is encrypted
+    UnreadMethod,      ///< a file of it that is needed is compressed by a method that Kelvane does not read
+    TooLargeToUnpack,  ///< a file of it that is needed would take more memory to unpack than one file is given
 };
 
 /// A package file or mod pack that was left out, and why.

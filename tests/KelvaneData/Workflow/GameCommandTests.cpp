@@ -40,14 +40,6 @@ protected:
     fs::path Record() const { return Sample.Game.Root() / "KelvaneInstalled.bin"; }
 };
 
-/// Marks the package's first entry as compressed with that method, in its local header and in the directory.
-Bytes WithMethod(Bytes zip, std::string_view name, std::uint16_t method) {
-    const std::string_view text = AsText(zip);
-    std::memcpy(&zip[text.find(name) - 22], &method, sizeof method);
-    std::memcpy(&zip[text.rfind(name) - 36], &method, sizeof method);
-    return zip;
-}
-
 /// The zip archive, made with ZIP64 fields, with the size of the entry `name` stated as `size` in its local header and
 /// its directory alike, as a package made to fill a disk would state it.
 Bytes StatingSize(Bytes zip, const std::string& name, std::uint64_t size) {
@@ -307,29 +299,6 @@ TEST_F(GameCommands, ReselectingTakesAWholeRecordOrNothing) {
     Run(Main->Report.Show());
     EXPECT_EQ(User.TakeMessages().back(), Text(TextId::NothingInstalled));
     EXPECT_TRUE(Main->Panels.MainActionsShown());
-}
-
-TEST_F(GameCommands, AFileThatCannotBeReadIsNamedWithTheReason) {
-    const PackageBuilder package = FilePackage("Locked", "locked.txt");
-    const std::string plain = "zip -q ../out.bin file.txt && zip -q ../out.bin info.xml";
-    const std::tuple<Bytes, TextId, std::string> cases[] = {
-        {package.WrittenBy("zip -q -P secret ../out.bin file.txt && zip -q ../out.bin info.xml"),
-         TextId::FailureEncrypted, ""},
-        {WithMethod(package.WrittenBy(plain), "file.txt", 9), TextId::FailureUnreadMethod, "Deflate64"},
-        {WithMethod(package.WrittenBy(plain), "file.txt", 77), TextId::FailureUnknownMethod, "77"},
-    };
-    for (const auto& [bytes, reason, method] : cases) {
-        WriteFile(Sample.PackagesFolder() / "locked.a3", bytes);
-        WriteSettings();
-        Start();
-        Click("Locked");
-        Run(Main->Packing.Pack());
-        const std::string failure =
-            "locked.a3: file.txt: " + Text(reason, {{"method", QString::fromStdString(method)}});
-        EXPECT_THAT(User.TakeMessages(), ElementsAre(Text(TextId::PackFailedByPackage, {{"failure", failure}})));
-    }
-    EXPECT_EQ(Text(TextId::FailureUnreadMethod, {{"method", "LZMA"}}),
-              "it is compressed with LZMA, which Kelvane does not read");
 }
 
 TEST_F(GameCommands, AFailureNamesItsFileAsTheGameSpellsItWhereItExistsAndElseAsThePackageDoes) {

@@ -2,6 +2,7 @@
 #include <QSignalSpy>
 #include <cstring>
 
+#include "Builders/SevenZip.h"
 #include "KelvaneData/Workflow/WorkflowTest.h"
 #include "KelvaneDataCore/Foundation/Logging.h"
 #include "KelvaneDataCore/Foundation/Text.h"
@@ -109,6 +110,45 @@ TEST_F(PackageListing, NamesTheFilesThatDidNotLoadInThePlayersLanguageOnly) {
     ASSERT_THAT(messages, SizeIs(1));
     EXPECT_THAT(messages[0], EndsWith("\nbroken.a3: " + Text(TextId::FailureDamaged)));
     EXPECT_THAT(messages[0], HasSubstr("die Daten sind"));
+}
+
+TEST_F(PackageListing, LeavesOutPackagesWithAFileItCannotUnpackAndSaysWhy) {
+    // The descriptor is readable; the file that the package installs is not.
+    const PackageBuilder package = FilePackage("Locked", "locked.txt", "", std::string(5000, 'k'));
+    const std::string sevenZip = "'" + SevenZipProgram().string() + "' a -tzip -bso0 -bsp0 ../out.bin ";
+    const std::string plain = "zip -q ../out.bin info.xml && zip -q ../out.bin file.txt";
+    Bytes unknown = package.WrittenBy(plain);
+    const std::string_view text = AsText(unknown);
+    for (const std::size_t methodField : {text.find("file.txt") - 22, text.rfind("file.txt") - 36})
+        unknown[methodField] = 77;
+    struct Case {
+        Bytes Package;
+        TextId Reason;
+        std::string Method;
+        std::string Detail;
+    };
+    const Case cases[] = {
+        {package.WrittenBy("zip -q ../out.bin info.xml && zip -q -P secret ../out.bin file.txt"),
+         TextId::FailureEncrypted, "", "It is encrypted"},
+        {package.WrittenBy(sevenZip + "info.xml && " + sevenZip + "-mem=AES256 -psecret file.txt"),
+         TextId::FailureEncrypted, "", "It is encrypted"},
+        {package.WrittenBy(sevenZip + "info.xml && " + sevenZip + "-mm=Deflate64 file.txt"),
+         TextId::FailureUnreadMethod, "Deflate64", "It is compressed with Deflate64, which Kelvane does not read"},
+        {unknown, TextId::FailureUnknownMethod, "77", "It is compressed with 77, which Kelvane does not read"},
+    };
+    for (const Case& test : cases) {
+        WriteFile(Sample.PackagesFolder() / "locked.a3", test.Package);
+        const CapturedLog log;
+        Start();
+        const std::string line = "locked.a3: " + Text(test.Reason, {{"method", QString::fromStdString(test.Method)}});
+        EXPECT_THAT(User.TakeMessages(),
+                    ElementsAre(Text(TextId::PackagesFailedToLoad,
+                                     {{"errorPackages", line}, {"log", Logging::LogFile().string()}})));
+        EXPECT_THAT(log.Text(), HasSubstr("file.txt: " + test.Detail + "."));
+        EXPECT_TRUE(Main->List.HasNoPackages());
+    }
+    EXPECT_EQ(Text(TextId::FailureUnreadMethod, {{"method", "LZMA"}}),
+              "it is compressed with LZMA, which Kelvane does not read");
 }
 
 TEST_F(PackageListing, LeavesOutAZipMadeToHurtAndNamesIt) {

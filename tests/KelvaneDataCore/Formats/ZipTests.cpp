@@ -227,6 +227,37 @@ TEST_F(Zip, RefusesArchivesWhoseEntriesOverlapOrDisagreeWithTheirLocalHeaders) {
     }
 }
 
+TEST_F(Zip, SaysWhichRecordsOfADamagedDirectoryDisagree) {
+    const std::string intact = Zipped({{"a.vtb", CompressibleNoise(5000, 1)}, {"b.vtb", ToBytes("b")}}, "-0");
+    const std::size_t first = intact.find("PK\1\2");
+    const std::size_t second = intact.find("PK\1\2", first + 1);
+    const std::size_t end = intact.rfind("PK\5\6");
+    const auto size = Get<std::uint32_t>(intact, end + 12);
+    const std::string which = "Entry 2 of the 2 entries that its end record states";
+    const std::vector<std::pair<std::function<void(std::string&)>, std::string>> damages{
+        {[&](std::string& bytes) { Put<std::uint32_t>(bytes, end + 12, size + 1000); },
+         "Its end record places the directory of " + std::to_string(size + 1000) + " bytes at " +
+             std::to_string(first) + ", which runs past the end record at " + std::to_string(end)},
+        {[&](std::string& bytes) { bytes[first + 1] = 'X'; }, "Its end record places the directory of 2 entries at " +
+                                                                  std::to_string(first) +
+                                                                  ", where no directory record begins"},
+        {[&](std::string& bytes) { bytes[second + 1] = 'X'; }, which + " is not a directory record"},
+        {[&](std::string& bytes) { Put<std::uint16_t>(bytes, second + 32, 1000); },
+         which + " has a name, extra field and comment that run past the end of the directory"},
+        {[&](std::string& bytes) {
+             Put<std::uint16_t>(bytes, end + 8, 3);
+             Put<std::uint16_t>(bytes, end + 10, 3);
+         },
+         "Entry 3 of the 3 entries that its end record states lies past the end of the directory"},
+    };
+    for (const auto& [damage, reason] : damages) {
+        std::string bytes = intact;
+        damage(bytes);
+        WriteFile(Path, bytes);
+        EXPECT_THAT([&] { ZipReader{Path}; }, testing::ThrowsMessage<FormatError>(Path.string() + ": " + reason + "."));
+    }
+}
+
 TEST_F(Zip, NamesTheArchiveAndTheEntryOfAStreamOverItsLimit) {
     WriteFile(Path, Zipped({{"a.vtb", CompressibleNoise(5000, 1)}}));
     const ZipReader reader(Path);

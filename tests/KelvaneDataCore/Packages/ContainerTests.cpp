@@ -178,4 +178,37 @@ TEST(SevenZip, LeavesOutLinksAndLogsEachWithItsPackage) {
     EXPECT_THAT(folder.Log.Text(), HasSubstr("Links.a5 - Graphics/Far.xbt is a link, not a file, and is left out."));
 }
 
+TEST(SevenZip, IsLeftOutAtLoadWhenItsHeaderAsksForMoreMemoryThanOneFileIsGiven) {
+    // 7-Zip's largest presets load; a header that asks for a dictionary of 4 GiB, or a model of 256 MiB, does not.
+    const std::string sevenZip = "'" + SevenZipProgram().string() + "' a -t7z -mhc=off -bso0 -bsp0 ";
+    // The properties of the header's only coder, found by what comes before them, then its checksums made right again.
+    const std::string forge =
+        " && python3 -c \"import struct, sys, zlib; b = bytearray(open('../out.bin', 'rb').read()); "
+        "o, n = struct.unpack_from('<QQ', b, 12); h = 32 + o; p = bytes.fromhex(sys.argv[1]); i = b.index(p, h) + "
+        "len(p); "
+        "b[i:i + len(sys.argv[2]) // 2] = bytes.fromhex(sys.argv[2]); "
+        "struct.pack_into('<L', b, 28, zlib.crc32(b[h:h + n])); struct.pack_into('<L', b, 8, zlib.crc32(b[12:32])); "
+        "open('../out.bin', 'wb').write(b)\" ";
+    const std::pair<std::string, std::string> refused[] = {
+        {sevenZip + "-m0=LZMA2 -mx9 ../out.bin ." + forge + "212101 28", "It needs a dictionary of 4 GiB"},
+        {sevenZip + "-m0=LZMA -mx9 ../out.bin ." + forge + "2303010105 5dffffffff", "It needs a dictionary of 4 GiB"},
+        {sevenZip + "-m0=PPMd -mx9 ../out.bin ." + forge + "2303040105 0600000010", "It needs a model of 256 MiB"},
+    };
+    for (const std::string& writer : {sevenZip + "-mx9 ../out.bin .", sevenZip + "-m0=PPMd -mx9 ../out.bin ."}) {
+        PackagesFolder folder;
+        WriteFile(folder / "Sky.a5", WrittenBy(writer));
+        EXPECT_EQ(AsText(Read(OpenArchive(folder, PackageLoadData::OfFile(folder / "Sky.a5")), "Graphics/SKY.xbt")),
+                  AsText(Sky))
+            << writer;
+    }
+    for (const auto& [writer, reason] : refused) {
+        PackagesFolder folder;
+        WriteFile(folder / "Sky.a5", WrittenBy(writer));
+        folder.Load();
+        ASSERT_THAT(folder.Set.FailedPackages, SizeIs(1)) << writer;
+        EXPECT_EQ(folder.Set.FailedPackages[0].Reason, LoadFailureReason::TooLargeToUnpack) << writer;
+        EXPECT_EQ(folder.Set.FailedPackages[0].Detail, reason + ", more than the 64 MiB that Kelvane gives one file.");
+    }
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "KelvaneDataCore/Foundation/Errors.h"
 #include "KelvaneDataCore/Foundation/Logging.h"
+#include "KelvaneDataCore/Packages/Containers/SevenZipHeaders.h"
 
 namespace KelvaneDataCore {
 namespace {
@@ -132,6 +133,8 @@ private:
 
 LibarchiveContainer::LibarchiveContainer(PackageFileStream content, std::string name, std::optional<RarHeaders> rar)
     : SequentialContainer(name), m_content(std::move(content)), m_rar(std::move(rar)) {
+    if (!m_rar)
+        RequireModestCoders(m_content);
     LibarchivePass listing(m_content, m_rar);
     // Only files are installed; the log says what was left out, since the author may have meant its target.
     const auto skippedLink = [&](const char* link) {

@@ -5,12 +5,15 @@
 
 namespace KelvaneDataCore {
 
+/// A zip package. One whose file is encrypted or compressed by a method that Kelvane does not read is refused when
+/// it is opened, since its directory says so: an install must not find out when the game has begun to change.
 class ZipContainer : public Container {
 public:
     ZipContainer(const PackageFileStream& content, std::string name) : m_reader(content, std::move(name)) {
         for (const ZipEntry& entry : m_reader.Entries()) {
             if (entry.FullName.ends_with('/') || entry.FullName.ends_with('\\'))
                 continue;
+            m_reader.RequireReadable(entry);
             AddItem(entry.FullName, entry.Size);
             m_files.push_back(&entry);
         }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+
+#include "KelvaneDataCore/Foundation/PackageFileStream.h"
+
+namespace KelvaneDataCore {
+
+struct ZipEntry;
+
+// Each unpacks the content of an entry from `data`, its compressed bytes, within what DecodingMemory allows: a
+// header that asks for more than one file is given is a TooLargeToUnpackError, other damage a FormatError. They read
+// nothing before the first Read, and test neither the size nor the checksum.
+std::unique_ptr<InputStream> OpenLzma(PackageFileStream data, const ZipEntry& entry);
+std::unique_ptr<InputStream> OpenXz(PackageFileStream data, const ZipEntry& entry);
+std::unique_ptr<InputStream> OpenZstd(PackageFileStream data, const ZipEntry& entry);
+std::unique_ptr<InputStream> OpenBzip2(PackageFileStream data, const ZipEntry& entry);
+std::unique_ptr<InputStream> OpenPpmd(PackageFileStream data, const ZipEntry& entry);
+
+/// A raw LZMA stream of `size` bytes with its five bytes of properties, as 7z archives hold their headers, unpacked
+/// as an LZMA zip entry is.
+std::unique_ptr<InputStream> OpenRawLzma(PackageFileStream data, ByteView properties, std::uint64_t size);
+
+/// The compressed bytes of an entry, as the decoders take them: a block at a time.
+class CompressedInput {
+public:
+    explicit CompressedInput(PackageFileStream data) : m_data(std::move(data)) {}
+
+    /// What is left of the block, with the next one read when it is used up; empty at the end of the data.
+    ByteView Available();
+    /// The decoder took that many bytes of what was available.
+    void Consume(std::size_t count) { m_start += count; }
+    /// Fills `header` with what comes next, or throws when the data ends first.
+    void Take(ByteSpan header);
+    /// Whether anything follows what was taken, such as another stream.
+    bool AtEnd() { return Available().empty(); }
+
+private:
+    PackageFileStream m_data;
+    Bytes m_block = Bytes(64 << 10);
+    std::size_t m_start = 0;
+    std::size_t m_end = 0;
+};
+
+/// "1.5 GiB", "64 MiB": the sizes of dictionaries as their programs give them.
+std::string MemoryText(std::uint64_t bytes);
+
+}  // namespace KelvaneDataCore

@@ -1,0 +1,255 @@
+#include "KelvaneDataCore/Packages/Containers/SevenZipHeaders.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "KelvaneDataCore/Formats/DecodingMemory.h"
+#include "KelvaneDataCore/Formats/StreamHelpers.h"
+#include "KelvaneDataCore/Formats/ZipDecoders.h"
+#include "KelvaneDataCore/Foundation/Errors.h"
+#include "KelvaneDataCore/Packages/PackageArchive.h"
+
+using namespace std::string_view_literals;
+
+namespace KelvaneDataCore {
+namespace {
+
+using Corvel::IO::ByteReader;
+
+constexpr std::string_view Signature = "7z\xBC\xAF\x27\x1C"sv;
+constexpr std::size_t StartHeaderSize = 32;
+
+enum Property : std::uint8_t {
+    End = 0,
+    Header = 1,
+    ArchiveProperties = 2,
+    AdditionalStreamsInfo = 3,
+    MainStreamsInfo = 4,
+    PackInfo = 6,
+    UnpackInfo = 7,
+    SubStreamsInfo = 8,
+    Size = 9,
+    Crc = 10,
+    Folder = 11,
+    CodersUnpackSize = 12,
+    EncodedHeader = 23,
+};
+
+constexpr std::uint64_t Lzma = 0x030101;
+constexpr std::uint64_t Lzma2 = 0x21;
+constexpr std::uint64_t Ppmd = 0x030401;
+
+/// The first byte says in its leading ones how many bytes follow, the lowest first; its other bits are the highest.
+std::uint64_t ReadNumber(ByteReader& reader) {
+    const auto first = reader.ReadValue<std::uint8_t>();
+    std::uint64_t number = 0;
+    for (int index = 0; index < 8; ++index) {
+        const std::uint8_t mask = 0x80 >> index;
+        if (!(first & mask))
+            return number | std::uint64_t{first & (mask - 1u)} << (8 * index);
+        number |= std::uint64_t{reader.ReadValue<std::uint8_t>()} << (8 * index);
+    }
+    return number;
+}
+
+/// A count of items that each take at least a byte, which the header must still hold.
+std::size_t ReadCount(ByteReader& reader) {
+    const std::uint64_t count = ReadNumber(reader);
+    if (count > reader.Remaining())
+        throw FormatError("Its header is damaged.");
+    return static_cast<std::size_t>(count);
+}
+
+struct Coder {
+    std::uint64_t Id = 0;
+    ByteView Properties;
+};
+
+struct FolderInfo {
+    std::vector<Coder> Coders;
+    std::uint64_t Size = 0;  ///< of its largest stream, unpacked
+};
+
+struct StreamsInfo {
+    std::uint64_t PackPosition = 0;
+    std::vector<std::uint64_t> PackSizes;
+    std::vector<FolderInfo> Folders;
+};
+
+void SkipDigests(ByteReader& reader, std::size_t count) {
+    std::size_t defined = count;
+    if (reader.ReadValue<std::uint8_t>() == 0) {
+        const ByteView bits = reader.ReadBytes((count + 7) / 8);
+        defined = 0;
+        for (std::size_t index = 0; index < count; ++index)
+            defined += bits[index / 8] >> (7 - index % 8) & 1;
+    }
+    reader.ReadBytes(4 * std::uint64_t{defined});
+}
+
+FolderInfo ReadFolder(ByteReader& reader, std::uint64_t& outputs) {
+    FolderInfo folder;
+    std::uint64_t inputs = 0;
+    outputs = 0;
+    for (std::size_t coders = ReadCount(reader); coders > 0; --coders) {
+        const auto flags = reader.ReadValue<std::uint8_t>();
+        if (flags & 0x80)
+            throw FormatError("Its header names alternative coders.");
+        Coder coder;
+        for (const std::uint8_t byte : reader.ReadBytes(flags & 0x0F))
+            coder.Id = coder.Id << 8 | byte;
+        const bool complex = flags & 0x10;
+        inputs += complex ? ReadNumber(reader) : 1;
+        outputs += complex ? ReadNumber(reader) : 1;
+        if (flags & 0x20)
+            coder.Properties = reader.ReadBytes(ReadCount(reader));
+        folder.Coders.push_back(coder);
+    }
+    if (outputs == 0 || outputs > reader.Remaining() || inputs > reader.Remaining())
+        throw FormatError("Its header is damaged.");
+    for (std::uint64_t pair = 0; pair + 1 < outputs; ++pair) {
+        ReadNumber(reader);
+        ReadNumber(reader);
+    }
+    if (const std::uint64_t packed = inputs - std::min(inputs, outputs - 1); packed > 1) {
+        for (std::uint64_t stream = 0; stream < packed; ++stream)
+            ReadNumber(reader);
+    }
+    return folder;
+}
+
+/// Up to the sizes of its folders; what the files are made of is of no concern here.
+StreamsInfo ReadStreamsInfo(ByteReader& reader) {
+    StreamsInfo info;
+    for (std::uint64_t id = ReadNumber(reader); id != End && id != SubStreamsInfo; id = ReadNumber(reader)) {
+        if (id == PackInfo) {
+            info.PackPosition = ReadNumber(reader);
+            const std::size_t count = ReadCount(reader);
+            for (std::uint64_t part = ReadNumber(reader); part != End; part = ReadNumber(reader)) {
+                if (part == Size) {
+                    for (std::size_t stream = 0; stream < count; ++stream)
+                        info.PackSizes.push_back(ReadNumber(reader));
+                } else if (part == Crc) {
+                    SkipDigests(reader, count);
+                } else {
+                    throw FormatError("Its header is damaged.");
+                }
+            }
+        } else if (id == UnpackInfo) {
+            if (ReadNumber(reader) != Folder)
+                throw FormatError("Its header is damaged.");
+            info.Folders.resize(ReadCount(reader));
+            if (reader.ReadValue<std::uint8_t>() != 0)
+                throw FormatError("Its folders lie outside its header.");
+            std::vector<std::uint64_t> outputs(info.Folders.size());
+            for (std::size_t index = 0; index < info.Folders.size(); ++index)
+                info.Folders[index] = ReadFolder(reader, outputs[index]);
+            if (ReadNumber(reader) != CodersUnpackSize)
+                throw FormatError("Its header is damaged.");
+            for (std::size_t index = 0; index < info.Folders.size(); ++index) {
+                for (std::uint64_t stream = 0; stream < outputs[index]; ++stream)
+                    info.Folders[index].Size = std::max(info.Folders[index].Size, ReadNumber(reader));
+            }
+            for (std::uint64_t part = ReadNumber(reader); part != End; part = ReadNumber(reader)) {
+                if (part != Crc)
+                    throw FormatError("Its header is damaged.");
+                SkipDigests(reader, info.Folders.size());
+            }
+        } else {
+            throw FormatError("Its header is damaged.");
+        }
+    }
+    return info;
+}
+
+std::uint32_t Little32(ByteView bytes) {
+    ByteReader reader(bytes);
+    return reader.ReadValue<std::uint32_t>();
+}
+
+/// The dictionary or model that the coder asks for, or nothing for one that takes little memory whatever it is told.
+std::optional<std::uint64_t> MemoryOf(const Coder& coder) {
+    if ((coder.Id == Lzma || coder.Id == Ppmd) && coder.Properties.size() >= 5)
+        return Little32(coder.Properties.subspan(1));
+    if (coder.Id == Lzma2 && !coder.Properties.empty()) {
+        const std::uint8_t bits = coder.Properties[0];
+        if (bits > 40)
+            throw FormatError("Its LZMA2 properties are damaged.");
+        return bits == 40 ? 0xFFFF'FFFF : (std::uint64_t{2} | (bits & 1)) << (bits / 2 + 11);
+    }
+    return std::nullopt;
+}
+
+void Judge(const StreamsInfo& info) {
+    for (const FolderInfo& folder : info.Folders) {
+        for (const Coder& coder : folder.Coders) {
+            if (const std::optional<std::uint64_t> memory = MemoryOf(coder); memory > DecodingMemory::MaxWindow) {
+                throw TooLargeToUnpackError(std::string("It needs a ") + (coder.Id == Ppmd ? "model" : "dictionary") +
+                                            " of " + MemoryText(*memory) + ", more than the " +
+                                            MemoryText(DecodingMemory::MaxWindow) + " that Kelvane gives one file.");
+            }
+        }
+    }
+}
+
+/// The header that an encoded header packs, when it is packed by LZMA alone, as 7-Zip packs them; else nothing.
+std::optional<Bytes> Unpack(const PackageFileStream& content, const StreamsInfo& info) {
+    if (info.Folders.size() != 1 || info.Folders[0].Coders.size() != 1 || info.PackSizes.empty() ||
+        info.Folders[0].Coders[0].Id != Lzma)
+        return std::nullopt;
+    if (info.Folders[0].Size > PackageArchive::MaxDocumentSize)
+        throw FormatError("Its header is larger than " + MemoryText(PackageArchive::MaxDocumentSize) + ".");
+    const std::uint64_t start = StartHeaderSize + info.PackPosition;
+    if (info.PackPosition > content.Length())
+        throw FormatError("Its header lies outside the archive.");
+    const auto stream = OpenRawLzma(content.Window(start, info.PackSizes[0]), info.Folders[0].Coders[0].Properties,
+                                    info.Folders[0].Size);
+    return stream->ReadToEnd(info.Folders[0].Size);
+}
+
+}  // namespace
+
+void RequireModestCoders(const PackageFileStream& content) {
+    Bytes start(StartHeaderSize);
+    if (content.Window(0, std::min<std::uint64_t>(content.Length(), StartHeaderSize)).Read(start) < StartHeaderSize ||
+        !AsText(start).starts_with(Signature))
+        throw FormatError("It is not a 7z archive.");
+    ByteReader fields(start);
+    fields.Seek(12);
+    const auto offset = fields.ReadValue<std::uint64_t>();
+    const auto size = fields.ReadValue<std::uint64_t>();
+    if (size == 0)
+        return;
+    if (size > PackageArchive::MaxDocumentSize || offset > content.Length())
+        throw FormatError("Its header lies outside the archive.");
+    Bytes header = content.Window(StartHeaderSize + offset, size).ReadToEnd(size);
+    while (true) {
+        ByteReader reader(header);
+        const std::uint64_t kind = ReadNumber(reader);
+        if (kind == EncodedHeader) {
+            const StreamsInfo packed = ReadStreamsInfo(reader);
+            Judge(packed);
+            std::optional<Bytes> unpacked = Unpack(content, packed);
+            if (!unpacked)
+                return;
+            header = std::move(*unpacked);
+            continue;
+        }
+        if (kind != Header)
+            throw FormatError("Its header is damaged.");
+        for (std::uint64_t id = ReadNumber(reader);
+             id == ArchiveProperties || id == AdditionalStreamsInfo || id == MainStreamsInfo; id = ReadNumber(reader)) {
+            if (id == ArchiveProperties) {
+                while (ReadNumber(reader) != End)
+                    reader.ReadBytes(ReadNumber(reader));
+            } else {
+                Judge(ReadStreamsInfo(reader));
+                if (id == MainStreamsInfo)
+                    return;
+            }
+        }
+        return;
+    }
+}
+
+}  // namespace KelvaneDataCore
