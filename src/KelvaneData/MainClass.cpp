@@ -52,7 +52,7 @@ MainClass::MainClass(Launch launch, Dialogs& dialogs)
       List(Core.Packages, m_categories, Settings.Values, Panels),
       Details(m_launch.Type, Core.Packages, List, Description, Panels, dialogs, Work, m_launch.HoverDelay),
       Loader(Core, m_categories, Settings, Panels, dialogs, Work, m_launch.WatchDelay),
-      Scripts(Core, List, Description, Panels, dialogs, Work),
+      Scripts(Core, List, Details, Description, Panels, dialogs, Work),
       Unpacker(Core, dialogs, Work),
       Selection(Core.Packages, Core.Game, List, Details, Scripts, Unpacker, Settings, dialogs, Work),
       Presets(Core.Packages, Core.Game, List, Settings, dialogs, Work),

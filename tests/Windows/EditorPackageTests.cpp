@@ -127,9 +127,11 @@ TEST_P(EditorPackage, OnceInstalledChangesTheValueTypedAndNothingElse) {
     app.Hover("langEntryHeader");
     app.Key("r");
     app.Click(edit.Editor.Button);
-    const QString cell = QString("%1 > \"%2\" > %3").arg(edit.Editor.List, edit.Row, edit.Column);
+    const QString row = QString("%1 > \"%2\"").arg(edit.Editor.List, edit.Row);
+    const QString cell = row + " > " + edit.Column;
     app.WaitFor(cell);
     app.WaitUntilGone("animGrid");
+    EXPECT_FALSE(app.IsShown(row + " > editorRowEdited"));
     app.Click(cell);
     app.Key("ctrl+a");
     app.Type(edit.Typed);
@@ -137,6 +139,8 @@ TEST_P(EditorPackage, OnceInstalledChangesTheValueTypedAndNothingElse) {
     app.WaitFor("button_ok");
     app.Click("button_ok");
     app.WaitUntilGone("animGrid");
+    // The saved row takes the look of a row from the player's package at once, not only when the editor opens again.
+    app.WaitFor(row + " > editorRowEdited");
 
     const fs::path package =
         Installed.BaseDir() / ("ModifiedFiles" + std::string(edit.Edition)) / edit.Editor.PackageFile;

@@ -194,3 +194,23 @@ TEST_F(VT5Panels, PickTheSavesFolderFromHomeAndTakeTheEmptyFolderShown) {
     app.WaitForLog("Saves path " + (empty / "").string());
     app.WaitUntilGone("folderDialogListView");
 }
+
+TEST_F(VT5Panels, PickTheSavesFolderAgainFromBesideTheLastOne) {
+    const fs::path parent = Desktop.Home() / "Saved games";
+    fs::create_directories(parent / "Vantrel 5" / "Slot A");
+    fs::create_directories(parent / "Vantrel 6");
+    auto& app = StartWith("ProfileLocationLinux", (parent / "Vantrel 5" / "").string());
+
+    app.Click("expandButton");
+    app.Click("SavesButton");
+    app.WaitForLog("Saves loaded.");
+    app.Click("profilePath");
+    // The picker lists the last folder among its neighbours, not what lies inside it.
+    app.WaitFor("folderDialogListView > \"Vantrel 6\"");
+    EXPECT_TRUE(app.IsShown("folderDialogListView > \"Vantrel 5\""));
+    EXPECT_FALSE(app.IsShown("folderDialogListView > \"Slot A\""));
+    const QUrl entry = app.Property("folderDialogDelegate0", "file").toUrl();
+    EXPECT_EQ(fs::path(entry.toLocalFile().toStdString()).parent_path(), parent);
+    app.Click("\"Cancel\"");
+    app.WaitUntilGone("folderDialogListView");
+}

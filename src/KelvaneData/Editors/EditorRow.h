@@ -29,6 +29,8 @@ public:
 
     /// Takes the values in the record that the user's rules describe; the others stay the game's.
     void TakeFromPackage(const KelvaneDataCore::BinaryObject& record);
+    /// After the package has been written: a row that went into it is now one of the user's, as on reopening.
+    void MarkSaved() { m_edited = IsChanged(); }
 
     /// Appends the rules that give the game this row's values.
     virtual void WriteRules(KelvaneDataCore::KVXElement& replace) const = 0;

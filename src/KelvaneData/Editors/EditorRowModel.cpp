@@ -65,6 +65,13 @@ void EditorRowModel::FinishTyping() {
     emit dataChanged(index(typing->Row), index(typing->Row), {Values});
 }
 
+void EditorRowModel::MarkSaved() {
+    for (const auto& row : m_rows)
+        row->MarkSaved();
+    if (!m_shownRows.empty())
+        emit dataChanged(index(0), index(rowCount() - 1), {Edited});
+}
+
 int EditorRowModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_shownRows.size());
 }

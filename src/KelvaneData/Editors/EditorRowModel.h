@@ -27,6 +27,8 @@ public:
     Q_INVOKABLE void Type(int row, int column, const QString& text);
     /// Takes what was typed last, if it is a number that its column can hold.
     Q_INVOKABLE void FinishTyping();
+    /// The rows have been written into the user's package: those that went into it show as edited from now on.
+    void MarkSaved();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

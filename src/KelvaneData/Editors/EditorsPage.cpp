@@ -112,6 +112,7 @@ QCoro::Task<> EditorsPage::Save() {
     const bool written = co_await writing;
     if (!written)
         co_return;
+    m_rows.MarkSaved();
     Log("Saved.");
     co_await m_dialogs.Message(m_editor->Texts.Title, m_editor->Texts.Saved);
 }

@@ -41,7 +41,8 @@ public:
 
     /// Shows the new value of that option, and the dependencies that go with it.
     void OptionChanged(int optionIndex);
-    /// Due when the packages have been replaced, since their IDs now mean other packages.
+    /// Drops the description under way and the options shown. Due when the packages have been replaced, since their
+    /// IDs now mean other packages, and when the list turns to other packages.
     void Forget();
 
 private:

@@ -5,6 +5,7 @@
 #include "KelvaneData/Description/DescriptionPane.h"
 #include "KelvaneData/Workflow/Activity.h"
 #include "KelvaneData/Workflow/Dialogs.h"
+#include "KelvaneData/Workflow/PackageDetails.h"
 #include "KelvaneData/Workflow/PackageList.h"
 #include "KelvaneData/Workflow/PanelState.h"
 #include "KelvaneData/Workflow/ProfileTexts.h"
@@ -97,6 +98,8 @@ TextId OutcomeText(Outcome outcome) {
 
 void ScriptsPanel::ScriptsToggle() {
     Logging::Write("Script menu toggle...");
+    // The options shown are those of a package of the list that goes; a package of the new list brings its own.
+    m_details.Forget();
     m_description.Clear();
     m_panels.ChangeUI(PanelState::Layout::Base);
     m_panels.Show(m_panels.ScriptsPanelOpen() ? PanelState::ActionRow::Main : PanelState::ActionRow::Scripts);

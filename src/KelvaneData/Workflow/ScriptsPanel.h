@@ -12,16 +12,18 @@ namespace KelvaneData {
 class Activity;
 class DescriptionPane;
 class Dialogs;
+class PackageDetails;
 class PackageList;
 class PanelState;
 
 /// The panel that installs one script package at a time as the game's script.
 class ScriptsPanel {
 public:
-    ScriptsPanel(KelvaneDataCore::CoreClass& core, PackageList& list, DescriptionPane& description, PanelState& panels,
-                 Dialogs& dialogs, Activity& activity)
+    ScriptsPanel(KelvaneDataCore::CoreClass& core, PackageList& list, PackageDetails& details,
+                 DescriptionPane& description, PanelState& panels, Dialogs& dialogs, Activity& activity)
         : m_core(core),
           m_list(list),
+          m_details(details),
           m_description(description),
           m_panels(panels),
           m_dialogs(dialogs),
@@ -37,6 +39,7 @@ public:
 private:
     KelvaneDataCore::CoreClass& m_core;
     PackageList& m_list;
+    PackageDetails& m_details;
     DescriptionPane& m_description;
     PanelState& m_panels;
     Dialogs& m_dialogs;

@@ -115,7 +115,14 @@ TEST_P(EditorRound, ChangesThatValueOfTheGameAndNothingElse) {
     Open(edit.Kind);
     EXPECT_EQ(Shown(edit.Row, edit.Column), edit.Before);
     Type(edit.Row, edit.Column, edit.Typed);
-    SaveAndInstall(edit.Package);
+    // Once saved, the row shows at once as one of the user's, as it will when the editor opens again.
+    const QSignalSpy changed(&Model(), &QAbstractItemModel::dataChanged);
+    Run(Page().Save());
+    EXPECT_THAT(Names(), AllOf(Contains(edit.Row + " *"), Contains(EndsWith(" *")).Times(1)));
+    EXPECT_TRUE(std::ranges::any_of(changed, [](const QList<QVariant>& arguments) {
+        return arguments.at(2).value<QList<int>>().contains(EditorRowModel::Edited);
+    }));
+    Install(edit.Package);
     EXPECT_EQ(Changes(edit.File), edit.Changes);
 
     // The row stays in the package although nothing is typed this time.

@@ -102,3 +102,29 @@ TEST_F(Scripts, EachPanelIsFilteredByItsOwnSearchBoxOnly) {
     Main->Scripts.ScriptsToggle();
     EXPECT_THAT(Rows(), ElementsAre("Swim"));
 }
+
+TEST_F(Scripts, ShowTheOptionsOfAScriptOnlyAndNoneOfThePackageHoveredBefore) {
+    AddPackage("rain.a3", FilePackage("Rain", "rain", R"(<Options><Option ID="0" name="Strength">
+        <option name="Drizzle" value="1"/><option name="Storm" value="2"/></Option></Options>)"));
+    Start();
+    const auto optionNames = [&] {
+        std::vector<std::string> names;
+        for (const PackageOptionUI::Row& row : Main->Details.OptionRows.Rows())
+            names.push_back(row.OptionName.toStdString());
+        return names;
+    };
+    Hover("Rain");
+    EXPECT_THAT(optionNames(), ElementsAre("Strength"));
+
+    Main->Scripts.ScriptsToggle();
+    EXPECT_THAT(optionNames(), IsEmpty());
+    Run(Main->Selection.OptionChangeSelected(PackageSelection::Step::Next, 0));  // steps nothing
+    Hover("Fly");
+    EXPECT_THAT(optionNames(), ElementsAre("Height", "Speed"));
+
+    Main->Scripts.ScriptsToggle();
+    EXPECT_THAT(optionNames(), IsEmpty());
+    Hover("Rain");
+    EXPECT_THAT(optionNames(), ElementsAre("Strength"));
+    EXPECT_EQ(Main->Details.OptionRows.Rows().at(0).ValueName.toLower(), "drizzle");  // VT4 writes capitals
+}

@@ -19,6 +19,7 @@ EditorListRow {
     }
 
     Shade {
+        objectName: "editorRowEdited"
         z: -1
         Place.margin: [0, 2, 0, 2]
         visible: editorRow.edited
