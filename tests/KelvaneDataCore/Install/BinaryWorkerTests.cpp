@@ -1,8 +1,6 @@
-#include <cstring>
 #include <numeric>
 
 #include <gmock/gmock.h>
-#include <sys/mount.h>
 
 #include "Builders/Files.h"
 #include "KelvaneDataCore/Foundation/Text.h"
@@ -11,6 +9,7 @@
 #include "SampleGames/SampleGame.h"
 #include "Support/CapturedLog.h"
 #include "Support/MixedPackage.h"
+#include "Support/SmallDisk.h"
 #include "Support/Snapshot.h"
 
 using namespace Builders;
@@ -46,30 +45,6 @@ PackageBuilder External(const std::string& target, const std::string& source = "
         .Info("<Pairs>" + Pair(source, target, "<External>true</External>") + "</Pairs>")
         .File("file", "external");
 }
-
-/// A small file system of its own on an empty folder, for as long as it lives; without the right to mount one it
-/// is not mounted.
-class SmallDisk {
-public:
-    SmallDisk(const fs::path& folder, std::size_t bytes) : m_folder(folder) {
-        const std::string options = "size=" + std::to_string(bytes) + ",mode=0755";
-        m_mounted = ::mount("kelvane-test", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) == 0;
-        m_reason = m_mounted ? "" : std::strerror(errno);
-    }
-    ~SmallDisk() {
-        if (m_mounted)
-            ::umount2(m_folder.c_str(), MNT_DETACH);
-    }
-
-    bool IsMounted() const { return m_mounted; }
-    /// Why it is not.
-    const std::string& Reason() const { return m_reason; }
-
-private:
-    fs::path m_folder;
-    bool m_mounted = false;
-    std::string m_reason;
-};
 
 class PackBinaries : public testing::Test {
 protected:
