@@ -160,6 +160,7 @@ enum class TextId {
     PackRefused = 10164,  ///< when it stopped before anything of the game had changed
     PackRefusedOtherwise = 10165,
     PackRefusedNoRoom = 10321,
+    PackRefusedNoRoomWithoutPackage = 10311,  ///< for a disk to which no package brings anything
     ReplaceFailed = 98722,
 
     // What failed in an install: the last part of ":failure:"
@@ -174,6 +175,7 @@ enum class TextId {
     FailureUnreadMethod = 10142,
     FailureUnknownMethod = 10143,
     FailureNoRoom = 10320,
+    FailureNoRoomWithoutPackage = 10310,
 
     // Restoring the game
     RestoreTitle = 27583,

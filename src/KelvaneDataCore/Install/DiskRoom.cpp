@@ -27,9 +27,10 @@ constexpr std::uint64_t MostBackupHeaderSize = 64;
 /// A file takes whole blocks of its disk, so that a great many small files take far more than their sizes say.
 constexpr std::uint64_t BlockSize = 4096;
 
-/// For what the sizes leave out: the file system's own records, and the install state.
+/// For what the sizes leave out: the file system's own records, and the install state. It is small, since all else is
+/// counted, so that a disk that the last install filled almost to the brim still takes the next.
 std::uint64_t Margin(std::uint64_t needed) {
-    return (4 << 20) + needed / 32;
+    return (1 << 20) + needed / 32;
 }
 
 std::uint64_t OnDisk(std::uint64_t size) {

@@ -7,6 +7,7 @@
 #include "KelvaneDataCore/Game/InstallState.h"
 #include "SampleGames/SampleGame.h"
 #include "Support/MixedPackage.h"
+#include "Support/SmallDisk.h"
 #include "Support/Snapshot.h"
 
 namespace fs = std::filesystem;
@@ -183,6 +184,38 @@ TEST_F(GameCommands, AnInstallThatADiskHasNoRoomForIsRefusedBeforeItWritesAndAno
     Click("Sun");
     Run(Main->Packing.Pack());
     EXPECT_THAT(User.TakeMessages(), ElementsAre(Text(TextId::Packed)));
+}
+
+TEST_F(GameCommands, AnInstallThatNoPackageLacksRoomForSaysToMakeRoomOnTheDisk) {
+    // The game on a disk of its own, with less room left than the margin takes: the credits of the patch archive and
+    // the records are no package's.
+    const fs::path root = Sample.Game.Root();
+    const fs::path shipped = root.string() + ".shipped";
+    fs::rename(root, shipped);
+    fs::create_directory(root);
+    std::uintmax_t size = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(shipped))
+        size += entry.is_regular_file() ? (entry.file_size() | 4095) + 1 : 0;
+    const SmallDisk disk(root, size + (256 << 10));
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "A small file system to fill cannot be mounted here: " << disk.Reason();
+    fs::copy(shipped, root, fs::copy_options::recursive);
+    const Snapshot before = TakeSnapshot(root);
+
+    Start();
+    Run(Main->Packing.Pack());
+    const std::vector<std::string> messages = User.TakeMessages();
+    ASSERT_THAT(messages, SizeIs(1));
+    const std::string failure = Text(TextId::FailureNoRoomWithoutPackage,
+                                     {{"needed", "NEEDED"},
+                                      {"folder", QString::fromStdString(Sample.Game.PatchFatPath.parent_path())},
+                                      {"free", "0 MiB"}});
+    const std::string expected =
+        Text(TextId::PackRefusedNoRoomWithoutPackage, {{"failure", QString::fromStdString(failure)}});
+    const std::size_t needed = expected.find("NEEDED");
+    EXPECT_EQ(messages[0].substr(0, needed), expected.substr(0, needed));
+    EXPECT_THAT(messages[0].substr(needed), MatchesRegex("[0-9]+ MiB" + expected.substr(needed + 6)));
+    EXPECT_EQ(TakeSnapshot(root), before);
 }
 
 TEST_F(GameCommands, AnInstallWithoutTheFilesThatAPackageLacksNamesThem) {
