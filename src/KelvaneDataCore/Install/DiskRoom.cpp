@@ -78,45 +78,43 @@ bool IsCredits(const PackageFile& file) {
 class GameFolderAfterRestore {
 public:
     explicit GameFolderAfterRestore(const Game& game) {
+        ExternalFiles record;
         try {
-            m_record = ExternalFiles::Read(game);
+            record = ExternalFiles::Read(game);
         } catch (const std::exception&) {
             // The restore says what is wrong with the record when it meets it; until then nothing counts as freed.
         }
-        for (const ContainedPath& path : m_record.Files)
-            m_changed.push_back(game.Resolve(path));
+        for (const ContainedPath& path : record.Files) {
+            const fs::path file = game.Resolve(path);
+            const bool hasBackup = fs::exists(BackupPathOf(file));
+            m_changed.push_back({file, hasBackup});
+            if (!hasBackup && !record.GameFiles.contains(path))
+                m_added.insert(file);
+        }
     }
 
     /// The size of the game's own file at that place once the restore has run, or none when there will be none.
     std::optional<std::uint64_t> GameOwn(const fs::path& file) const {
         if (fs::exists(BackupPathOf(file)))
             return SizeOrZero(BackupPathOf(file));
-        if (!fs::exists(file) || IsAdded(file))
+        if (m_added.contains(file) || !fs::exists(file))
             return std::nullopt;
         return SizeOrZero(file);
     }
 
     /// What the restore gives back, and the copy that it writes beside a file before that takes its place.
     void AddTo(DiskRoom& room) const {
-        for (const fs::path& file : m_changed) {
-            if (fs::exists(BackupPathOf(file))) {
-                room.Free(file.parent_path(), SizeOrZero(file));
+        for (const auto& [file, hasBackup] : m_changed) {
+            if (hasBackup)
                 room.HoldWhileFreeing(file.parent_path(), OnDisk(SizeOrZero(BackupPathOf(file))));
-            } else if (IsAdded(file)) {
+            if (hasBackup || m_added.contains(file))
                 room.Free(file.parent_path(), SizeOrZero(file));
-            }
         }
     }
 
 private:
-    bool IsAdded(const fs::path& file) const {
-        const auto found = std::ranges::find(m_changed, file);
-        return found != m_changed.end() && !m_record.GameFiles.contains(m_record.Files[found - m_changed.begin()]) &&
-               !fs::exists(BackupPathOf(file));
-    }
-
-    ExternalFiles m_record;
-    std::vector<fs::path> m_changed;  ///< m_record.Files in the game folder
+    std::vector<std::pair<fs::path, bool>> m_changed;  ///< the files of the record, and whether each has a backup
+    std::set<fs::path> m_added;                        ///< those that the last install added
 };
 
 /// The credits that go into the patch archive besides its files: the game's own, or those of a package that brings
