@@ -70,7 +70,8 @@ std::vector<CreditEntry> OurLines(GameType game, const Credits::Authors& authors
 }  // namespace
 
 std::uint64_t MostCreditsSize(std::uint64_t originalSize, GameType game, const Credits::Authors& authors) {
-    std::uint64_t size = MostGrowthOfTheGames * originalSize + MostLineOverhead;
+    // A stated size may be anything, and a larger one than this fits on no disk.
+    std::uint64_t size = MostGrowthOfTheGames * std::min(originalSize, std::uint64_t{1} << 60) + MostLineOverhead;
     for (const CreditEntry& line : OurLines(game, authors))
         size += MostLineOverhead + MostEscapedCharacter * line.Credit.size();
     return size;

@@ -33,8 +33,16 @@ std::uint64_t Margin(std::uint64_t needed) {
     return (1 << 20) + needed / 32;
 }
 
+/// Far beyond any disk, and far enough from the end of the type that sums and alignments of such sizes cannot wrap
+/// round to small ones: a package may state sizes that add up to a multiple of 2^64.
+constexpr std::uint64_t Endless = std::uint64_t{1} << 62;
+
+std::uint64_t Plus(std::uint64_t size, std::uint64_t more) {
+    return std::min(Endless, std::min(size, Endless) + std::min(more, Endless));
+}
+
 std::uint64_t OnDisk(std::uint64_t size) {
-    return Align(size, BlockSize);
+    return Align(std::min(size, Endless), BlockSize);
 }
 
 /// The place itself where it exists, else the nearest folder above it that does.
@@ -162,11 +170,11 @@ void AddArchive(DiskRoom& room, PackRun& run, const std::string& name) {
         if (!file->Prepacked) {
             // Replace rules may add to a file what they hold.
             for (const auto& [package, growth] : run.Replacer.MostGrowth(file->Target)) {
-                size += growth;
+                size = Plus(size, growth);
                 room.Charge(archive->Dat, package, growth);
             }
         }
-        end = Align(end, DatAlignment) + size;
+        end = Plus(Align(end, DatAlignment), size);
         entries += file->Prepacked ? file->Internal_PrepackedFiles.size() : 1;
         blobs += file->Prepacked;
         if (IsCredits(*file))
@@ -174,14 +182,14 @@ void AddArchive(DiskRoom& room, PackRun& run, const std::string& name) {
     }
     const GameProfile& profile = run.Game.Profile;
     if (run.Options.PackCredits && name == profile.PatchArchive() && !profile.CreditsArchive.empty()) {
-        end = Align(end, DatAlignment) + CreditsSize(run, credits);
+        end = Plus(Align(end, DatAlignment), CreditsSize(run, credits));
         ++entries;
     }
     room.Add(archive->Dat, end - std::min(end, datLength));
-    const std::uint64_t fat = fatLength + entries * MostFatEntrySize;
+    const std::uint64_t fat = Plus(fatLength, entries * MostFatEntrySize);
     room.Add(archive->Fat.parent_path(), fat);
     if (blobs > 0)
-        room.Add(archive->SkipPack.parent_path(), fat + blobs * MostSkipPackRecordSize);
+        room.Add(archive->SkipPack.parent_path(), Plus(fat, blobs * MostSkipPackRecordSize));
 }
 
 /// Each patched file is written beside the old one, which is backed up first: the restore has taken its backup.
@@ -197,7 +205,7 @@ void AddPatchedFiles(DiskRoom& room, PackRun& run, const GameFolderAfterRestore&
             for (const auto& [name, mustExist] : replace.Files) {
                 const fs::path file = run.Game.Resolve(ContainedPath::Parse(name));
                 if (fs::exists(file)) {
-                    added[file] += addedBy(file, replace);
+                    added[file] = Plus(added[file], addedBy(file, replace));
                     packages[file].insert(package.LoadData.FileName);
                 }
             }
@@ -219,8 +227,8 @@ void AddPatchedFiles(DiskRoom& room, PackRun& run, const GameFolderAfterRestore&
     for (const auto& [file, growth] : added) {
         const std::uint64_t own = after.GameOwn(file).value_or(0);
         // A new resource section holds all the image's resources, which are no more than the image.
-        const std::uint64_t patched = own + growth + (rebuilt.contains(file) ? own : 0);
-        room.Add(file.parent_path(), OnDisk(patched) + OnDisk(own) + MostBackupHeaderSize);
+        const std::uint64_t patched = Plus(Plus(own, growth), rebuilt.contains(file) ? own : 0);
+        room.Add(file.parent_path(), Plus(Plus(OnDisk(patched), OnDisk(own)), MostBackupHeaderSize));
         for (const std::string& package : packages[file])
             room.Charge(file.parent_path(), package, patched);
         written.push_back(file);
@@ -234,7 +242,7 @@ void AddExternalFiles(DiskRoom& room, PackRun& run, const GameFolderAfterRestore
         const fs::path destination = run.Game.Resolve(ContainedPath::Parse(file.Target));
         const std::uint64_t size = Concerning(file, [&] { return run.Sources.StatedSize(file); });
         const std::optional<std::uint64_t> own = after.GameOwn(destination);
-        room.Add(destination.parent_path(), OnDisk(size) + (own ? OnDisk(*own) + MostBackupHeaderSize : 0));
+        room.Add(destination.parent_path(), Plus(OnDisk(size), own ? OnDisk(*own) + MostBackupHeaderSize : 0));
         room.Charge(destination.parent_path(), PackageOf(file), size);
         written.push_back(destination);
     }
@@ -246,7 +254,7 @@ void AddRecords(DiskRoom& room, PackRun& run, const std::vector<fs::path>& writt
     for (const fs::path& file : written) {
         const fs::path relative = file.lexically_relative(run.Game.Root());
         const auto folders = static_cast<std::uint64_t>(std::distance(relative.begin(), relative.end()));
-        external += (2 + folders) * (relative.native().size() + 1);
+        external = Plus(external, (2 + folders) * (relative.native().size() + 1));
     }
     room.Add(run.Game.Root(), OnDisk(external) + OnDisk(InstalledPackages::RecordSize(run.Packages)));
 }
@@ -254,11 +262,13 @@ void AddRecords(DiskRoom& room, PackRun& run, const std::vector<fs::path>& writt
 }  // namespace
 
 void DiskRoom::Add(const fs::path& place, std::uint64_t bytes) {
-    DiskOf(place).Needed += bytes;
+    Disk& disk = DiskOf(place);
+    disk.Needed = Plus(disk.Needed, bytes);
 }
 
 void DiskRoom::Free(const fs::path& place, std::uint64_t bytes) {
-    DiskOf(place).Freed += bytes;
+    Disk& disk = DiskOf(place);
+    disk.Freed = Plus(disk.Freed, bytes);
 }
 
 void DiskRoom::HoldWhileFreeing(const fs::path& place, std::uint64_t bytes) {
@@ -267,8 +277,10 @@ void DiskRoom::HoldWhileFreeing(const fs::path& place, std::uint64_t bytes) {
 }
 
 void DiskRoom::Charge(const fs::path& place, const std::string& package, std::uint64_t bytes) {
-    if (!package.empty())
-        DiskOf(place).Stated[package] += bytes;
+    if (!package.empty()) {
+        std::uint64_t& stated = DiskOf(place).Stated[package];
+        stated = Plus(stated, bytes);
+    }
 }
 
 DiskRoom::Disk& DiskRoom::DiskOf(const fs::path& place) {

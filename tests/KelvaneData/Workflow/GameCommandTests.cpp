@@ -9,6 +9,7 @@
 #include "Support/MixedPackage.h"
 #include "Support/SmallDisk.h"
 #include "Support/Snapshot.h"
+#include "Support/ZipEdits.h"
 
 namespace fs = std::filesystem;
 using namespace Builders;
@@ -44,27 +45,6 @@ Bytes WithMethod(Bytes zip, std::string_view name, std::uint16_t method) {
     const std::string_view text = AsText(zip);
     std::memcpy(&zip[text.find(name) - 22], &method, sizeof method);
     std::memcpy(&zip[text.rfind(name) - 36], &method, sizeof method);
-    return zip;
-}
-
-/// The zip archive, made with ZIP64 fields, with the size of the entry `name` stated as `size` in its local header and
-/// its directory alike, as a package made to fill a disk would state it.
-Bytes StatingSize(Bytes zip, const std::string& name, std::uint64_t size) {
-    const auto read16 = [&](std::size_t at) { return std::uint16_t(zip[at] | zip[at + 1] << 8); };
-    const std::string_view text = AsText(zip);
-    struct Header {
-        const char* Signature;
-        std::size_t NameLength, Name;
-    };
-    for (const auto& [signature, nameLengthAt, nameAt] : {Header{"PK\3\4", 26, 30}, Header{"PK\1\2", 28, 46}}) {
-        std::size_t header = text.find(signature);
-        while (text.substr(header + nameAt, name.size()) != name)
-            header = text.find(signature, header + 1);
-        std::size_t extra = header + nameAt + read16(header + nameLengthAt);
-        while (read16(extra) != 1)
-            extra += 4 + read16(extra + 2);
-        std::memcpy(&zip[extra + 4], &size, sizeof size);
-    }
     return zip;
 }
 

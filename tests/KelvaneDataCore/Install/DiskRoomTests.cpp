@@ -6,6 +6,7 @@
 #include "Support/MixedPackage.h"
 #include "Support/SmallDisk.h"
 #include "Support/Snapshot.h"
+#include "Support/ZipEdits.h"
 
 using namespace Builders;
 using namespace KelvaneDataCore;
@@ -97,4 +98,21 @@ TEST_F(DiskRoom, CountsWhatReplaceRulesAddToAFile) {
                               std::string(16 << 20, 's') + "</field></object></Replace></Replaces>"));
     Sample.Select({"Grow.a3"});
     ExpectRefusedFor("Grow.a3", data);
+}
+
+TEST_F(DiskRoom, IsNotFooledBySizesThatAddUpToAMultipleOfTheLargestNumber) {
+    // Four entries that state 4 EiB each, which a sum of 64 bits takes for nothing at all.
+    PackageBuilder huge("Huge");
+    std::string pairs;
+    const std::vector<std::string> names{"a.xbt", "b.xbt", "c.xbt", "d.xbt"};
+    for (const std::string& name : names) {
+        huge.File(name, std::string(100'000, 'h'));
+        pairs += Pair(name, name);
+    }
+    Bytes zip = huge.Info("<Pairs>" + pairs + "</Pairs>").WrittenBy("zip -q -r -fz -Z bzip2 ../out.bin .");
+    for (const std::string& name : names)
+        zip = StatingSize(std::move(zip), name, std::uint64_t{1} << 62);
+    WriteFile(Sample.Core.PackagesFolder() / "Huge.a3", zip);
+    Sample.Select({"Huge.a3"});
+    ExpectRefusedFor("Huge.a3", Sample.Core.Game.DataFolder());
 }
