@@ -69,6 +69,10 @@ std::vector<CreditEntry> OurLines(GameType game, const Credits::Authors& authors
 
 }  // namespace
 
+bool CarriesCredits(const PackageFile& file) {
+    return file.Target == CreditsFile || std::ranges::count(file.Internal_PrepackedFiles, CreditsFile) > 0;
+}
+
 std::uint64_t MostCreditsSize(std::uint64_t originalSize, GameType game, const Credits::Authors& authors) {
     // A stated size may be anything, and a larger one than this fits on no disk.
     std::uint64_t size = MostGrowthOfTheGames * std::min(originalSize, std::uint64_t{1} << 60) + MostLineOverhead;

@@ -77,10 +77,6 @@ const std::string& PackageOf(const PackageFile& file) {
     return file.Internal_ParentPackage->LoadData.FileName;
 }
 
-bool IsCredits(const PackageFile& file) {
-    return file.Target == CreditsFile || std::ranges::count(file.Internal_PrepackedFiles, CreditsFile) > 0;
-}
-
 /// The files of the game folder that the last install changed, as the restore that begins every install leaves them:
 /// those it added are gone, and those it replaced or patched are the game's own again, without their backups.
 class GameFolderAfterRestore {
@@ -177,7 +173,7 @@ void AddArchive(DiskRoom& room, PackRun& run, const std::string& name) {
         end = Plus(Align(end, DatAlignment), size);
         entries += file->Prepacked ? file->Internal_PrepackedFiles.size() : 1;
         blobs += file->Prepacked;
-        if (IsCredits(*file))
+        if (CarriesCredits(*file))
             credits = std::max(credits, size);
     }
     const GameProfile& profile = run.Game.Profile;
