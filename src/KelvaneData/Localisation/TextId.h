@@ -161,6 +161,7 @@ enum class TextId {
     PackRefused = 10164,  ///< when it stopped before anything of the game had changed
     PackRefusedOtherwise = 10165,
     PackRefusedNoRoom = 10321,
+    PackRefusedNoRoomWithoutPackage = 10311,  ///< for a disk to which no package brings anything
     ReplaceFailed = 98722,
 
     // What failed in an install: the last part of ":failure:"
@@ -176,6 +177,7 @@ enum class TextId {
     FailureUnknownMethod = 10143,
     FailureNoRoom = 10320,
     FailureTooLargeToUnpack = 10300,
+    FailureNoRoomWithoutPackage = 10310,
 
     // Restoring the game
     RestoreTitle = 27583,

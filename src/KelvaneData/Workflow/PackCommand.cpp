@@ -37,19 +37,24 @@ QString DataSize(std::uint64_t bytes, bool roundUp) {
     return QString::number((bytes + (roundUp ? unit - 1 : 0)) / unit) + " " + name;
 }
 
-/// "big.a3: the selected packages need 4 TiB on the disk of /games/Vantrel 5/data_final/pc, which has 61 GiB free"
-QString NoRoomText(const PackFailure& failure, const DiskShortage& shortage) {
-    const QString reason = GetString(TextId::FailureNoRoom, {{"needed", DataSize(shortage.Needed, true)},
-                                                             {"free", DataSize(shortage.Free, false)},
-                                                             {"folder", ToQString(failure.File)}});
-    return failure.Package.empty() ? reason : ToQString(failure.Package) + ": " + reason;
+/// "big.a3: the selected packages need 4 TiB on the disk of /games/Vantrel 5/data_final/pc, which has 61 GiB free",
+/// and what the player can do about it. A disk may get only what no package brings, such as the records and credits.
+std::pair<TextId, LangRepl> NoRoomMessage(const PackFailure& failure, const DiskShortage& shortage) {
+    const bool byPackage = !failure.Package.empty();
+    const QString reason = GetString(byPackage ? TextId::FailureNoRoom : TextId::FailureNoRoomWithoutPackage,
+                                     {{"needed", DataSize(shortage.Needed, true)},
+                                      {"free", DataSize(shortage.Free, false)},
+                                      {"folder", ToQString(failure.File)}});
+    if (!byPackage)
+        return {TextId::PackRefusedNoRoomWithoutPackage, {{"failure", reason}}};
+    return {TextId::PackRefusedNoRoom, {{"failure", ToQString(failure.Package) + ": " + reason}}};
 }
 
 /// "broken.a3: m/a.bin: its data is damaged", and what the player can do about it.
 std::pair<TextId, LangRepl> FailureMessage(const PackOutcome& outcome) {
     const PackFailure& failure = outcome.Failure;
     if (failure.Reason == FailureReason::NoRoom)
-        return {TextId::PackRefusedNoRoom, {{"failure", NoRoomText(failure, outcome.Shortage)}}};
+        return NoRoomMessage(failure, outcome.Shortage);
     static const std::map<FailureReason, TextId> reasons{
         {FailureReason::Damaged, TextId::FailureDamaged},
         {FailureReason::DiskFull, TextId::FailureDiskFull},

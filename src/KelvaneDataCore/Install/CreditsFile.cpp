@@ -53,7 +53,33 @@ void InsertAsFirstLines(KVXElement& section, const std::vector<CreditEntry>& lin
     }
 }
 
+/// A line of ours as written: its element, its attributes, its indentation and its text, which may be escaped.
+constexpr std::uint64_t MostLineOverhead = 128;
+constexpr std::uint64_t MostEscapedCharacter = 6;  // "&quot;"
+/// The game's lines, renumbered, indented anew and turned into UTF-8 from Latin-1 or UTF-16, stay within this many
+/// times their size. Only a file made to grow, with bare elements nested deep, comes near it.
+constexpr std::uint64_t MostGrowthOfTheGames = 3;
+
+std::vector<CreditEntry> OurLines(GameType game, const Credits::Authors& authors) {
+    std::vector<CreditEntry> lines = Credits::ReturnCredits(game, authors);
+    if (game == GameType::VT4 || game == GameType::VTOK)
+        lines.front().HeaderType = HeaderType::Subtitle;
+    return lines;
+}
+
 }  // namespace
+
+bool CarriesCredits(const PackageFile& file) {
+    return file.Target == CreditsFile || std::ranges::count(file.Internal_PrepackedFiles, CreditsFile) > 0;
+}
+
+std::uint64_t MostCreditsSize(std::uint64_t originalSize, GameType game, const Credits::Authors& authors) {
+    // A stated size may be anything, and a larger one than this fits on no disk.
+    std::uint64_t size = MostGrowthOfTheGames * std::min(originalSize, std::uint64_t{1} << 60) + MostLineOverhead;
+    for (const CreditEntry& line : OurLines(game, authors))
+        size += MostLineOverhead + MostEscapedCharacter * line.Credit.size();
+    return size;
+}
 
 Bytes CreateCredits(ByteView original, GameType game, const Credits::Authors& authors) {
     KVXDocument document = KVXDocument::Parse(AsText(original), CreditsFile);
@@ -61,14 +87,16 @@ Bytes CreateCredits(ByteView original, GameType game, const Credits::Authors& au
     if (!section)
         throw FormatError(std::string(CreditsFile) + " has no section.");
 
-    std::vector<CreditEntry> lines = Credits::ReturnCredits(game, authors);
-    if (game == GameType::VT4 || game == GameType::VTOK)
-        lines.front().HeaderType = HeaderType::Subtitle;
+    const std::vector<CreditEntry> lines = OurLines(game, authors);
     if (game == GameType::VT6)
         InsertAfterLogo(*section, lines);
     else
         InsertAsFirstLines(*section, lines);
-    return ToBytes(document.ToString());
+    Bytes credits = ToBytes(document.ToString());
+    if (credits.size() > MostCreditsSize(original.size(), game, authors))
+        throw FormatError(std::string(CreditsFile) + " would grow to " + std::to_string(credits.size()) +
+                          " bytes, more than the install counted on.");
+    return credits;
 }
 
 }  // namespace KelvaneDataCore

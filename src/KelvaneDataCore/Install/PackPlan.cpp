@@ -89,10 +89,9 @@ void PackPlan::AddPseudoFiles(const std::vector<std::string>& gamePaths, const G
 }
 
 void PackPlan::ProvideCredits(const Game& game) {
-    const auto isCredits = [](const PackageFile* file) {
-        return file->Target == CreditsFile || Contains(file->Internal_PrepackedFiles, CreditsFile);
-    };
-    if (!game.Profile.CreditsArchive.empty() && std::ranges::none_of(FilesOf(game.Profile.PatchArchive()), isCredits))
+    const auto carriesCredits = [](const PackageFile* file) { return CarriesCredits(*file); };
+    if (!game.Profile.CreditsArchive.empty() &&
+        std::ranges::none_of(FilesOf(game.Profile.PatchArchive()), carriesCredits))
         AddPseudoFiles({std::string(CreditsFile)}, game);
 }
 

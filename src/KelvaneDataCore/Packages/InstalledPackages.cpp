@@ -40,15 +40,23 @@ SelectedPackage ReadPackage(ByteReader& reader) {
     return package;
 }
 
-}  // namespace
-
-void Write(const Game& game, const PackageSet& packages) {
+ByteWriter Record(const PackageSet& packages) {
     const Selection selection = CurrentSelection(packages);
     ByteWriter writer;
     writer.WriteValue<std::int32_t>(static_cast<std::int32_t>(selection.size()));
     for (const SelectedPackage& package : selection)
         WritePackage(writer, package);
-    ReplaceFile(RecordPath(game), writer.View());
+    return writer;
+}
+
+}  // namespace
+
+void Write(const Game& game, const PackageSet& packages) {
+    ReplaceFile(RecordPath(game), Record(packages).View());
+}
+
+std::uint64_t RecordSize(const PackageSet& packages) {
+    return Record(packages).View().size();
 }
 
 std::optional<Selection> Read(const Game& game) {

@@ -9,6 +9,9 @@ namespace KelvaneDataCore::InstalledPackages {
 /// Records the packages now selected.
 void Write(const Game& game, const PackageSet& packages);
 
+/// The size of the record that Write would make now.
+std::uint64_t RecordSize(const PackageSet& packages);
+
 /// Nothing when there is no record. Throws FormatError for a damaged one.
 std::optional<Selection> Read(const Game& game);
 

@@ -123,6 +123,20 @@ BinaryObject ObjectRule::Build() const {
     return object;
 }
 
+std::uint64_t ObjectRule::MostAdded() const {
+    // As an object file stores them: a name hash and two counts for an object, a hash and a length for a field.
+    constexpr std::uint64_t ObjectSize = 12;
+    constexpr std::uint64_t FieldSize = 8;
+    std::uint64_t added = ObjectSize;
+    for (const auto* fields : {&Keys, &Fields}) {
+        for (const BinaryField& field : *fields)
+            added += FieldSize + field.Value.size();
+    }
+    for (const ObjectRule& child : Children)
+        added += child.MostAdded();
+    return added;
+}
+
 std::string ObjectRule::Describe() const {
     std::string text = "object " + ToHex(NameHash);
     for (const BinaryField& key : Keys)

@@ -25,6 +25,10 @@ struct ObjectRule {
 
     /// Name and keys, for the log.
     std::string Describe() const;
+
+    /// The most that applying this rule can add to an object file, in bytes: every field it sets could be a new one,
+    /// every object it adds holds its keys and fields.
+    std::uint64_t MostAdded() const;
 };
 
 }  // namespace KelvaneDataCore

@@ -64,6 +64,21 @@ bool ReplacerEngine::ReplacePackage_HasReplaces(std::string_view gamePath) const
     return !m_uses.empty() && m_uses.contains(ToGamePath(gamePath));
 }
 
+std::map<std::string, std::uint64_t> ReplacerEngine::MostGrowth(std::string_view gamePath) const {
+    const auto found = m_uses.find(ToGamePath(gamePath));
+    if (found == m_uses.end())
+        return {};
+    std::map<std::string, std::uint64_t> growth;
+    for (const Use& use : found->second) {
+        try {
+            growth[use.Owner->LoadData.FileName] += ObjectRule::Parse(use.Replace->Replace, *use.Owner).MostAdded();
+        } catch (const std::exception&) {
+            // Applying it says what is wrong.
+        }
+    }
+    return growth;
+}
+
 std::optional<Bytes> ReplacerEngine::ReplacePackage_ProccessOnFile(std::string_view gamePath, ByteView bytes) {
     const auto found = m_uses.find(ToGamePath(gamePath));
     if (found == m_uses.end())

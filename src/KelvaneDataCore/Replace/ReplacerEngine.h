@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <mutex>
 #include <set>
 #include <unordered_map>
@@ -23,6 +24,10 @@ public:
     explicit ReplacerEngine(const PackageSet& packages);
 
     bool ReplacePackage_HasReplaces(std::string_view gamePath) const;
+
+    /// The most that the rules for the file can make it grow by, by the file name of the package whose rules they are.
+    /// A rule that cannot be read adds nothing: it fails the file, which is then not written.
+    std::map<std::string, std::uint64_t> MostGrowth(std::string_view gamePath) const;
 
     /// The file after all its rules, package by package. Nothing after a failure, which is logged and recorded.
     std::optional<Bytes> ReplacePackage_ProccessOnFile(std::string_view gamePath, ByteView bytes);

@@ -184,8 +184,9 @@ void HtmlCanvas::draw_text(litehtml::uint_ptr hdc, const char* text, litehtml::u
                      QString::fromUtf8(text));
 }
 
+// The engine hands over lengths in inches, centimetres and points as a stranger wrote them, converted to points.
 int HtmlCanvas::pt_to_px(int pt) const {
-    return pt * PixelsPerInch / 72;
+    return Coordinate(std::int64_t{pt} * PixelsPerInch / 72);
 }
 
 int HtmlCanvas::get_default_font_size() const {
@@ -248,7 +249,7 @@ void HtmlCanvas::draw_background(litehtml::uint_ptr hdc, const litehtml::backgro
         const QSize size = bg.image_size.width > 0 && bg.image_size.height > 0
                                ? QSize(bg.image_size.width, bg.image_size.height)
                                : picture.size();
-        const QRect first(QPoint(bg.position_x, bg.position_y), size);
+        const QRect first = RectOf(litehtml::position(bg.position_x, bg.position_y, size.width(), size.height()));
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         if (bg.repeat == litehtml::background_repeat_no_repeat) {
             painter.setClipRect(clip, Qt::IntersectClip);

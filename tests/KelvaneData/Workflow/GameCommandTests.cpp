@@ -10,6 +10,7 @@
 #include "Support/MixedPackage.h"
 #include "Support/SmallDisk.h"
 #include "Support/Snapshot.h"
+#include "Support/ZipEdits.h"
 
 namespace fs = std::filesystem;
 using namespace Builders;
@@ -39,27 +40,6 @@ protected:
     std::string GameText(TextId id) const { return Text(id, ProfileTexts(Sample.Game.Profile)); }
     fs::path Record() const { return Sample.Game.Root() / "KelvaneInstalled.bin"; }
 };
-
-/// The zip archive, made with ZIP64 fields, with the size of the entry `name` stated as `size` in its local header and
-/// its directory alike, as a package made to fill a disk would state it.
-Bytes StatingSize(Bytes zip, const std::string& name, std::uint64_t size) {
-    const auto read16 = [&](std::size_t at) { return std::uint16_t(zip[at] | zip[at + 1] << 8); };
-    const std::string_view text = AsText(zip);
-    struct Header {
-        const char* Signature;
-        std::size_t NameLength, Name;
-    };
-    for (const auto& [signature, nameLengthAt, nameAt] : {Header{"PK\3\4", 26, 30}, Header{"PK\1\2", 28, 46}}) {
-        std::size_t header = text.find(signature);
-        while (text.substr(header + nameAt, name.size()) != name)
-            header = text.find(signature, header + 1);
-        std::size_t extra = header + nameAt + read16(header + nameLengthAt);
-        while (read16(extra) != 1)
-            extra += 4 + read16(extra + 2);
-        std::memcpy(&zip[extra + 4], &size, sizeof size);
-    }
-    return zip;
-}
 
 }  // namespace
 
@@ -177,6 +157,38 @@ TEST_F(GameCommands, AnInstallThatADiskHasNoRoomForIsRefusedBeforeItWritesAndAno
     Click("Sun");
     Run(Main->Packing.Pack());
     EXPECT_THAT(User.TakeMessages(), ElementsAre(Text(TextId::Packed)));
+}
+
+TEST_F(GameCommands, AnInstallThatNoPackageLacksRoomForSaysToMakeRoomOnTheDisk) {
+    // The game on a disk of its own, with less room left than the margin takes: the credits of the patch archive and
+    // the records are no package's.
+    const fs::path root = Sample.Game.Root();
+    const fs::path shipped = root.string() + ".shipped";
+    fs::rename(root, shipped);
+    fs::create_directory(root);
+    std::uintmax_t size = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(shipped))
+        size += entry.is_regular_file() ? (entry.file_size() | 4095) + 1 : 0;
+    const SmallDisk disk(root, size + (256 << 10));
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "A small file system to fill cannot be mounted here: " << disk.Reason();
+    fs::copy(shipped, root, fs::copy_options::recursive);
+    const Snapshot before = TakeSnapshot(root);
+
+    Start();
+    Run(Main->Packing.Pack());
+    const std::vector<std::string> messages = User.TakeMessages();
+    ASSERT_THAT(messages, SizeIs(1));
+    const std::string failure = Text(TextId::FailureNoRoomWithoutPackage,
+                                     {{"needed", "NEEDED"},
+                                      {"folder", QString::fromStdString(Sample.Game.PatchFatPath.parent_path())},
+                                      {"free", "0 MiB"}});
+    const std::string expected =
+        Text(TextId::PackRefusedNoRoomWithoutPackage, {{"failure", QString::fromStdString(failure)}});
+    const std::size_t needed = expected.find("NEEDED");
+    EXPECT_EQ(messages[0].substr(0, needed), expected.substr(0, needed));
+    EXPECT_THAT(messages[0].substr(needed), MatchesRegex("[0-9]+ MiB" + expected.substr(needed + 6)));
+    EXPECT_EQ(TakeSnapshot(root), before);
 }
 
 TEST_F(GameCommands, AnInstallWithoutTheFilesThatAPackageLacksNamesThem) {

@@ -11,6 +11,7 @@
 #include "KelvaneDataCore/Game/GameArchive.h"
 #include "SampleGames/SampleCore.h"
 #include "SampleGames/SampleGame.h"
+#include "Support/CapturedLog.h"
 #include "Support/MixedPackage.h"
 #include "Support/Snapshot.h"
 
@@ -258,4 +259,29 @@ TEST(FullDisk, NamesTheRecordThatItKeepsFromBeingWritten) {
     EXPECT_EQ(outcome.Result, PackResult::Failed);
     EXPECT_THAT(outcome.Failure, testing::FieldsAre("", "KelvaneExternalFiles.bin", FailureReason::DiskFull,
                                                     testing::HasSubstr("No space left on device"), ""));
+}
+
+// A disk that the install found room on can still fill up while it writes, by the hand of another program.
+TEST(FullDisk, IsToldWithTheGameFileAndItsPackage) {
+    SampleCore sample;
+    fs::create_directory(sample.Root() / "full");
+    sample.Add("Large.a3",
+               Builders::PackageBuilder("Large")
+                   .Info("<Pairs>" + Pair("large.bin", "Full/Large.bin", "<External>true</External>") + "</Pairs>")
+                   .File("large.bin", KelvaneDataCore::Bytes(256 << 10, 'l')));
+    sample.Select({"Large.a3"});
+    const CapturedLog log;
+    PackOutcome outcome;
+    {
+        const FileCallWatcher watcher([](const FileCall& call) {
+            return call.Name == "write" && call.Path.parent_path().filename() == "full" ? Fate::FailAsIfDiskFull
+                                                                                        : Fate::Proceed;
+        });
+        outcome = sample.Core.Pack(false);
+    }
+    EXPECT_EQ(outcome.Result, PackResult::Failed);
+    EXPECT_THAT(outcome.Failure, testing::FieldsAre("Large.a3", "full/Large.bin", FailureReason::DiskFull,
+                                                    testing::HasSubstr("No space left on device"), ""));
+    EXPECT_THAT(outcome.Failure.Detail, testing::Not(testing::HasSubstr(".kvtmp")));
+    EXPECT_THAT(log.Text(), testing::HasSubstr("Large.a3 > full/Large.bin: Cannot write "));
 }

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <mutex>
 
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -45,6 +46,7 @@ FileCallWatcher::~FileCallWatcher() {
 extern "C" {
 
 ssize_t __real_pwrite(int, const void*, size_t, off_t);
+ssize_t __real_pwritev(int, const iovec*, int, off_t);
 int __real_ftruncate(int, off_t);
 int __real_rename(const char*, const char*);
 int __real_unlink(const char*);
@@ -55,6 +57,13 @@ ssize_t __wrap_pwrite(int descriptor, const void* data, size_t size, off_t offse
     return Intercept(
         {"write", PathOf(descriptor)}, [&] { return __real_pwrite(descriptor, data, size, offset); },
         [&] { __real_pwrite(descriptor, data, size / 2, offset); });
+}
+
+// The engine writes the files that lie side by side in one call. Dying, it gets half of the first out.
+ssize_t __wrap_pwritev(int descriptor, const iovec* pieces, int count, off_t offset) {
+    return Intercept(
+        {"write", PathOf(descriptor)}, [&] { return __real_pwritev(descriptor, pieces, count, offset); },
+        [&] { __real_pwrite(descriptor, pieces[0].iov_base, pieces[0].iov_len / 2, offset); });
 }
 
 int __wrap_ftruncate(int descriptor, off_t length) {

@@ -56,6 +56,16 @@ TEST(Credits, RefuseAFileWithoutAPlaceForThem) {
     }
 }
 
+TEST(Credits, RefuseAFileMadeToGrowPastWhatAnInstallCountsForThem) {
+    // Indented anew, bare elements nested deep grow a hundredfold.
+    std::string deep;
+    for (int level = 0; level < 250; ++level)
+        deep = "<a>" + deep + "</a>";
+    const std::string text = "<s><section><string enum='Credit_Name_1' value='a'/></section>" + deep + "</s>";
+    EXPECT_THAT([&] { CreateCredits(AsBytes(text), GameType::VT5, {}); },
+                ThrowsMessage<FormatError>(HasSubstr("more than the install counted on")));
+}
+
 TEST(Credits, NameTranslatorsAndPackageAuthors) {
     const std::vector<LanguageClass> languages{{.NameEN = "Czech", .Author = "T", .Version = "2"}};
     PackageSet set;
