@@ -203,9 +203,12 @@ TEST_P(EditionWindow, TheSnowFallsOnBehindAMessageAndRestsWhileTheWindowIsInacti
     for (int tries = 0; tries < 10 && !resting; ++tries)
         resting = !cornerMoves();
     EXPECT_TRUE(resting) << "the corner never came to rest while the window was inactive";
-    // Back at the window, only the snow can move the corner.
+    // Back at the window, only the snow can move the corner, once the window has been told that it is active again.
     app.Activate();
-    EXPECT_TRUE(cornerMoves()) << "no snow fell behind the message";
+    bool falling = false;
+    for (int tries = 0; tries < 10 && !falling; ++tries)
+        falling = cornerMoves();
+    EXPECT_TRUE(falling) << "no snow fell behind the message";
     app.Click("button_ok");
 }
 
