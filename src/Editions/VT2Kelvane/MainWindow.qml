@@ -915,21 +915,25 @@ KelvaneWindow {
 
                     // A text too long for its room scrolls.
                     Flickable {
+                        id: descriptionRoom
+
                         Place.v: Place.Top
                         Place.margin: [400, 290, 390, 0]
                         height: note.below + note.push - 310
                         contentWidth: width
-                        contentHeight: description.height
+                        contentHeight: description.contentHeight
                         clip: true
                         boundsBehavior: Flickable.StopAtBounds
 
                         T.ScrollBar.vertical: ScrollBar2 {}
 
+                        // As high as the room, so that its content height tells whether the text needs the scroll.
                         TextBlock {
                             id: description
 
                             objectName: "dialog_desc"
-                            width: parent.width - 30
+                            width: descriptionRoom.width - 30
+                            height: descriptionRoom.height
                             wrapMode: Text.Wrap
                             font.family: "VT Hand"
                             font.pixelSize: 25
