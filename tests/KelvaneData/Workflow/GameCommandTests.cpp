@@ -213,7 +213,7 @@ TEST_F(GameCommands, AGameFolderThatIsGoneIsNamedWithTheWayToChooseTheGameAgain)
     const std::vector<std::string> messages = User.TakeMessages();
     ASSERT_THAT(messages, SizeIs(1));
     EXPECT_THAT(messages[0], HasSubstr(Sample.Game.DataFolder().string()));
-    EXPECT_THAT(messages[0], HasSubstr("click P, Game location"));
+    EXPECT_THAT(messages[0], HasSubstr("click its button P (Game location)"));
 }
 
 TEST_F(GameCommands, AnUpdatedGameEndsTheProgramBeforeAnythingLoads) {
