@@ -223,16 +223,17 @@ void RequireModestCoders(const PackageFileStream& content) {
     if (size > PackageArchive::MaxDocumentSize || offset > content.Length())
         throw FormatError("Its header lies outside the archive.");
     Bytes header = content.Window(StartHeaderSize + offset, size).ReadToEnd(size);
-    while (true) {
+    // An encoded header packs the header itself, never another encoded one, which could lead back to the first.
+    for (bool unpacked = false;; unpacked = true) {
         ByteReader reader(header);
         const std::uint64_t kind = ReadNumber(reader);
-        if (kind == EncodedHeader) {
+        if (kind == EncodedHeader && !unpacked) {
             const StreamsInfo packed = ReadStreamsInfo(reader);
             Judge(packed);
-            std::optional<Bytes> unpacked = Unpack(content, packed);
-            if (!unpacked)
+            std::optional<Bytes> inner = Unpack(content, packed);
+            if (!inner)
                 return;
-            header = std::move(*unpacked);
+            header = std::move(*inner);
             continue;
         }
         if (kind != Header)
