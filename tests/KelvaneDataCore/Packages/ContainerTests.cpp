@@ -69,6 +69,9 @@ const std::vector<Writer> Writers{
     {"Zip64WithEndRecordLeftOpen", ".a3", [](auto&) { return WithEndRecordLeftOpen(Zipped("-fz")); }},
     {"SevenZip", ".a5", [](auto&) { return SevenZip("7z"); }},
     {"StoredSevenZip", ".a5", [](auto&) { return SevenZip("7z -mx0"); }},
+    // whose header is packed by LZMA2, as bsdtar packs it with that method
+    {"SevenZipByBsdtar", ".a5",
+     [](auto&) { return WrittenBy("bsdtar --format 7zip --options 7zip:compression=lzma2 -cf ../out.bin *"); }},
     {"Rar4", ".a4", [](auto&) { return ToRar(Content(), {.Version = 4}); }},
     {"Rar5", ".a4", [](auto&) { return ToRar(Content()); }},
     {"SolidRar4", ".a4", [](auto&) { return ToRar(Content(), {.Version = 4, .Solid = true}); }},
