@@ -113,6 +113,27 @@ private:
     std::uint64_t m_window = 0;
 };
 
+/// A raw LZMA2 stream, its dictionary cut down as an LZMA entry's is.
+class Lzma2Entry : public LzmaStream {
+public:
+    Lzma2Entry(PackageFileStream data, std::uint8_t properties, std::uint64_t size)
+        : LzmaStream(std::move(data)), m_properties(properties), m_size(size) {}
+
+private:
+    void Start() override {
+        lzma_options_lzma options{};
+        options.dict_size = static_cast<std::uint32_t>(std::max<std::uint64_t>(
+            LZMA_DICT_SIZE_MIN, std::min({Lzma2Dictionary(m_properties), m_size, DecodingMemory::MaxWindow})));
+        const std::array<lzma_filter, 2> filters{{{LZMA_FILTER_LZMA2, &options}, {LZMA_VLI_UNKNOWN, nullptr}}};
+        m_reserved.emplace(lzma_raw_decoder_memusage(filters.data()));
+        if (const lzma_ret result = lzma_raw_decoder(&m_stream, filters.data()); result != LZMA_OK)
+            throw FormatError(ErrorText(result));
+    }
+
+    std::uint8_t m_properties;
+    std::uint64_t m_size;
+};
+
 /// Any number of XZ streams one after another, with their own limit on the memory they take.
 class XzEntry : public LzmaStream {
 public:
@@ -152,6 +173,16 @@ std::unique_ptr<InputStream> OpenRawLzma(PackageFileStream data, ByteView proper
         throw FormatError("Its LZMA properties are damaged.");
     std::ranges::copy(properties, given.begin());
     return std::make_unique<LzmaEntry>(std::move(data), size, given);
+}
+
+std::unique_ptr<InputStream> OpenRawLzma2(PackageFileStream data, std::uint8_t properties, std::uint64_t size) {
+    return std::make_unique<Lzma2Entry>(std::move(data), properties, size);
+}
+
+std::uint64_t Lzma2Dictionary(std::uint8_t properties) {
+    if (properties > 40)
+        throw FormatError("Its LZMA2 properties are damaged.");
+    return properties == 40 ? 0xFFFF'FFFF : (std::uint64_t{2} | (properties & 1)) << (properties / 2 + 11);
 }
 
 std::unique_ptr<InputStream> OpenXz(PackageFileStream data, const ZipEntry& entry) {

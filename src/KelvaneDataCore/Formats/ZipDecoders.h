@@ -21,6 +21,12 @@ std::unique_ptr<InputStream> OpenPpmd(PackageFileStream data, const ZipEntry& en
 /// as an LZMA zip entry is.
 std::unique_ptr<InputStream> OpenRawLzma(PackageFileStream data, ByteView properties, std::uint64_t size);
 
+/// A raw LZMA2 stream of `size` bytes with its byte of properties, as 7z archives may hold their headers.
+std::unique_ptr<InputStream> OpenRawLzma2(PackageFileStream data, std::uint8_t properties, std::uint64_t size);
+
+/// The dictionary that LZMA2's byte of properties names; a FormatError past the largest there is.
+std::uint64_t Lzma2Dictionary(std::uint8_t properties);
+
 /// The compressed bytes of an entry, as the decoders take them: a block at a time.
 class CompressedInput {
 public:

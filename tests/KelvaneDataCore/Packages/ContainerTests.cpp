@@ -69,6 +69,9 @@ const std::vector<Writer> Writers{
     {"Zip64WithEndRecordLeftOpen", ".a3", [](auto&) { return WithEndRecordLeftOpen(Zipped("-fz")); }},
     {"SevenZip", ".a5", [](auto&) { return SevenZip("7z"); }},
     {"StoredSevenZip", ".a5", [](auto&) { return SevenZip("7z -mx0"); }},
+    // whose header is packed by LZMA2, as bsdtar packs it with that method
+    {"SevenZipByBsdtar", ".a5",
+     [](auto&) { return WrittenBy("bsdtar --format 7zip --options 7zip:compression=lzma2 -cf ../out.bin *"); }},
     {"Rar4", ".a4", [](auto&) { return ToRar(Content(), {.Version = 4}); }},
     {"Rar5", ".a4", [](auto&) { return ToRar(Content()); }},
     {"SolidRar4", ".a4", [](auto&) { return ToRar(Content(), {.Version = 4, .Solid = true}); }},
@@ -189,12 +192,31 @@ TEST(SevenZip, IsLeftOutAtLoadWhenItsHeaderAsksForMoreMemoryThanOneFileIsGiven) 
         "b[i:i + len(sys.argv[2]) // 2] = bytes.fromhex(sys.argv[2]); "
         "struct.pack_into('<L', b, 28, zlib.crc32(b[h:h + n])); struct.pack_into('<L', b, 8, zlib.crc32(b[12:32])); "
         "open('../out.bin', 'wb').write(b)\" ";
+    // The header moved into a stream of its own that an encoded header names, stored or packed by LZMA2 as it may be.
+    const auto packHeader = [](const std::string& coder) {
+        return " && python3 -c \"import lzma, struct, sys, zlib; b = bytearray(open('../out.bin', 'rb').read()); "
+               "o, n = struct.unpack_from('<QQ', b, 12); h = bytes(b[32 + o:32 + o + n]); del b[32 + o:]; "
+               "c = bytes.fromhex(sys.argv[1]); "
+               "p = lzma.compress(h, lzma.FORMAT_RAW, filters=[{'id': lzma.FILTER_LZMA2, 'dict_size': 1 << 20}]) "
+               "if c[1] == 0x21 else h; "
+               "num = lambda v: bytes([0xFF]) + struct.pack('<Q', v); "
+               "e = bytes([0x17, 6]) + num(o) + bytes([1, 9]) + num(len(p)) + bytes([0, 7, 11, 1, 0, 1]) + c + "
+               "bytes([12]) + num(n) + bytes([0, 0]); "
+               "b += p + e; struct.pack_into('<QQL', b, 12, o + len(p), len(e), zlib.crc32(e)); "
+               "struct.pack_into('<L', b, 8, zlib.crc32(b[12:32])); open('../out.bin', 'wb').write(b)\" " +
+               coder;
+    };
+    const std::string storeHeader = packHeader("0100");
     const std::pair<std::string, std::string> refused[] = {
         {sevenZip + "-m0=LZMA2 -mx9 ../out.bin ." + forge + "212101 28", "It needs a dictionary of 4 GiB"},
+        {sevenZip + "-m0=LZMA -mx9 ../out.bin ." + forge + "2303010105 5dffffffff" + storeHeader,
+         "It needs a dictionary of 4 GiB"},
         {sevenZip + "-m0=LZMA -mx9 ../out.bin ." + forge + "2303010105 5dffffffff", "It needs a dictionary of 4 GiB"},
         {sevenZip + "-m0=PPMd -mx9 ../out.bin ." + forge + "2303040105 0600000010", "It needs a model of 256 MiB"},
     };
-    for (const std::string& writer : {sevenZip + "-mx9 ../out.bin .", sevenZip + "-m0=PPMd -mx9 ../out.bin ."}) {
+    for (const std::string& writer :
+         {sevenZip + "-mx9 ../out.bin .", sevenZip + "-m0=PPMd -mx9 ../out.bin .",
+          sevenZip + "-mx9 ../out.bin ." + storeHeader, sevenZip + "-mx9 ../out.bin ." + packHeader("21210110")}) {
         PackagesFolder folder;
         WriteFile(folder / "Sky.a5", WrittenBy(writer));
         EXPECT_EQ(AsText(Read(OpenArchive(folder, PackageLoadData::OfFile(folder / "Sky.a5")), "Graphics/SKY.xbt")),

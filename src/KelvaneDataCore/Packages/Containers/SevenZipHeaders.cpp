@@ -35,9 +35,11 @@ enum Property : std::uint8_t {
     EncodedHeader = 23,
 };
 
+constexpr std::uint64_t Copy = 0x00;
 constexpr std::uint64_t Lzma = 0x030101;
 constexpr std::uint64_t Lzma2 = 0x21;
 constexpr std::uint64_t Ppmd = 0x030401;
+constexpr std::uint64_t Aes = 0x06F10701;
 
 /// The first byte says in its leading ones how many bytes follow, the lowest first; its other bits are the highest.
 std::uint64_t ReadNumber(ByteReader& reader) {
@@ -171,12 +173,8 @@ std::uint32_t Little32(ByteView bytes) {
 std::optional<std::uint64_t> MemoryOf(const Coder& coder) {
     if ((coder.Id == Lzma || coder.Id == Ppmd) && coder.Properties.size() >= 5)
         return Little32(coder.Properties.subspan(1));
-    if (coder.Id == Lzma2 && !coder.Properties.empty()) {
-        const std::uint8_t bits = coder.Properties[0];
-        if (bits > 40)
-            throw FormatError("Its LZMA2 properties are damaged.");
-        return bits == 40 ? 0xFFFF'FFFF : (std::uint64_t{2} | (bits & 1)) << (bits / 2 + 11);
-    }
+    if (coder.Id == Lzma2 && !coder.Properties.empty())
+        return Lzma2Dictionary(coder.Properties[0]);
     return std::nullopt;
 }
 
@@ -192,19 +190,34 @@ void Judge(const StreamsInfo& info) {
     }
 }
 
-/// The header that an encoded header packs, when it is packed by LZMA alone, as 7-Zip packs them; else nothing.
+/// The header that an encoded header packs, as 7-Zip packs them (by LZMA) and others may (by LZMA2, or stored); nothing
+/// for one that is encrypted, which libarchive refuses by name. A header packed otherwise is refused, since the coders
+/// it names could not be weighed.
 std::optional<Bytes> Unpack(const PackageFileStream& content, const StreamsInfo& info) {
-    if (info.Folders.size() != 1 || info.Folders[0].Coders.size() != 1 || info.PackSizes.empty() ||
-        info.Folders[0].Coders[0].Id != Lzma)
+    const auto encrypted = [](const FolderInfo& folder) {
+        return std::ranges::count(folder.Coders, Aes, &Coder::Id) > 0;
+    };
+    if (std::ranges::any_of(info.Folders, encrypted))
         return std::nullopt;
-    if (info.Folders[0].Size > PackageArchive::MaxDocumentSize)
+    if (info.Folders.size() != 1 || info.Folders[0].Coders.size() != 1 || info.PackSizes.empty())
+        throw FormatError("Its header is packed in a way that Kelvane does not read.");
+    const FolderInfo& folder = info.Folders[0];
+    const Coder& coder = folder.Coders[0];
+    if (folder.Size > PackageArchive::MaxDocumentSize)
         throw FormatError("Its header is larger than " + MemoryText(PackageArchive::MaxDocumentSize) + ".");
-    const std::uint64_t start = StartHeaderSize + info.PackPosition;
     if (info.PackPosition > content.Length())
         throw FormatError("Its header lies outside the archive.");
-    const auto stream = OpenRawLzma(content.Window(start, info.PackSizes[0]), info.Folders[0].Coders[0].Properties,
-                                    info.Folders[0].Size);
-    return stream->ReadToEnd(info.Folders[0].Size);
+    PackageFileStream packed = content.Window(StartHeaderSize + info.PackPosition, info.PackSizes[0]);
+    std::unique_ptr<InputStream> stream;
+    if (coder.Id == Copy)
+        stream = std::make_unique<PackageFileStream>(std::move(packed));
+    else if (coder.Id == Lzma)
+        stream = OpenRawLzma(std::move(packed), coder.Properties, folder.Size);
+    else if (coder.Id == Lzma2 && coder.Properties.size() == 1)
+        stream = OpenRawLzma2(std::move(packed), coder.Properties[0], folder.Size);
+    else
+        throw FormatError("Its header is packed in a way that Kelvane does not read.");
+    return stream->ReadToEnd(folder.Size);
 }
 
 }  // namespace
@@ -223,16 +236,17 @@ void RequireModestCoders(const PackageFileStream& content) {
     if (size > PackageArchive::MaxDocumentSize || offset > content.Length())
         throw FormatError("Its header lies outside the archive.");
     Bytes header = content.Window(StartHeaderSize + offset, size).ReadToEnd(size);
-    while (true) {
+    // An encoded header packs the header itself, never another encoded one, which could lead back to the first.
+    for (bool unpacked = false;; unpacked = true) {
         ByteReader reader(header);
         const std::uint64_t kind = ReadNumber(reader);
-        if (kind == EncodedHeader) {
+        if (kind == EncodedHeader && !unpacked) {
             const StreamsInfo packed = ReadStreamsInfo(reader);
             Judge(packed);
-            std::optional<Bytes> unpacked = Unpack(content, packed);
-            if (!unpacked)
+            std::optional<Bytes> inner = Unpack(content, packed);
+            if (!inner)
                 return;
-            header = std::move(*unpacked);
+            header = std::move(*inner);
             continue;
         }
         if (kind != Header)
