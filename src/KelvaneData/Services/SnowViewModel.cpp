@@ -12,6 +12,10 @@ namespace {
 constexpr int EveryDay = 3000;
 constexpr int FirstSnowDay = 20;
 constexpr std::array DecemberFlakes{1000, 1000, 2000, 3000, 3000, 3000, 3000, 2000, 1000, 2000, 3000, 3000};
+// The snow steps every 10 ms, and is shown after every third step: that reads as a smooth fall. The three steps of a
+// frame run in one go, which gives the same pixels as one at a time at a third of the wake-ups.
+constexpr auto Step = 10ms;
+constexpr int StepsPerFrame = 3;
 
 /// Each edition's layout has edges of its own for the snow to lie on: the top of its search box, and in VTSM that of
 /// its bottom bar.
@@ -33,8 +37,10 @@ int SnowViewModel::FlakesOn(QDate day, int snowEE) {
 }
 
 SnowViewModel::SnowViewModel(GameType type) : m_type(type) {
+    m_stepTimer.setTimerType(Qt::PreciseTimer);
     m_stepTimer.callOnTimeout([this] {
-        m_field->MoveFlakes();
+        for (int step = 0; step < StepsPerFrame; ++step)
+            m_field->MoveFlakes();
         emit bitmapChanged();
     });
     m_sweepTimer.callOnTimeout([this] { m_field->ClearFlakes(); });
@@ -73,7 +79,7 @@ void SnowViewModel::SetLedgesShown(bool shown) {
 
 void SnowViewModel::UpdateStepTimer() {
     if (m_field && !m_paused)
-        m_stepTimer.start(10ms);
+        m_stepTimer.start(Step * StepsPerFrame);
     else
         m_stepTimer.stop();
 }
