@@ -11,22 +11,23 @@ using Driver::RunningProgram;
 using KelvaneDataCore::GameProfile;
 using KelvaneDataCore::GameType;
 
-/// The window with the most snow there is falling over it, active and with nothing under the pointer; then with the
-/// restore question open, behind which the snow goes on falling.
-void MeasureSnow(GameType type) {
+/// The window with the most snow there is falling over it (or, as the yardstick, none), active and with nothing under
+/// the pointer; then with the restore question open, behind which the snow goes on falling.
+void MeasureSnow(GameType type, const std::string& snowEE = "3000") {
     const GameProfile& profile = GameProfile::Of(type);
     const Driver::Installation installed;
     installed.AddSampleGames();
     const auto settingsFile = installed.BaseDir() / ("Settings" + profile.EditionTag + ".xml");
     auto settings = KelvaneDataCore::KVXDocument::Load(settingsFile);
-    settings.Root().Add("SnowEE", "3000");  // on any day
+    settings.Root().Add("SnowEE", snowEE);  // 3000: on any day
     settings.Save(settingsFile);
     const Driver::Desktop desktop;
     RunningProgram kelvane(desktop, installed.Program(),
                            {"-game=" + QString::fromStdString(profile.EditionTag).toLower()});
     kelvane.WaitFor("ic");
     kelvane.WaitUntilGone("animGrid");
-    Bench::Require(kelvane.Property("snow", "visible").toBool(), "snow to fall");
+    if (snowEE != "0")
+        Bench::Require(kelvane.Property("snow", "visible").toBool(), "snow to fall");
 
     kelvane.Activate();
     WindowLoad::MeasureAtRest(kelvane, desktop, "at rest with snow falling", 15);
@@ -41,5 +42,6 @@ const Bench::Benchmark VTOK("Snow: VTOK", [] { MeasureSnow(GameType::VTOK); });
 const Bench::Benchmark VT5("Snow: VT5", [] { MeasureSnow(GameType::VT5); });
 const Bench::Benchmark VTSM("Snow: VTSM", [] { MeasureSnow(GameType::VTSM); });
 const Bench::Benchmark VT6("Snow: VT6", [] { MeasureSnow(GameType::VT6); });
+const Bench::Benchmark NoSnow("Snow: none, VT5 as the yardstick", [] { MeasureSnow(GameType::VT5, "0"); });
 
 }  // namespace

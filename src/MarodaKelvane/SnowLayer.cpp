@@ -14,11 +14,12 @@ namespace {
 using KelvaneData::SnowField;
 
 constexpr std::uint32_t Ledge = 0xFF000000;
-// The snow steps every 10 ms. A frame every third step still reads as a smooth fall, and each frame has the window
-// drawn again wherever the snow is.
-constexpr int StepsPerFrame = 3;
 
-std::uint32_t Premultiplied(std::uint32_t argb) {
+/// The bitmap pixel as shown: premultiplied, and clear where it is a ledge that does not show.
+std::uint32_t Shown(std::uint32_t argb, bool showsLedges) {
+    // The ledges that the snow settles on are opaque black in the bitmap; most layouts keep them out of sight.
+    if (argb == 0 || (argb == Ledge && !showsLedges))
+        return 0;
     const std::uint32_t alpha = argb >> 24;
     const auto channel = [&](int shift) { return ((argb >> shift) & 0xFF) * alpha / 255 << shift; };
     return alpha << 24 | channel(16) | channel(8) | channel(0);
@@ -63,10 +64,7 @@ void SnowLayer::SetSnow(KelvaneData::SnowViewModel* snow) {
     m_snow = snow;
     if (m_snow) {
         m_snow->SetLedgesShown(m_ledgesShown);
-        connect(m_snow, &KelvaneData::SnowViewModel::bitmapChanged, this, [this] {
-            if (++m_steps % StepsPerFrame == 0)
-                update();
-        });
+        connect(m_snow, &KelvaneData::SnowViewModel::bitmapChanged, this, [this] { update(); });
         connect(m_snow, &KelvaneData::SnowViewModel::snowingChanged, this, [this] { update(); });
     }
     update();
@@ -85,38 +83,46 @@ void SnowLayer::Premultiply(std::span<const std::uint32_t> bitmap) {
     m_premultiplied.resize(bitmap.size());
     m_drawn.clear();
     for (std::size_t i = 0; i < bitmap.size(); ++i) {
-        const std::uint32_t pixel = bitmap[i];
-        // The ledges that the snow settles on are opaque black in the bitmap; most layouts keep them out of sight.
-        m_premultiplied[i] = pixel == 0 || (pixel == Ledge && !m_showsLedges) ? 0 : Premultiplied(pixel);
+        m_premultiplied[i] = Shown(bitmap[i], m_showsLedges);
         if (m_premultiplied[i] != 0)
             m_drawn.push_back(static_cast<int>(i));
     }
 }
 
-void SnowLayer::ShowDoubled() {
-    // A new image each frame: the last is the texture of the frame on screen, and clearing it would copy it first.
-    m_shown = QImage(SnowField::Width * 2, SnowField::Height * 2, QImage::Format_ARGB32_Premultiplied);
-    m_shown.fill(0);
-    auto* shown = reinterpret_cast<std::uint32_t*>(m_shown.bits());
-    const int width = m_shown.width();
-    // Only the pixels within reach of something in the bitmap are anything but clear.
-    for (const int index : m_drawn) {
-        const int column = index % SnowField::Width;
-        const int row = index / SnowField::Width;
-        for (int y = std::max(row * 2 - 1, 0); y <= std::min(row * 2 + 2, m_shown.height() - 1); ++y) {
-            for (int x = std::max(column * 2 - 1, 0); x <= std::min(column * 2 + 2, width - 1); ++x)
-                shown[y * width + x] = Doubled(m_premultiplied, x, y);
-        }
+QImage& SnowLayer::NextImage(bool software) {
+    QImage& image = m_images[m_next];
+    std::vector<int>& drawnBefore = m_drawnIn[m_next];
+    m_next = 1 - m_next;
+    const int scale = software ? 2 : 1;
+    if (image.width() != SnowField::Width * scale) {
+        image = QImage(SnowField::Width * scale, SnowField::Height * scale,
+                       software ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGBA8888_Premultiplied);
+        image.fill(0);
+        drawnBefore.clear();
+    }
+    for (const int index : drawnBefore)
+        software ? DrawDoubled(image, index, true) : DrawAsIs(image, index, true);
+    for (const int index : m_drawn)
+        software ? DrawDoubled(image, index, false) : DrawAsIs(image, index, false);
+    drawnBefore = m_drawn;
+    return image;
+}
+
+void SnowLayer::DrawDoubled(QImage& image, int index, bool clear) const {
+    auto* shown = reinterpret_cast<std::uint32_t*>(image.bits());
+    const int width = image.width();
+    const int column = index % SnowField::Width;
+    const int row = index / SnowField::Width;
+    for (int y = std::max(row * 2 - 1, 0); y <= std::min(row * 2 + 2, image.height() - 1); ++y) {
+        for (int x = std::max(column * 2 - 1, 0); x <= std::min(column * 2 + 2, width - 1); ++x)
+            shown[y * width + x] = clear ? 0 : Doubled(m_premultiplied, x, y);
     }
 }
 
-void SnowLayer::ShowAsIs() {
-    m_shown = QImage(SnowField::Width, SnowField::Height, QImage::Format_RGBA8888_Premultiplied);
-    auto* shown = reinterpret_cast<std::uint32_t*>(m_shown.bits());
-    for (std::size_t i = 0; i < m_premultiplied.size(); ++i) {
-        const std::uint32_t pixel = m_premultiplied[i];
-        shown[i] = (pixel & 0xFF00FF00) | (pixel >> 16 & 0xFF) | (pixel & 0xFF) << 16;
-    }
+void SnowLayer::DrawAsIs(QImage& image, int index, bool clear) const {
+    const std::uint32_t pixel = clear ? 0 : m_premultiplied[index];
+    reinterpret_cast<std::uint32_t*>(image.bits())[index] =
+        (pixel & 0xFF00FF00) | (pixel >> 16 & 0xFF) | (pixel & 0xFF) << 16;
 }
 
 QSGNode* SnowLayer::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
@@ -129,12 +135,8 @@ QSGNode* SnowLayer::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     // A graphics device scales the bitmap smoothly for nothing. Drawn on the processor, the smooth scaling of the whole
     // window would cost most of each frame: the snow is doubled here, where there is any, as smooth scaling would.
     const bool software = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
-    if (software)
-        ShowDoubled();
-    else
-        ShowAsIs();
     auto* node = old ? static_cast<QSGImageNode*>(old) : window()->createImageNode();
-    node->setTexture(window()->createTextureFromImage(m_shown));
+    node->setTexture(window()->createTextureFromImage(NextImage(software)));
     node->setOwnsTexture(true);
     node->setFiltering(software ? QSGTexture::Nearest : QSGTexture::Linear);
     node->setRect(boundingRect());

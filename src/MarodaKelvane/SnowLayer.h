@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QQuickItem>
+#include <array>
 #include <span>
 #include <vector>
 
@@ -41,18 +42,24 @@ protected:
 private:
     /// Takes the bitmap, premultiplied and without the hidden ledges, and notes where anything is.
     void Premultiply(std::span<const std::uint32_t> bitmap);
-    /// Shows it at twice its size, as smooth scaling to the surface's size would.
-    void ShowDoubled();
-    /// Shows it at its own size, for a graphics device to scale.
-    void ShowAsIs();
+    /// The image to show next: what it showed when it was last shown is cleared, and what there is now drawn.
+    QImage& NextImage(bool software);
+    /// Shows bitmap pixel `index` (or clears it) in the image at twice the bitmap's size, as smooth scaling to the
+    /// surface's size would: the image pixels within its reach.
+    void DrawDoubled(QImage& image, int index, bool clear) const;
+    /// Shows bitmap pixel `index` (or clears it) in the image at the bitmap's own size, for a graphics device to scale.
+    void DrawAsIs(QImage& image, int index, bool clear) const;
 
     QPointer<KelvaneData::SnowViewModel> m_snow;
     bool m_showsLedges = false;
     bool m_ledgesShown = true;
     std::vector<std::uint32_t> m_premultiplied;
     std::vector<int> m_drawn;
-    QImage m_shown;
-    int m_steps = 0;
+    // Two images in turn: the one shown last is the texture of the frame on screen, and writing to it would copy it.
+    // Each keeps the bitmap pixels that it was drawn from, to clear just those.
+    std::array<QImage, 2> m_images;
+    std::array<std::vector<int>, 2> m_drawnIn;
+    std::size_t m_next = 0;
 };
 
 }  // namespace MarodaKelvane

@@ -12,6 +12,11 @@ namespace {
 constexpr int EveryDay = 3000;
 constexpr int FirstSnowDay = 20;
 constexpr std::array DecemberFlakes{1000, 1000, 2000, 3000, 3000, 3000, 3000, 2000, 1000, 2000, 3000, 3000};
+// The snow steps every 10 ms and is shown after every fifth step, 20 frames a second: the fastest flakes fall five rows
+// a frame, which still reads as a smooth fall, and each frame has the whole window drawn again. The steps of a frame
+// run in one go, which gives the same pixels as one at a time for a fifth of the wake-ups.
+constexpr auto Step = 10ms;
+constexpr int StepsPerFrame = 5;
 
 /// Each edition's layout has edges of its own for the snow to lie on: the top of its search box, and in VTSM that of
 /// its bottom bar.
@@ -33,8 +38,10 @@ int SnowViewModel::FlakesOn(QDate day, int snowEE) {
 }
 
 SnowViewModel::SnowViewModel(GameType type) : m_type(type) {
+    m_stepTimer.setTimerType(Qt::PreciseTimer);
     m_stepTimer.callOnTimeout([this] {
-        m_field->MoveFlakes();
+        for (int step = 0; step < StepsPerFrame; ++step)
+            m_field->MoveFlakes();
         emit bitmapChanged();
     });
     m_sweepTimer.callOnTimeout([this] { m_field->ClearFlakes(); });
@@ -73,7 +80,7 @@ void SnowViewModel::SetLedgesShown(bool shown) {
 
 void SnowViewModel::UpdateStepTimer() {
     if (m_field && !m_paused)
-        m_stepTimer.start(10ms);
+        m_stepTimer.start(Step * StepsPerFrame);
     else
         m_stepTimer.stop();
 }
