@@ -17,6 +17,18 @@ protected:
     /// Opens the edition on the sample games, past the check of the game, with the pointer off every element.
     Driver::RunningProgram& Open(const char* edition) {
         Installed.AddSampleGames();
+        return Launch(edition);
+    }
+
+    /// VT2 as Open makes it, without snow: falling flakes would lighten its ink and its brush strokes.
+    Driver::RunningProgram& OpenVT2WithoutSnow() {
+        Installed.AddSampleGames();
+        AddSetting("VT2", "SnowEE", "0");
+        return Launch("vt2");
+    }
+
+    /// Starts the edition on what is installed and waits until it stands still.
+    Driver::RunningProgram& Launch(const char* edition) {
         auto& app = Start({QString("-game=") + edition});
         app.WaitFor("ic");
         app.WaitUntilGone("animGrid");
@@ -129,12 +141,7 @@ std::vector<QPoint> PixelsWhere(const QImage& picture, const std::function<bool(
 }
 
 TEST_F(EditionLook, VT2TitleShowsWholeWhileTheExpandMenuIsOpen) {
-    Installed.AddSampleGames();
-    AddSetting("VT2", "SnowEE", "0");  // falling snow would lighten some of the ink
-    auto& app = Start({"-game=vt2"});
-    app.WaitFor("ic");
-    app.WaitUntilGone("animGrid");
-    app.Hover("packageDescription");
+    auto& app = OpenVT2WithoutSnow();
     // The title's room up to the expand button, whose own letter turns round.
     QRect title = app.WaitFor("langEntryHeader");
     title.setRight(app.WaitFor("expandButton").left() - 1);
@@ -150,13 +157,7 @@ TEST_F(EditionLook, VT2TitleShowsWholeWhileTheExpandMenuIsOpen) {
 }
 
 TEST_F(EditionLook, VT2SearchStrokeRunsOnWhereItsTilesMeet) {
-    Installed.AddSampleGames();
-    // Falling snow would lighten some of the stroke.
-    AddSetting("VT2", "SnowEE", "0");
-    auto& app = Start({"-game=vt2"});
-    app.WaitFor("ic");
-    app.WaitUntilGone("animGrid");
-    app.Hover("packageDescription");
+    auto& app = OpenVT2WithoutSnow();
     // The field from past its placeholder to its right end, across the tiles' meeting at 300, with four rows of the
     // paper above it. A tile that started dry left bare paper at 300; an end cap drawn from another part of the
     // stroke broke its streaks at 540 and let the paper through at the end.
@@ -233,12 +234,7 @@ QImage GrabAtRest(const Driver::Desktop& desktop, const QRect& area) {
 }
 
 TEST_F(EditionLook, VT2DescriptionStartsClearOfTheTitleOverIt) {
-    Installed.AddSampleGames();
-    AddSetting("VT2", "SnowEE", "0");
-    auto& app = Start({"-game=vt2"});
-    app.WaitFor("ic");
-    app.WaitUntilGone("animGrid");
-    app.Hover("packageDescription");
+    auto& app = OpenVT2WithoutSnow();
     // The opened menu is what keeps the title low.
     app.Click("expandButton");
     app.WaitFor("ExpandMenu");
