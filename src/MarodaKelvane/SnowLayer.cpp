@@ -1,7 +1,9 @@
 #include "MarodaKelvane/SnowLayer.h"
 
+#include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSGRenderNode>
 #include <QSGRendererInterface>
 #include <algorithm>
 #include <utility>
@@ -14,6 +16,10 @@ namespace {
 using KelvaneData::SnowField;
 
 constexpr std::uint32_t Ledge = 0xFF000000;
+
+bool DrawnByProcessor(const QQuickWindow* window) {
+    return window && window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+}
 
 /// The bitmap pixel as shown: premultiplied, and clear where it is a ledge that does not show.
 std::uint32_t Shown(std::uint32_t argb, bool showsLedges) {
@@ -49,11 +55,41 @@ std::uint32_t Doubled(std::span<const std::uint32_t> bitmap, int x, int y) {
     return (redBlue >> 4 & 0x00FF00FF) | (alphaGreen >> 4 & 0x00FF00FF) << 8;
 }
 
+/// The doubled snow, painted by the software renderer's own painter straight from the layer's image: as a texture, the
+/// whole image would be copied for every frame.
+class PaintedSnow : public QSGRenderNode {
+public:
+    PaintedSnow(QQuickWindow* window, const QImage& image) : m_window(window), m_image(image) {}
+
+    void SetRect(const QRectF& rect) { m_rect = rect; }
+
+    void render(const RenderState* state) override {
+        auto* painter = static_cast<QPainter*>(
+            m_window->rendererInterface()->getResource(m_window, QSGRendererInterface::PainterResource));
+        if (const QRegion* clip = state->clipRegion(); clip && !clip->isEmpty())
+            painter->setClipRegion(*clip, Qt::ReplaceClip);  // in window coordinates: before the transform
+        painter->setTransform(matrix()->toTransform());
+        painter->setOpacity(inheritedOpacity());
+        painter->drawImage(m_rect, m_image);
+    }
+
+    StateFlags changedStates() const override { return {}; }
+    RenderingFlags flags() const override { return BoundedRectRendering; }
+    QRectF rect() const override { return m_rect; }
+
+private:
+    QQuickWindow* m_window;
+    const QImage& m_image;
+    QRectF m_rect;
+};
+
 }  // namespace
 
 SnowLayer::SnowLayer(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
     connect(this, &SnowLayer::showsLedgesChanged, this, [this] { update(); });
+    connect(this, &SnowLayer::visibleChanged, this, &SnowLayer::cachesStillSceneChanged);
+    connect(this, &SnowLayer::windowChanged, this, &SnowLayer::cachesStillSceneChanged);
 }
 
 void SnowLayer::SetSnow(KelvaneData::SnowViewModel* snow) {
@@ -65,10 +101,14 @@ void SnowLayer::SetSnow(KelvaneData::SnowViewModel* snow) {
     if (m_snow) {
         m_snow->SetLedgesShown(m_ledgesShown);
         connect(m_snow, &KelvaneData::SnowViewModel::bitmapChanged, this, [this] { update(); });
-        connect(m_snow, &KelvaneData::SnowViewModel::snowingChanged, this, [this] { update(); });
+        connect(m_snow, &KelvaneData::SnowViewModel::snowingChanged, this, [this] {
+            update();
+            emit cachesStillSceneChanged();
+        });
     }
     update();
     emit snowChanged();
+    emit cachesStillSceneChanged();
 }
 
 void SnowLayer::SetLedgesShown(bool shown) {
@@ -79,49 +119,44 @@ void SnowLayer::SetLedgesShown(bool shown) {
     emit ledgesShownChanged();
 }
 
-void SnowLayer::Premultiply(std::span<const std::uint32_t> bitmap) {
-    m_premultiplied.resize(bitmap.size());
-    m_drawn.clear();
-    for (std::size_t i = 0; i < bitmap.size(); ++i) {
-        m_premultiplied[i] = Shown(bitmap[i], m_showsLedges);
-        if (m_premultiplied[i] != 0)
-            m_drawn.push_back(static_cast<int>(i));
-    }
+bool SnowLayer::CachesStillScene() const {
+    return isVisible() && m_snow && m_snow->IsSnowing() && DrawnByProcessor(window());
 }
 
-QImage& SnowLayer::NextImage(bool software) {
-    QImage& image = m_images[m_next];
-    std::vector<int>& drawnBefore = m_drawnIn[m_next];
-    m_next = 1 - m_next;
+void SnowLayer::Draw(std::span<const std::uint32_t> bitmap, bool software) {
     const int scale = software ? 2 : 1;
-    if (image.width() != SnowField::Width * scale) {
-        image = QImage(SnowField::Width * scale, SnowField::Height * scale,
-                       software ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGBA8888_Premultiplied);
-        image.fill(0);
-        drawnBefore.clear();
+    if (m_image.width() != SnowField::Width * scale) {
+        m_image = QImage(SnowField::Width * scale, SnowField::Height * scale,
+                         software ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGBA8888_Premultiplied);
+        m_image.fill(0);
+        m_shown.assign(bitmap.size(), 0);
     }
-    for (const int index : drawnBefore)
-        software ? DrawDoubled(image, index, true) : DrawAsIs(image, index, true);
-    for (const int index : m_drawn)
-        software ? DrawDoubled(image, index, false) : DrawAsIs(image, index, false);
-    drawnBefore = m_drawn;
-    return image;
+    m_changed.clear();
+    for (std::size_t i = 0; i < bitmap.size(); ++i) {
+        const std::uint32_t shown = Shown(bitmap[i], m_showsLedges);
+        if (shown != m_shown[i]) {
+            m_shown[i] = shown;
+            m_changed.push_back(static_cast<int>(i));
+        }
+    }
+    for (const int index : m_changed)
+        software ? DrawDoubled(index) : DrawAsIs(index);
 }
 
-void SnowLayer::DrawDoubled(QImage& image, int index, bool clear) const {
-    auto* shown = reinterpret_cast<std::uint32_t*>(image.bits());
-    const int width = image.width();
+void SnowLayer::DrawDoubled(int index) {
+    auto* shown = reinterpret_cast<std::uint32_t*>(m_image.bits());
+    const int width = m_image.width();
     const int column = index % SnowField::Width;
     const int row = index / SnowField::Width;
-    for (int y = std::max(row * 2 - 1, 0); y <= std::min(row * 2 + 2, image.height() - 1); ++y) {
+    for (int y = std::max(row * 2 - 1, 0); y <= std::min(row * 2 + 2, m_image.height() - 1); ++y) {
         for (int x = std::max(column * 2 - 1, 0); x <= std::min(column * 2 + 2, width - 1); ++x)
-            shown[y * width + x] = clear ? 0 : Doubled(m_premultiplied, x, y);
+            shown[y * width + x] = Doubled(m_shown, x, y);
     }
 }
 
-void SnowLayer::DrawAsIs(QImage& image, int index, bool clear) const {
-    const std::uint32_t pixel = clear ? 0 : m_premultiplied[index];
-    reinterpret_cast<std::uint32_t*>(image.bits())[index] =
+void SnowLayer::DrawAsIs(int index) {
+    const std::uint32_t pixel = m_shown[index];
+    reinterpret_cast<std::uint32_t*>(m_image.bits())[index] =
         (pixel & 0xFF00FF00) | (pixel >> 16 & 0xFF) | (pixel & 0xFF) << 16;
 }
 
@@ -131,14 +166,20 @@ QSGNode* SnowLayer::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         delete old;
         return nullptr;
     }
-    Premultiply(bitmap);
     // A graphics device scales the bitmap smoothly for nothing. Drawn on the processor, the smooth scaling of the whole
-    // window would cost most of each frame: the snow is doubled here, where there is any, as smooth scaling would.
-    const bool software = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    // window would cost most of each frame: the snow is doubled here, where it changed, as smooth scaling would.
+    const bool software = DrawnByProcessor(window());
+    Draw(bitmap, software);
+    if (software) {
+        auto* node = old ? static_cast<PaintedSnow*>(old) : new PaintedSnow(window(), m_image);
+        node->SetRect(boundingRect());
+        node->markDirty(QSGNode::DirtyMaterial);
+        return node;
+    }
     auto* node = old ? static_cast<QSGImageNode*>(old) : window()->createImageNode();
-    node->setTexture(window()->createTextureFromImage(NextImage(software)));
+    node->setTexture(window()->createTextureFromImage(m_image));
     node->setOwnsTexture(true);
-    node->setFiltering(software ? QSGTexture::Nearest : QSGTexture::Linear);
+    node->setFiltering(QSGTexture::Linear);
     node->setRect(boundingRect());
     return node;
 }

@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QPointer>
 #include <QQuickItem>
-#include <array>
 #include <span>
 #include <vector>
 
@@ -22,6 +21,9 @@ class SnowLayer : public QQuickItem {
     Q_PROPERTY(bool showsLedges MEMBER m_showsLedges NOTIFY showsLedgesChanged)
     /// Whether what the ledges stand for shows, mostly the search box: while it does not, the snow falls past them.
     Q_PROPERTY(bool ledgesShown READ AreLedgesShown WRITE SetLedgesShown NOTIFY ledgesShownChanged)
+    /// Whether what stands still under and over the snow is best drawn once into pictures of its own (see StillScene):
+    /// while the snow falls without a graphics device, each of its frames draws everything under it again.
+    Q_PROPERTY(bool cachesStillScene READ CachesStillScene NOTIFY cachesStillSceneChanged)
 
 public:
     explicit SnowLayer(QQuickItem* parent = nullptr);
@@ -30,36 +32,33 @@ public:
     void SetSnow(KelvaneData::SnowViewModel* snow);
     bool AreLedgesShown() const { return m_ledgesShown; }
     void SetLedgesShown(bool shown);
+    bool CachesStillScene() const;
 
 signals:
     void snowChanged();
     void showsLedgesChanged();
     void ledgesShownChanged();
+    void cachesStillSceneChanged();
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
 private:
-    /// Takes the bitmap, premultiplied and without the hidden ledges, and notes where anything is.
-    void Premultiply(std::span<const std::uint32_t> bitmap);
-    /// The image to show next: what it showed when it was last shown is cleared, and what there is now drawn.
-    QImage& NextImage(bool software);
-    /// Shows bitmap pixel `index` (or clears it) in the image at twice the bitmap's size, as smooth scaling to the
-    /// surface's size would: the image pixels within its reach.
-    void DrawDoubled(QImage& image, int index, bool clear) const;
-    /// Shows bitmap pixel `index` (or clears it) in the image at the bitmap's own size, for a graphics device to scale.
-    void DrawAsIs(QImage& image, int index, bool clear) const;
+    /// Brings the image up to the bitmap: only the pixels that changed since it was last drawn are drawn again.
+    void Draw(std::span<const std::uint32_t> bitmap, bool software);
+    /// Shows bitmap pixel `index` in the image at twice the bitmap's size, as smooth scaling to the surface's size
+    /// would: the image pixels within its reach.
+    void DrawDoubled(int index);
+    /// Shows bitmap pixel `index` in the image at the bitmap's own size, for a graphics device to scale.
+    void DrawAsIs(int index);
 
     QPointer<KelvaneData::SnowViewModel> m_snow;
     bool m_showsLedges = false;
     bool m_ledgesShown = true;
-    std::vector<std::uint32_t> m_premultiplied;
-    std::vector<int> m_drawn;
-    // Two images in turn: the one shown last is the texture of the frame on screen, and writing to it would copy it.
-    // Each keeps the bitmap pixels that it was drawn from, to clear just those.
-    std::array<QImage, 2> m_images;
-    std::array<std::vector<int>, 2> m_drawnIn;
-    std::size_t m_next = 0;
+    QImage m_image;
+    /// The bitmap as the image shows it: premultiplied, and clear where a ledge does not show.
+    std::vector<std::uint32_t> m_shown;
+    std::vector<int> m_changed;
 };
 
 }  // namespace MarodaKelvane

@@ -1,0 +1,24 @@
+import QtQuick
+import MarodaKelvane
+
+// Parts of a window that stand still under or over the falling snow. Without a graphics device every frame of snow
+// would draw all of them again; while it falls there, they are drawn once into a picture of their own, and again only
+// when one of them changes.
+Item {
+    id: scene
+
+    required property SnowLayer snow
+    default property alias content: parts.data
+
+    anchors.fill: parent
+    layer.enabled: snow.cachesStillScene
+
+    Item {
+        id: parts
+
+        anchors.fill: parent
+        // The software renderer's picture of a layer loses its transparency when the layer holds an opaque item: just
+        // under full opacity none is, and no colour changes.
+        opacity: scene.layer.enabled ? 0.999 : 1
+    }
+}
