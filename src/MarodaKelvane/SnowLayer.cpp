@@ -105,6 +105,7 @@ void SnowLayer::SetSnow(KelvaneData::SnowViewModel* snow) {
             update();
             emit cachesStillSceneChanged();
         });
+        connect(m_snow, &KelvaneData::SnowViewModel::pausedChanged, this, &SnowLayer::cachesStillSceneChanged);
     }
     update();
     emit snowChanged();
@@ -120,7 +121,9 @@ void SnowLayer::SetLedgesShown(bool shown) {
 }
 
 bool SnowLayer::CachesStillScene() const {
-    return isVisible() && m_snow && m_snow->IsSnowing() && DrawnByProcessor(window());
+    // Resting snow draws nothing, and a still scene drawn into a picture of its own shows a change only with the next
+    // frame after it.
+    return isVisible() && m_snow && m_snow->IsSnowing() && !m_snow->IsPaused() && DrawnByProcessor(window());
 }
 
 void SnowLayer::Draw(std::span<const std::uint32_t> bitmap, bool software) {

@@ -22,7 +22,7 @@ class SnowLayer : public QQuickItem {
     /// Whether what the ledges stand for shows, mostly the search box: while it does not, the snow falls past them.
     Q_PROPERTY(bool ledgesShown READ AreLedgesShown WRITE SetLedgesShown NOTIFY ledgesShownChanged)
     /// Whether what stands still under and over the snow is best drawn once into pictures of its own (see StillScene):
-    /// while the snow falls without a graphics device, each of its frames draws everything under it again.
+    /// while the snow falls without a graphics device, each of its frames would draw everything under it again.
     Q_PROPERTY(bool cachesStillScene READ CachesStillScene NOTIFY cachesStillSceneChanged)
 
 public:

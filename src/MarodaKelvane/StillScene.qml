@@ -8,6 +8,9 @@ Item {
     id: scene
 
     required property SnowLayer snow
+    /// Whether the parts cover the whole scene with opaque pixels, as a background does: then nothing under them is
+    /// drawn either.
+    property bool opaque: false
     default property alias content: parts.data
 
     anchors.fill: parent
@@ -19,6 +22,6 @@ Item {
         anchors.fill: parent
         // The software renderer's picture of a layer loses its transparency when the layer holds an opaque item: just
         // under full opacity none is, and no colour changes.
-        opacity: scene.layer.enabled ? 0.999 : 1
+        opacity: scene.layer.enabled && !scene.opaque ? 0.999 : 1
     }
 }
