@@ -1,6 +1,5 @@
 #include "Driver/Installation.h"
 #include "Driver/RunningProgram.h"
-#include "KelvaneDataCore/Foundation/KVXDocument.h"
 #include "KelvaneDataCore/Game/GameProfile.h"
 #include "Support/Bench.h"
 #include "WindowLoad.h"
@@ -17,10 +16,7 @@ void MeasureSnow(GameType type, const std::string& snowEE = "3000") {
     const GameProfile& profile = GameProfile::Of(type);
     const Driver::Installation installed;
     installed.AddSampleGames();
-    const auto settingsFile = installed.BaseDir() / ("Settings" + profile.EditionTag + ".xml");
-    auto settings = KelvaneDataCore::KVXDocument::Load(settingsFile);
-    settings.Root().Add("SnowEE", snowEE);  // 3000: on any day
-    settings.Save(settingsFile);
+    installed.AddSetting(profile.EditionTag, "SnowEE", snowEE);  // 3000: on any day
     const Driver::Desktop desktop;
     RunningProgram kelvane(desktop, installed.Program(),
                            {"-game=" + QString::fromStdString(profile.EditionTag).toLower()});

@@ -32,10 +32,13 @@ double BestFirstFrame(const Driver::Desktop& desktop, const std::filesystem::pat
 }
 
 /// Starts Kelvane on the sample games and measures it against an empty window of its size. It is at rest once it shows
-/// the element `ready`.
-void MeasureStart(const QStringList& arguments, const QString& ready) {
+/// the element `ready`. An edition's window (`edition` is its tag) is measured without the December snow, whose frames
+/// the snow's own rows measure.
+void MeasureStart(const QStringList& arguments, const QString& ready, const std::string& edition = {}) {
     const Driver::Installation installed;
     installed.AddSampleGames();
+    if (!edition.empty())
+        installed.AddSetting(edition, "SnowEE", "0");
     const Driver::Desktop desktop;
     desktop.Xdotool({"mousemove", "0", "0"});
 
@@ -74,13 +77,13 @@ void MeasureStart(const QStringList& arguments, const QString& ready) {
 }
 
 const Bench::Benchmark Launcher("Windows: launcher", [] { MeasureStart({}, "btnVT5"); });
-const Bench::Benchmark VT2Window("Windows: VT2 edition", [] { MeasureStart({"-game=vt2"}, "ic"); });
-const Bench::Benchmark VT3Window("Windows: VT3 edition", [] { MeasureStart({"-game=vt3"}, "ic"); });
-const Bench::Benchmark VT4Window("Windows: VT4 edition", [] { MeasureStart({"-game=vt4"}, "ic"); });
-const Bench::Benchmark VT5Window("Windows: VT5 edition", [] { MeasureStart({"-game=vt5"}, "ic"); });
-const Bench::Benchmark VTOKWindow("Windows: VTOK edition", [] { MeasureStart({"-game=vtok"}, "ic"); });
-const Bench::Benchmark VTSMWindow("Windows: VTSM edition", [] { MeasureStart({"-game=vtsm"}, "ic"); });
-const Bench::Benchmark VT6Window("Windows: VT6 edition", [] { MeasureStart({"-game=vt6"}, "ic"); });
+const Bench::Benchmark VT2Window("Windows: VT2 edition", [] { MeasureStart({"-game=vt2"}, "ic", "VT2"); });
+const Bench::Benchmark VT3Window("Windows: VT3 edition", [] { MeasureStart({"-game=vt3"}, "ic", "VT3"); });
+const Bench::Benchmark VT4Window("Windows: VT4 edition", [] { MeasureStart({"-game=vt4"}, "ic", "VT4"); });
+const Bench::Benchmark VT5Window("Windows: VT5 edition", [] { MeasureStart({"-game=vt5"}, "ic", "VT5"); });
+const Bench::Benchmark VTOKWindow("Windows: VTOK edition", [] { MeasureStart({"-game=vtok"}, "ic", "VTOK"); });
+const Bench::Benchmark VTSMWindow("Windows: VTSM edition", [] { MeasureStart({"-game=vtsm"}, "ic", "VTSM"); });
+const Bench::Benchmark VT6Window("Windows: VT6 edition", [] { MeasureStart({"-game=vt6"}, "ic", "VT6"); });
 
 /// A list of thousands of packages makes only the rows that are in view: the window needs hardly more memory for it
 /// than for a few, where a row each would take hundreds of megabytes.

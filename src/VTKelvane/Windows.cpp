@@ -4,11 +4,17 @@
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QThreadPool>
+
+#include <algorithm>
 
 #include <unistd.h>
 
 namespace VTKelvane {
 namespace {
+
+/// The threads that share the software renderer's large fills.
+constexpr int FillThreads = 2;
 
 /// Whether a render node of the kernel's graphics drivers is there for this user: without one, Mesa draws in software.
 bool HasGraphicsDevice() {
@@ -29,6 +35,9 @@ bool ChooseRenderer() {
         HasGraphicsDevice())
         return false;
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // Qt's painter splits each tall fill into a dozen pieces for the threads of its global pool. With a thread a core,
+    // waking them all costs more than the pieces save: a window with snow falling took half as much again.
+    QThreadPool::globalInstance()->setMaxThreadCount(std::min(QThread::idealThreadCount(), FillThreads));
     return true;
 }
 

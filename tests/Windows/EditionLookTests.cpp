@@ -6,7 +6,6 @@
 #include <map>
 
 #include "Builders/DataFile.h"
-#include "KelvaneDataCore/Foundation/KVXDocument.h"
 #include "Peers/LoopbackPeers.h"
 #include "Windows/WindowTest.h"
 
@@ -23,7 +22,7 @@ protected:
     /// VT2 as Open makes it, without snow: falling flakes would lighten its ink and its brush strokes.
     Driver::RunningProgram& OpenVT2WithoutSnow() {
         Installed.AddSampleGames();
-        AddSetting("VT2", "SnowEE", "0");
+        Installed.AddSetting("VT2", "SnowEE", "0");
         return Launch("vt2");
     }
 
@@ -43,14 +42,6 @@ protected:
     }
 
     QPoint Origin(Driver::RunningProgram& app) { return app.WaitForWindow().topLeft(); }
-
-    /// Adds a value to the settings that the edition ("VT2" or another) starts with.
-    void AddSetting(const std::string& edition, const char* name, const char* value) const {
-        const auto file = Installed.BaseDir() / ("Settings" + edition + ".xml");
-        auto settings = KelvaneDataCore::KVXDocument::Load(file);
-        settings.Root().Add(name, value);
-        settings.Save(file);
-    }
 };
 
 /// The rows, counted from the top, in which dark ink has turned red. Falling snow, which whitens what it passes over,

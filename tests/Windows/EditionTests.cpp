@@ -2,7 +2,6 @@
 #include <map>
 #include <thread>
 
-#include "KelvaneDataCore/Foundation/KVXDocument.h"
 #include "KelvaneDataCore/Game/Game.h"
 #include "KelvaneDataCore/Game/GameArchive.h"
 #include "SampleGames/SamplePackages.h"
@@ -147,9 +146,7 @@ TEST_P(EditionWindow, OneInstanceAtATimeButOtherEditionsBesideIt) {
 
 TEST_P(EditionWindow, TheSnowRestsOnlyOnTheSearchBoxWhileItShows) {
     Installed.AddSampleGames();
-    auto settings = KelvaneDataCore::KVXDocument::Load(SettingsFile());
-    settings.Root().Add("SnowEE", "3000");  // snow on any day
-    settings.Save(SettingsFile());
+    Installed.AddSetting(GetParam().Name, "SnowEE", "3000");  // snow on any day
     auto& app = Start({GameOption()});
     const auto shows = [&](const char* panel, bool snowRests) {
         app.WaitFor(panel);
@@ -179,9 +176,7 @@ TEST_P(EditionWindow, TheSnowFallsOnBehindAMessageAndRestsWhileTheWindowIsInacti
     if (GetParam().Type == GameType::VT2)
         GTEST_SKIP() << "the smoke behind its dialogs moves over the whole window";
     Installed.AddSampleGames();
-    auto settings = KelvaneDataCore::KVXDocument::Load(SettingsFile());
-    settings.Root().Add("SnowEE", "3000");  // snow on any day
-    settings.Save(SettingsFile());
+    Installed.AddSetting(GetParam().Name, "SnowEE", "3000");  // snow on any day
     auto& app = Start({GameOption()});
     app.WaitFor("ic");
     app.WaitUntilGone("animGrid");

@@ -1,6 +1,7 @@
 #include "Driver/Installation.h"
 
 #include "Driver/Waiting.h"
+#include "KelvaneDataCore/Foundation/KVXDocument.h"
 
 namespace Driver {
 
@@ -10,6 +11,13 @@ Installation::Installation() {
 
 void Installation::AddSampleGames() const {
     RunToEnd(KELVANE_BUILD_DIR "/tools/MakeSamples", {BaseDir().c_str(), GamesFolder().c_str()});
+}
+
+void Installation::AddSetting(const std::string& edition, const std::string& name, const std::string& value) const {
+    const auto file = BaseDir() / ("Settings" + edition + ".xml");
+    auto settings = KelvaneDataCore::KVXDocument::Load(file);
+    settings.Root().Add(name, value);
+    settings.Save(file);
 }
 
 }  // namespace Driver

@@ -16,6 +16,8 @@ public:
     /// Makes the seven sample games in GamesFolder(), with their packages and with settings that locate them.
     void AddSampleGames() const;
     std::filesystem::path GamesFolder() const { return m_folder / "Games"; }
+    /// Adds a value to the settings that an edition (its tag, "VT2" or another) starts with; the samples make them.
+    void AddSetting(const std::string& edition, const std::string& name, const std::string& value) const;
 
 private:
     Builders::TempFolder m_folder;
