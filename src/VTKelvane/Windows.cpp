@@ -5,7 +5,6 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QThreadPool>
-
 #include <algorithm>
 
 #include <unistd.h>
