@@ -16,6 +16,9 @@ namespace {
 using KelvaneData::SnowField;
 
 constexpr std::uint32_t Ledge = 0xFF000000;
+/// For how many of the snow's frames in a row the window must draw nothing else before the still scene is drawn into
+/// pictures: longer than a caret blinks.
+constexpr int StillSteps = 20;
 
 bool DrawnByProcessor(const QQuickWindow* window) {
     return window && window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
@@ -90,6 +93,33 @@ SnowLayer::SnowLayer(QQuickItem* parent) : QQuickItem(parent) {
     connect(this, &SnowLayer::showsLedgesChanged, this, [this] { update(); });
     connect(this, &SnowLayer::visibleChanged, this, &SnowLayer::cachesStillSceneChanged);
     connect(this, &SnowLayer::windowChanged, this, &SnowLayer::cachesStillSceneChanged);
+    connect(this, &SnowLayer::windowChanged, this, &SnowLayer::WatchFrames);
+    connect(this, &SnowLayer::underDialogChanged, this, [this] { m_settling = true; });
+}
+
+void SnowLayer::WatchFrames() {
+    disconnect(m_frames);
+    if (window())
+        m_frames = connect(window(), &QQuickWindow::frameSwapped, this, [this] { ++m_framesSinceStep; });
+}
+
+void SnowLayer::Step() {
+    // Each frame of snow draws one frame of the window; any more drew something else. The software renderer's picture
+    // of a layer can miss the last change of its parts, and show it only with some later change: while they move, they
+    // are drawn as they are, and once they have stood still for a while, into new pictures. The frames that a dialog
+    // draws over them say nothing of them.
+    const bool moved = m_framesSinceStep > 1 && !std::exchange(m_settling, false);
+    m_framesSinceStep = 0;
+    if (moved && !m_underDialog)
+        m_stillSteps = 0;
+    else if (m_stillSteps < StillSteps)
+        ++m_stillSteps;
+    if (const bool still = m_stillSteps == StillSteps; still != m_still) {
+        m_still = still;
+        m_settling = true;  // making or dropping the pictures draws frames of its own
+        emit cachesStillSceneChanged();
+    }
+    update();
 }
 
 void SnowLayer::SetSnow(KelvaneData::SnowViewModel* snow) {
@@ -100,7 +130,7 @@ void SnowLayer::SetSnow(KelvaneData::SnowViewModel* snow) {
     m_snow = snow;
     if (m_snow) {
         m_snow->SetLedgesShown(m_ledgesShown);
-        connect(m_snow, &KelvaneData::SnowViewModel::bitmapChanged, this, [this] { update(); });
+        connect(m_snow, &KelvaneData::SnowViewModel::bitmapChanged, this, &SnowLayer::Step);
         connect(m_snow, &KelvaneData::SnowViewModel::snowingChanged, this, [this] {
             update();
             emit cachesStillSceneChanged();
@@ -123,7 +153,7 @@ void SnowLayer::SetLedgesShown(bool shown) {
 bool SnowLayer::CachesStillScene() const {
     // Resting snow draws nothing, and a still scene drawn into a picture of its own shows a change only with the next
     // frame after it.
-    return isVisible() && m_snow && m_snow->IsSnowing() && !m_snow->IsPaused() && DrawnByProcessor(window());
+    return m_still && isVisible() && m_snow && m_snow->IsSnowing() && !m_snow->IsPaused() && DrawnByProcessor(window());
 }
 
 void SnowLayer::Draw(std::span<const std::uint32_t> bitmap, bool software) {

@@ -22,8 +22,12 @@ class SnowLayer : public QQuickItem {
     /// Whether what the ledges stand for shows, mostly the search box: while it does not, the snow falls past them.
     Q_PROPERTY(bool ledgesShown READ AreLedgesShown WRITE SetLedgesShown NOTIFY ledgesShownChanged)
     /// Whether what stands still under and over the snow is best drawn once into pictures of its own (see StillScene):
-    /// while the snow falls without a graphics device, each of its frames would draw everything under it again.
+    /// while the snow falls without a graphics device, each of its frames would draw everything under it again. Only
+    /// once the window has drawn nothing but snow for a while.
     Q_PROPERTY(bool cachesStillScene READ CachesStillScene NOTIFY cachesStillSceneChanged)
+    /// Whether a dialog shows over the window. Its moving parts draw frames that say nothing of the still scene, which
+    /// then keeps only its background in a picture (see StillScene).
+    Q_PROPERTY(bool underDialog MEMBER m_underDialog NOTIFY underDialogChanged)
 
 public:
     explicit SnowLayer(QQuickItem* parent = nullptr);
@@ -39,11 +43,15 @@ signals:
     void showsLedgesChanged();
     void ledgesShownChanged();
     void cachesStillSceneChanged();
+    void underDialogChanged();
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
 private:
+    /// Takes the snow's next frame, and tells whether the still scene has stood still long enough to be drawn once.
+    void Step();
+    void WatchFrames();
     /// Brings the image up to the bitmap: only the pixels that changed since it was last drawn are drawn again.
     void Draw(std::span<const std::uint32_t> bitmap, bool software);
     /// Shows bitmap pixel `index` in the image at twice the bitmap's size, as smooth scaling to the surface's size
@@ -59,6 +67,12 @@ private:
     /// The bitmap as the image shows it: premultiplied, and clear where a ledge does not show.
     std::vector<std::uint32_t> m_shown;
     std::vector<int> m_changed;
+    QMetaObject::Connection m_frames;
+    int m_framesSinceStep = 0;
+    int m_stillSteps = 0;
+    bool m_still = false;
+    bool m_settling = false;
+    bool m_underDialog = false;
 };
 
 }  // namespace MarodaKelvane

@@ -207,6 +207,33 @@ TEST_P(EditionWindow, TheSnowFallsOnBehindAMessageAndRestsWhileTheWindowIsInacti
     app.Click("button_ok");
 }
 
+TEST_P(EditionWindow, KeepsPicturesOfItsStillPartsOnlyWhileNothingButSnowMoves) {
+    Installed.AddSampleGames();
+    Installed.AddSetting(GetParam().Name, "SnowEE", "3000");  // snow on any day
+    auto& app = Start({GameOption()});
+    app.WaitFor("ic");
+    app.WaitUntilGone("animGrid");
+    app.Activate();
+    const auto comesToRest = [&](const char* after) {
+        Desktop.Xdotool({"mousemove", "0", "0"});
+        SCOPED_TRACE(after);
+        app.WaitForProperty("snow", "cachesStillScene", true);
+    };
+    comesToRest("the start");
+    // A button that lights up under the pointer is drawn as it is until it has stood still for a while.
+    app.Hover("button_restore");
+    app.WaitForProperty("snow", "cachesStillScene", false);
+    comesToRest("the button lit up");
+    // The next step: a message over the window, and the window after it.
+    app.Click("button_restore");  // with nothing installed, a message says so
+    app.WaitFor("button_ok");
+    EXPECT_TRUE(app.Property("snow", "underDialog").toBool());
+    app.Click("button_ok");
+    app.WaitUntilGone("animGrid");
+    EXPECT_FALSE(app.Property("snow", "underDialog").toBool());
+    comesToRest("the message");
+}
+
 TEST_P(EditionWindow, GivesTheKeyboardBackWhenADialogThatAskedForANameCloses) {
     Installed.AddSampleGames();
     auto& app = Start({GameOption()});

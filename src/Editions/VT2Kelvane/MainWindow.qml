@@ -76,6 +76,7 @@ KelvaneWindow {
 
         StillScene {
             snow: snowLayer
+            background: true
 
             // The notebook page with its note, tape and clip.
             Item {
@@ -198,157 +199,404 @@ KelvaneWindow {
             anchors.fill: parent
             visible: snow?.snowing ?? false
             snow: window.main?.snow ?? null
+            underDialog: window.dialog.shown
             // No edge of this page lies where the snow would settle, across the title picture: it falls to the ground.
             ledgesShown: false
         }
 
-        // The top of the page stands in for the title bar.
-        Item {
-            Place.v: Place.Top
-            Place.margin: [0, 0, 250, 0]
-            height: 120
+        StillScene {
+            snow: snowLayer
 
-            TitleArea {
-                base: window.base
-            }
-        }
+            // The top of the page stands in for the title bar.
+            Item {
+                Place.v: Place.Top
+                Place.margin: [0, 0, 250, 0]
+                height: 120
 
-        Item {
-            objectName: "packageDescription"
-            Place.h: Place.Right
-            Place.v: Place.Top
-            Place.margin: [0, window.column.descTop, 140, 0]
-            width: 640
-            height: window.column.descHeight
-
-            DescriptionView {
-                anchors.fill: parent
-                anchors.rightMargin: 34
-                base: window.base
-                font: Qt.font({family: "VT Hand", pixelSize: 22})
-                textColor: "black"
-                scrollBar: descriptionScroll
-            }
-
-            ScrollBar2 {
-                id: descriptionScroll
-
-                anchors.right: parent.right
-                anchors.top: parent.top
-                anchors.bottom: parent.bottom
-                orientation: Qt.Vertical
-            }
-        }
-
-        Item {
-            objectName: "firstRunControls"
-            anchors.fill: parent
-            visible: window.panels?.firstRunControls ?? false
-
-            ControlButton {
-                objectName: "closeFRButton"
-                Place.margin: [0, 20, 30, 0]
-                text: "X"
-                onClicked: window.base.Button_exit_Click()
-            }
-
-            HeaderLine {
-                Place.margin: [150, 190, 900, 0]
-                text: "Select language"
-            }
-
-            NoteList {
-                objectName: "fric_langs"
-                kind: ButtonList.Languages
-                model: window.main?.firstRun.languages ?? null
-            }
-
-            HeaderLine {
-                Place.margin: [830, 140, 27, 0]
-                text: "Description"
-            }
-
-            HeaderLine {
-                objectName: "fi_settings_header"
-                Place.margin: [830, 480, 33, 0]
-                visible: window.main?.firstRun.hasProfiles ?? false
-                text: "Select settings file"
-            }
-
-            ButtonList {
-                objectName: "fric_settings"
-                Place.h: Place.Right
-                Place.margin: [0, 520, 140, 70]
-                width: 640
-                visible: window.main?.firstRun.hasProfiles ?? false
-                base: window.base
-                kind: ButtonList.Profiles
-                model: window.main?.firstRun.profiles ?? null
-                delegate: PackageRow {}
-                T.ScrollBar.vertical: ScrollBar2 {}
-            }
-
-            BottomRow {
-                ActionButton {
-                    objectName: "button_fi_continue"
-                    text: "CONTINUE"
-                    onClicked: window.base.Button_fi_continue_Click()
+                TitleArea {
+                    base: window.base
                 }
             }
-        }
-
-        Item {
-            objectName: "mainControls"
-            anchors.fill: parent
-            visible: window.panels?.mainControls ?? false
 
             Item {
-                objectName: "mainControlsMain"
+                objectName: "packageDescription"
+                Place.h: Place.Right
+                Place.v: Place.Top
+                Place.margin: [0, window.column.descTop, 140, 0]
+                width: 640
+                height: window.column.descHeight
+
+                DescriptionView {
+                    anchors.fill: parent
+                    anchors.rightMargin: 34
+                    base: window.base
+                    font: Qt.font({family: "VT Hand", pixelSize: 22})
+                    textColor: "black"
+                    scrollBar: descriptionScroll
+                }
+
+                ScrollBar2 {
+                    id: descriptionScroll
+
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.bottom: parent.bottom
+                    orientation: Qt.Vertical
+                }
+            }
+
+            Item {
+                objectName: "firstRunControls"
                 anchors.fill: parent
-                visible: window.panels?.mainControlsMain ?? false
+                visible: window.panels?.firstRunControls ?? false
 
                 ControlButton {
-                    objectName: "UpdateButton"
-                    Place.margin: [0, 20, 180, 0]
-                    update: true
-                    visible: window.main?.updates.updateButton ?? false
-                    text: "u"
-                    tag: "button_updates"
-                    onClicked: window.base.UpdatesButton_Click()
-                    // Its help, the news of the update, stays when the pointer leaves.
-                    onHoveredChanged: {
-                        if (hovered)
-                            window.base.Button_editor_MouseEnter(tag);
-                    }
-                }
-
-                ControlButton {
-                    objectName: "expandButton"
-                    Place.margin: [0, 20, 130, 0]
-                    text: window.panels?.expandButtonText ?? "+"
-                    tag: "button_expand"
-                    onClicked: window.base.expandButton_Click()
-                    onHoveredChanged: window.help(hovered, tag)
-                }
-
-                ControlButton {
-                    objectName: "minimizeButton"
-                    Place.margin: [0, 20, 80, 0]
-                    text: "_"
-                    onClicked: window.base.MinimizeButton_Click()
-                }
-
-                ControlButton {
-                    objectName: "closeButton"
+                    objectName: "closeFRButton"
                     Place.margin: [0, 20, 30, 0]
                     text: "X"
                     onClicked: window.base.Button_exit_Click()
                 }
 
+                HeaderLine {
+                    Place.margin: [150, 190, 900, 0]
+                    text: "Select language"
+                }
+
+                NoteList {
+                    objectName: "fric_langs"
+                    kind: ButtonList.Languages
+                    model: window.main?.firstRun.languages ?? null
+                }
+
+                HeaderLine {
+                    Place.margin: [830, 140, 27, 0]
+                    text: "Description"
+                }
+
+                HeaderLine {
+                    objectName: "fi_settings_header"
+                    Place.margin: [830, 480, 33, 0]
+                    visible: window.main?.firstRun.hasProfiles ?? false
+                    text: "Select settings file"
+                }
+
+                ButtonList {
+                    objectName: "fric_settings"
+                    Place.h: Place.Right
+                    Place.margin: [0, 520, 140, 70]
+                    width: 640
+                    visible: window.main?.firstRun.hasProfiles ?? false
+                    base: window.base
+                    kind: ButtonList.Profiles
+                    model: window.main?.firstRun.profiles ?? null
+                    delegate: PackageRow {}
+                    T.ScrollBar.vertical: ScrollBar2 {}
+                }
+
+                BottomRow {
+                    ActionButton {
+                        objectName: "button_fi_continue"
+                        text: "CONTINUE"
+                        onClicked: window.base.Button_fi_continue_Click()
+                    }
+                }
+            }
+
+            Item {
+                objectName: "mainControls"
+                anchors.fill: parent
+                visible: window.panels?.mainControls ?? false
+
+                Item {
+                    objectName: "mainControlsMain"
+                    anchors.fill: parent
+                    visible: window.panels?.mainControlsMain ?? false
+
+                    ControlButton {
+                        objectName: "UpdateButton"
+                        Place.margin: [0, 20, 180, 0]
+                        update: true
+                        visible: window.main?.updates.updateButton ?? false
+                        text: "u"
+                        tag: "button_updates"
+                        onClicked: window.base.UpdatesButton_Click()
+                        // Its help, the news of the update, stays when the pointer leaves.
+                        onHoveredChanged: {
+                            if (hovered)
+                                window.base.Button_editor_MouseEnter(tag);
+                        }
+                    }
+
+                    ControlButton {
+                        objectName: "expandButton"
+                        Place.margin: [0, 20, 130, 0]
+                        text: window.panels?.expandButtonText ?? "+"
+                        tag: "button_expand"
+                        onClicked: window.base.expandButton_Click()
+                        onHoveredChanged: window.help(hovered, tag)
+                    }
+
+                    ControlButton {
+                        objectName: "minimizeButton"
+                        Place.margin: [0, 20, 80, 0]
+                        text: "_"
+                        onClicked: window.base.MinimizeButton_Click()
+                    }
+
+                    ControlButton {
+                        objectName: "closeButton"
+                        Place.margin: [0, 20, 30, 0]
+                        text: "X"
+                        onClicked: window.base.Button_exit_Click()
+                    }
+
+                    SearchBox {
+                        objectName: "search_input"
+                        Place.margin: [150, 180, 0, 0]
+                        tag: window.caption("search_input", "Search packages...")
+                        onTextChanged: window.base.Search_input_TextChanged(text)
+                        onHoveredChanged: {
+                            if (hovered) {
+                                forceActiveFocus();
+                                window.base.Search_input_MouseEnter();
+                            } else {
+                                window.help(false, "");
+                            }
+                        }
+                    }
+
+                    Item {
+                        objectName: "ExpandMenu"
+                        Place.h: Place.Right
+                        Place.v: Place.Top
+                        Place.margin: [0, 10, 175, 0]
+                        width: 305
+                        height: 75
+                        visible: window.panels?.expandMenu ?? false
+
+                        Picture {
+                            Place.h: Place.Right
+                            Place.v: Place.Top
+                            width: 305
+                            height: 70
+                            stretch: Picture.Fill
+                            source: Theme2.texture("ctbtnbg.png")
+                        }
+
+                        Picture {
+                            Place.h: Place.Right
+                            Place.v: Place.Top
+                            Place.margin: [0, 15, -20, 0]
+                            width: 100
+                            height: 50
+                            rotation: 120
+                            source: Theme2.texture("paperclip.png")
+                        }
+
+                        Repeater {
+                            model: [
+                                {name: "ClearButton", letter: "D", tag: "button_clear", right: 255,
+                                    click: () => window.base.Button_clear_Click()},
+                                {name: "InstalledButton", letter: "I", tag: "button_installed", right: 205,
+                                    click: () => window.base.InstalledButton_Click()},
+                                {name: "PresetButton", letter: "T", tag: "button_preset", right: 155,
+                                    click: () => window.base.PresetButton_Click()},
+                                {name: "SavesButton", letter: "S", tag: "button_saves", right: 105,
+                                    click: () => window.base.SavesButton_Click()},
+                                {name: "PatchButton", letter: "P", tag: "button_patch", right: 55,
+                                    click: () => window.base.PatchButton_Click()},
+                                {name: "wikiButton", letter: "?", tag: "button_wiki", right: 5,
+                                    click: () => window.base.WikiButton_Click()}
+                            ]
+
+                            ControlButton {
+                                required property var modelData
+
+                                objectName: modelData.name
+                                Place.margin: [0, 10, modelData.right, 0]
+                                text: modelData.letter
+                                tag: modelData.tag
+                                onClicked: modelData.click()
+                                onHoveredChanged: window.help(hovered, tag)
+                            }
+                        }
+                    }
+
+                    BottomRow {
+                        Column {
+                            column: 0
+                            columns: 5
+
+                            ActionButton {
+                                objectName: "button_pack"
+                                Place.h: Place.Left
+                                visible: !(window.main?.list.conflicting ?? false)
+                                text: window.caption("button_pack", "INSTALL")
+                                tag: "button_pack"
+                                onClicked: window.base.Button_pack_Click()
+                                onHoveredChanged: window.help(hovered, tag)
+                            }
+
+                            ActionButton {
+                                objectName: "button_conflicting"
+                                Place.h: Place.Left
+                                visible: window.main?.list.conflicting ?? false
+                                text: window.caption("button_conflicting", "TOGGLE CONFLICTS")
+                                tag: "button_conflicting"
+                                onClicked: window.base.button_conflicting_Click()
+                                onHoveredChanged: window.help(hovered, tag)
+                            }
+                        }
+
+                        Column {
+                            column: 2
+                            columns: 5
+
+                            ActionButton {
+                                objectName: "button_restore"
+                                Place.h: Place.Center
+                                text: window.caption("button_restore", "RESTORE PATCH")
+                                tag: "button_restore"
+                                onClicked: window.base.Button_restore_Click()
+                                onHoveredChanged: window.help(hovered, tag)
+                            }
+                        }
+
+                        Column {
+                            column: 3
+                            columns: 5
+
+                            ActionButton {
+                                objectName: "button_scripts"
+                                Place.h: Place.Center
+                                text: window.caption("button_scripts", "SCRIPTS")
+                                tag: "button_scripts"
+                                onClicked: window.base.button_scripts_Click()
+                                onHoveredChanged: window.help(hovered, tag)
+                            }
+                        }
+
+                        Column {
+                            column: 4
+                            columns: 5
+
+                            ActionButton {
+                                objectName: "button_run"
+                                visible: false
+                                text: window.caption("button_run", "RUN THE GAME")
+                                tag: "button_run"
+                                onClicked: window.base.Button_run_Click()
+                                onHoveredChanged: window.help(hovered, tag)
+                            }
+                        }
+                    }
+                }
+
+                Item {
+                    objectName: "mainControlsInstalledPkgs"
+                    anchors.fill: parent
+                    visible: window.panels?.mainControlsInstalledPkgs ?? false
+
+                    ControlButton {
+                        objectName: "button_ipclose"
+                        Place.margin: [0, 20, 30, 0]
+                        text: "X"
+                        onClicked: window.base.button_ipclose_Click()
+                    }
+
+                    Item {
+                        Place.margin: [10, 850, 10, 0]
+
+                        ActionButton {
+                            objectName: "button_ip_apply"
+                            Place.h: Place.Left
+                            text: window.caption("button_ip_apply", "SELECT IN KELVANE")
+                            onClicked: window.base.button_ip_apply_Click()
+                        }
+                    }
+                }
+
+                HeaderLine {
+                    objectName: "packageOptionHeader"
+                    // Where the controller sets it while it shows options, the only time it is seen: over the rows' lines.
+                    Place.margin: [820, window.column.headerTop ?? 600, 27, 0]
+                    visible: window.layoutMode === PanelState.Options
+                    text: window.caption("packageOptionHeader", "Package options")
+                }
+
+                OptionList {
+                    objectName: "packageOptionScrollView"
+                    Place.h: Place.Right
+                    Place.v: Place.Top
+                    Place.margin: [0, window.column.optionsTop ?? 640, 140, 0]
+                    width: 640
+                    height: window.column.optionsHeight ?? 200
+                    visible: window.layoutMode === PanelState.Options
+                    base: window.base
+                    delegate: OptionSelector {}
+                    T.ScrollBar.vertical: ScrollBar2 {}
+                }
+
+                NoteList {
+                    objectName: "ic"
+                    model: window.main?.list.rows ?? null
+                }
+
+                Item {
+                    objectName: "noPkgsText"
+                    Place.h: Place.Left
+                    Place.v: Place.Top
+                    Place.margin: [150, 230, 0, 60]
+                    width: 590
+                    height: 450
+                    visible: window.main?.list.noPackages ?? false
+
+                    component Notice: TextBlock {
+                        Place.v: Place.Top
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        font.family: "VT Hand"
+                        font.pixelSize: 25
+                        color: Theme2.mainColor
+                    }
+
+                    Notice {
+                        objectName: "noPkgsTextC1"
+                        Place.margin: [20, 100, 20, 0]
+                        visible: window.base.communityLinkShown
+                        text: window.caption("noPkgsTextC1", "")
+
+                        MouseArea {
+                            anchors.fill: parent
+                            cursorShape: Qt.PointingHandCursor
+                            onReleased: window.base.noPkgsText_Click()
+                        }
+                    }
+
+                    Notice {
+                        objectName: "noPkgsTextC2"
+                        Place.margin: [20, 250, 20, 0]
+                        text: window.caption("noPkgsTextC2", "")
+                    }
+                }
+            }
+
+            Item {
+                objectName: "scriptsControls"
+                anchors.fill: parent
+                visible: window.panels?.scriptsControls ?? false
+
+                ControlButton {
+                    objectName: "button_scrclose"
+                    Place.margin: [0, 20, 30, 0]
+                    text: "X"
+                    onClicked: window.base.button_scrclose_Click()
+                }
+
                 SearchBox {
-                    objectName: "search_input"
+                    objectName: "script_search_input"
                     Place.margin: [150, 180, 0, 0]
-                    tag: window.caption("search_input", "Search packages...")
+                    tag: window.caption("script_search_input", "Search packages...")
                     onTextChanged: window.base.Search_input_TextChanged(text)
                     onHoveredChanged: {
                         if (hovered) {
@@ -359,414 +607,172 @@ KelvaneWindow {
                         }
                     }
                 }
+            }
 
-                Item {
-                    objectName: "ExpandMenu"
-                    Place.h: Place.Right
+            Item {
+                objectName: "wikiControls"
+                anchors.fill: parent
+                visible: window.panels?.wikiControls ?? false
+
+                ControlButton {
+                    objectName: "button_wclose"
+                    Place.margin: [0, 20, 30, 0]
+                    text: "X"
+                    onClicked: window.base.Button_wclose_Click()
+                }
+
+                NoteList {
+                    objectName: "wic"
+                    kind: ButtonList.HelpPages
+                    model: window.main?.wiki.rows ?? null
+                }
+            }
+
+            Item {
+                objectName: "savesControls"
+                anchors.fill: parent
+                visible: window.panels?.savesControls ?? false
+
+                ControlButton {
+                    objectName: "closeButton2"
+                    Place.margin: [0, 20, 30, 0]
+                    text: "X"
+                    onClicked: window.base.Button_sexit_Click()
+                }
+
+                ControlButton {
+                    objectName: "profilePath"
+                    Place.margin: [0, 20, 80, 0]
+                    text: "P"
+                    onClicked: window.base.ProfilePath_Click()
+                    onHoveredChanged: hovered ? window.base.ProfilePath_MouseEnter() : window.base.ProfilePath_MouseLeave()
+                }
+
+                NoteList {
+                    objectName: "savesList"
+                    Place.margin: [150, 190, 0, 60]
+                    kind: ButtonList.Saves
+                    currentID: window.base.currentSave
+                    model: window.main?.saves.rows ?? null
+                }
+
+                HeaderLine {
+                    objectName: "langEntryLastSave"
+                    Place.margin: [830, 750, 150, 0]
+                    text: window.caption("langEntryLastSave", "Last selected slot")
+                }
+
+                TextBlock {
+                    objectName: "lastSave"
                     Place.v: Place.Top
-                    Place.margin: [0, 10, 175, 0]
-                    width: 305
-                    height: 75
-                    visible: window.panels?.expandMenu ?? false
-
-                    Picture {
-                        Place.h: Place.Right
-                        Place.v: Place.Top
-                        width: 305
-                        height: 70
-                        stretch: Picture.Fill
-                        source: Theme2.texture("ctbtnbg.png")
-                    }
-
-                    Picture {
-                        Place.h: Place.Right
-                        Place.v: Place.Top
-                        Place.margin: [0, 15, -20, 0]
-                        width: 100
-                        height: 50
-                        rotation: 120
-                        source: Theme2.texture("paperclip.png")
-                    }
-
-                    Repeater {
-                        model: [
-                            {name: "ClearButton", letter: "D", tag: "button_clear", right: 255,
-                                click: () => window.base.Button_clear_Click()},
-                            {name: "InstalledButton", letter: "I", tag: "button_installed", right: 205,
-                                click: () => window.base.InstalledButton_Click()},
-                            {name: "PresetButton", letter: "T", tag: "button_preset", right: 155,
-                                click: () => window.base.PresetButton_Click()},
-                            {name: "SavesButton", letter: "S", tag: "button_saves", right: 105,
-                                click: () => window.base.SavesButton_Click()},
-                            {name: "PatchButton", letter: "P", tag: "button_patch", right: 55,
-                                click: () => window.base.PatchButton_Click()},
-                            {name: "wikiButton", letter: "?", tag: "button_wiki", right: 5,
-                                click: () => window.base.WikiButton_Click()}
-                        ]
-
-                        ControlButton {
-                            required property var modelData
-
-                            objectName: modelData.name
-                            Place.margin: [0, 10, modelData.right, 0]
-                            text: modelData.letter
-                            tag: modelData.tag
-                            onClicked: modelData.click()
-                            onHoveredChanged: window.help(hovered, tag)
-                        }
-                    }
+                    Place.margin: [830, 800, 150, 0]
+                    elide: Text.ElideRight
+                    font.family: "VT Hand"
+                    font.pixelSize: 20
+                    color: Theme2.textColor
+                    text: window.main?.saves.lastSave ?? ""
                 }
 
                 BottomRow {
-                    Column {
-                        column: 0
-                        columns: 5
+                    Repeater {
+                        model: [
+                            {name: "button_sadd", text: "ADD CURRENT SAVE", tag: "button_sadd",
+                                click: () => window.base.Button_sadd_Click()},
+                            {name: "button_sdel", text: "DELETE SELECTED", tag: "button_sdel",
+                                click: () => window.base.Button_sdel_Click()},
+                            {name: "button_sren", text: "RENAME SELECTED", tag: "button_sren",
+                                click: () => window.base.Button_sren_Click()},
+                            {name: "button_run2", text: "RUN THE GAME", tag: "button_run",
+                                click: () => window.base.Button_run_Click()}
+                        ]
 
-                        ActionButton {
-                            objectName: "button_pack"
-                            Place.h: Place.Left
-                            visible: !(window.main?.list.conflicting ?? false)
-                            text: window.caption("button_pack", "INSTALL")
-                            tag: "button_pack"
-                            onClicked: window.base.Button_pack_Click()
-                            onHoveredChanged: window.help(hovered, tag)
-                        }
+                        Column {
+                            required property int index
+                            required property var modelData
 
-                        ActionButton {
-                            objectName: "button_conflicting"
-                            Place.h: Place.Left
-                            visible: window.main?.list.conflicting ?? false
-                            text: window.caption("button_conflicting", "TOGGLE CONFLICTS")
-                            tag: "button_conflicting"
-                            onClicked: window.base.button_conflicting_Click()
-                            onHoveredChanged: window.help(hovered, tag)
-                        }
-                    }
+                            column: index
+                            columns: 4
 
-                    Column {
-                        column: 2
-                        columns: 5
-
-                        ActionButton {
-                            objectName: "button_restore"
-                            Place.h: Place.Center
-                            text: window.caption("button_restore", "RESTORE PATCH")
-                            tag: "button_restore"
-                            onClicked: window.base.Button_restore_Click()
-                            onHoveredChanged: window.help(hovered, tag)
-                        }
-                    }
-
-                    Column {
-                        column: 3
-                        columns: 5
-
-                        ActionButton {
-                            objectName: "button_scripts"
-                            Place.h: Place.Center
-                            text: window.caption("button_scripts", "SCRIPTS")
-                            tag: "button_scripts"
-                            onClicked: window.base.button_scripts_Click()
-                            onHoveredChanged: window.help(hovered, tag)
-                        }
-                    }
-
-                    Column {
-                        column: 4
-                        columns: 5
-
-                        ActionButton {
-                            objectName: "button_run"
-                            visible: false
-                            text: window.caption("button_run", "RUN THE GAME")
-                            tag: "button_run"
-                            onClicked: window.base.Button_run_Click()
-                            onHoveredChanged: window.help(hovered, tag)
+                            ActionButton {
+                                objectName: parent.modelData.name
+                                Place.h: parent.index < 3 ? Place.Left : Place.Right
+                                visible: parent.index < 3
+                                text: window.caption(objectName, parent.modelData.text)
+                                tag: parent.modelData.tag
+                                onClicked: parent.modelData.click()
+                                onHoveredChanged: window.help(hovered, tag)
+                            }
                         }
                     }
                 }
             }
 
-            Item {
-                objectName: "mainControlsInstalledPkgs"
-                anchors.fill: parent
-                visible: window.panels?.mainControlsInstalledPkgs ?? false
-
-                ControlButton {
-                    objectName: "button_ipclose"
-                    Place.margin: [0, 20, 30, 0]
-                    text: "X"
-                    onClicked: window.base.button_ipclose_Click()
-                }
-
-                Item {
-                    Place.margin: [10, 850, 10, 0]
-
-                    ActionButton {
-                        objectName: "button_ip_apply"
-                        Place.h: Place.Left
-                        text: window.caption("button_ip_apply", "SELECT IN KELVANE")
-                        onClicked: window.base.button_ip_apply_Click()
-                    }
-                }
-            }
-
-            HeaderLine {
-                objectName: "packageOptionHeader"
-                // Where the controller sets it while it shows options, the only time it is seen: over the rows' lines.
-                Place.margin: [820, window.column.headerTop ?? 600, 27, 0]
-                visible: window.layoutMode === PanelState.Options
-                text: window.caption("packageOptionHeader", "Package options")
-            }
-
-            OptionList {
-                objectName: "packageOptionScrollView"
-                Place.h: Place.Right
-                Place.v: Place.Top
-                Place.margin: [0, window.column.optionsTop ?? 640, 140, 0]
-                width: 640
-                height: window.column.optionsHeight ?? 200
-                visible: window.layoutMode === PanelState.Options
-                base: window.base
-                delegate: OptionSelector {}
-                T.ScrollBar.vertical: ScrollBar2 {}
-            }
-
-            NoteList {
-                objectName: "ic"
-                model: window.main?.list.rows ?? null
-            }
-
-            Item {
-                objectName: "noPkgsText"
+            Picture {
+                objectName: "backgroundImage"
                 Place.h: Place.Left
                 Place.v: Place.Top
-                Place.margin: [150, 230, 0, 60]
-                width: 590
-                height: 450
-                visible: window.main?.list.noPackages ?? false
-
-                component Notice: TextBlock {
-                    Place.v: Place.Top
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                    font.family: "VT Hand"
-                    font.pixelSize: 25
-                    color: Theme2.mainColor
-                }
-
-                Notice {
-                    objectName: "noPkgsTextC1"
-                    Place.margin: [20, 100, 20, 0]
-                    visible: window.base.communityLinkShown
-                    text: window.caption("noPkgsTextC1", "")
-
-                    MouseArea {
-                        anchors.fill: parent
-                        cursorShape: Qt.PointingHandCursor
-                        onReleased: window.base.noPkgsText_Click()
-                    }
-                }
-
-                Notice {
-                    objectName: "noPkgsTextC2"
-                    Place.margin: [20, 250, 20, 0]
-                    text: window.caption("noPkgsTextC2", "")
-                }
-            }
-        }
-
-        Item {
-            objectName: "scriptsControls"
-            anchors.fill: parent
-            visible: window.panels?.scriptsControls ?? false
-
-            ControlButton {
-                objectName: "button_scrclose"
-                Place.margin: [0, 20, 30, 0]
-                text: "X"
-                onClicked: window.base.button_scrclose_Click()
+                width: 500
+                height: 500
+                stretch: Picture.Fill
             }
 
-            SearchBox {
-                objectName: "script_search_input"
-                Place.margin: [150, 180, 0, 0]
-                tag: window.caption("script_search_input", "Search packages...")
-                onTextChanged: window.base.Search_input_TextChanged(text)
-                onHoveredChanged: {
-                    if (hovered) {
-                        forceActiveFocus();
-                        window.base.Search_input_MouseEnter();
-                    } else {
-                        window.help(false, "");
-                    }
-                }
-            }
-        }
+            Rectangle {
+                objectName: "headerPictureViewerBg"
+                anchors.fill: parent
+                visible: window.base.dropHintShown || headerPictureViewer.visible
+                color: "#99000000"
 
-        Item {
-            objectName: "wikiControls"
-            anchors.fill: parent
-            visible: window.panels?.wikiControls ?? false
-
-            ControlButton {
-                objectName: "button_wclose"
-                Place.margin: [0, 20, 30, 0]
-                text: "X"
-                onClicked: window.base.Button_wclose_Click()
-            }
-
-            NoteList {
-                objectName: "wic"
-                kind: ButtonList.HelpPages
-                model: window.main?.wiki.rows ?? null
-            }
-        }
-
-        Item {
-            objectName: "savesControls"
-            anchors.fill: parent
-            visible: window.panels?.savesControls ?? false
-
-            ControlButton {
-                objectName: "closeButton2"
-                Place.margin: [0, 20, 30, 0]
-                text: "X"
-                onClicked: window.base.Button_sexit_Click()
-            }
-
-            ControlButton {
-                objectName: "profilePath"
-                Place.margin: [0, 20, 80, 0]
-                text: "P"
-                onClicked: window.base.ProfilePath_Click()
-                onHoveredChanged: hovered ? window.base.ProfilePath_MouseEnter() : window.base.ProfilePath_MouseLeave()
-            }
-
-            NoteList {
-                objectName: "savesList"
-                Place.margin: [150, 190, 0, 60]
-                kind: ButtonList.Saves
-                currentID: window.base.currentSave
-                model: window.main?.saves.rows ?? null
-            }
-
-            HeaderLine {
-                objectName: "langEntryLastSave"
-                Place.margin: [830, 750, 150, 0]
-                text: window.caption("langEntryLastSave", "Last selected slot")
-            }
-
-            TextBlock {
-                objectName: "lastSave"
-                Place.v: Place.Top
-                Place.margin: [830, 800, 150, 0]
-                elide: Text.ElideRight
-                font.family: "VT Hand"
-                font.pixelSize: 20
-                color: Theme2.textColor
-                text: window.main?.saves.lastSave ?? ""
-            }
-
-            BottomRow {
+                // Of the three cloud layers behind the viewer only the third is ever seen: the other two rest transparent
+                // and nothing animates them.
                 Repeater {
-                    model: [
-                        {name: "button_sadd", text: "ADD CURRENT SAVE", tag: "button_sadd",
-                            click: () => window.base.Button_sadd_Click()},
-                        {name: "button_sdel", text: "DELETE SELECTED", tag: "button_sdel",
-                            click: () => window.base.Button_sdel_Click()},
-                        {name: "button_sren", text: "RENAME SELECTED", tag: "button_sren",
-                            click: () => window.base.Button_sren_Click()},
-                        {name: "button_run2", text: "RUN THE GAME", tag: "button_run",
-                            click: () => window.base.Button_run_Click()}
-                    ]
+                    model: ["headerPictureViewerBgAnim1P", "headerPictureViewerBgAnim2P"]
 
-                    Column {
-                        required property int index
-                        required property var modelData
+                    CloudLayer {
+                        required property string modelData
 
-                        column: index
-                        columns: 4
-
-                        ActionButton {
-                            objectName: parent.modelData.name
-                            Place.h: parent.index < 3 ? Place.Left : Place.Right
-                            visible: parent.index < 3
-                            text: window.caption(objectName, parent.modelData.text)
-                            tag: parent.modelData.tag
-                            onClicked: parent.modelData.click()
-                            onHoveredChanged: window.help(hovered, tag)
-                        }
+                        objectName: modelData
+                        anchors.fill: parent
+                        visible: false
                     }
                 }
-            }
-        }
-
-        Picture {
-            objectName: "backgroundImage"
-            Place.h: Place.Left
-            Place.v: Place.Top
-            width: 500
-            height: 500
-            stretch: Picture.Fill
-        }
-
-        Rectangle {
-            objectName: "headerPictureViewerBg"
-            anchors.fill: parent
-            visible: window.base.dropHintShown || headerPictureViewer.visible
-            color: "#99000000"
-
-            // Of the three cloud layers behind the viewer only the third is ever seen: the other two rest transparent
-            // and nothing animates them.
-            Repeater {
-                model: ["headerPictureViewerBgAnim1P", "headerPictureViewerBgAnim2P"]
 
                 CloudLayer {
-                    required property string modelData
-
-                    objectName: modelData
+                    objectName: "headerPictureViewerBgAnim3P"
                     anchors.fill: parent
-                    visible: false
+                    opacity: 0.75
+                    tile: Qt.rect(0, 0, 1600, 900)
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                    onReleased: window.base.HeaderPictureViewerBg_MouseUp()
                 }
             }
 
-            CloudLayer {
-                objectName: "headerPictureViewerBgAnim3P"
-                anchors.fill: parent
-                opacity: 0.75
-                tile: Qt.rect(0, 0, 1600, 900)
+            Title {
+                objectName: "packageInstallText"
+                Place.v: Place.Top
+                Place.margin: [100, 350, 100, 0]
+                height: 200
+                visible: window.base.dropHintShown
+                wrapMode: Text.Wrap
+                text: window.base.packageInstallText
             }
 
-            MouseArea {
-                anchors.fill: parent
-                onReleased: window.base.HeaderPictureViewerBg_MouseUp()
-            }
-        }
+            Picture {
+                id: headerPictureViewer
 
-        Title {
-            objectName: "packageInstallText"
-            Place.v: Place.Top
-            Place.margin: [100, 350, 100, 0]
-            height: 200
-            visible: window.base.dropHintShown
-            wrapMode: Text.Wrap
-            text: window.base.packageInstallText
-        }
+                objectName: "headerPictureViewer"
+                Place.margin: [100, 100, 100, 100]
+                visible: String(source) !== ""
+                source: window.main?.description.viewerPicture ?? ""
+                mask: Theme2.texture("viewer_mask.png")
 
-        Picture {
-            id: headerPictureViewer
-
-            objectName: "headerPictureViewer"
-            Place.margin: [100, 100, 100, 100]
-            visible: String(source) !== ""
-            source: window.main?.description.viewerPicture ?? ""
-            mask: Theme2.texture("viewer_mask.png")
-
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onReleased: window.base.HeaderPictureViewerBg_MouseUp()
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onReleased: window.base.HeaderPictureViewerBg_MouseUp()
+                }
             }
         }
     }

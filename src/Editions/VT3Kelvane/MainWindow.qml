@@ -43,6 +43,7 @@ KelvaneWindow {
 
         StillScene {
             snow: snowLayer
+            background: true
             opaque: true
 
             Picture {
@@ -62,221 +63,488 @@ KelvaneWindow {
             anchors.fill: parent
             visible: snow?.snowing ?? false
             snow: window.main?.snow ?? null
+            underDialog: window.dialog.shown
             // The snow rests on the search box, and falls past its place while none shows.
             ledgesShown: searchInput.visible || scriptSearchInput.visible
         }
 
-        Picture {
-            Place.h: Place.Left
-            Place.v: Place.Top
-            width: 1600
-            height: 840
-            opacity: 0.8
-            stretch: Picture.Fill
-            source: Theme3.texture("tx_backdrop_vt3.png")
-        }
+        StillScene {
+            snow: snowLayer
 
-        Picture {
-            Place.h: Place.Left
-            Place.v: Place.Top
-            Place.margin: [485, 0, 0, 0]
-            width: 256
-            height: 900
-            source: Theme3.texture("tx_vert_vt3.png")
-        }
-
-        Rectangle {
-            anchors.fill: parent
-            color: "transparent"
-            border.color: "black"
-            border.width: 1
-        }
-
-        Picture {
-            Place.h: Place.Left
-            Place.v: Place.Top
-            Place.margin: [30, 15, 0, 0]
-            width: 60
-            height: 60
-            source: Theme3.loading + "tx_emblem.png"
-        }
-
-        // The title shows through a worn mask, over its shadow.
-        MaskedText {
-            objectName: "langEntryHeader"
-            Place.v: Place.Top
-            Place.margin: [220, 10, 200, 0]
-            height: 60
-            font: Qt.font({family: "Vantrel 3 Title", pixelSize: 60})
-            color: Theme3.headerColor
-            shadow: Qt.point(0, 3)
-            mask: Theme3.texture("mask.png")
-            text: window.caption("langEntryHeader", "vantrel 3   kelvane")
-
-            TitleArea {
-                base: window.base
-            }
-        }
-
-        TextBlock {
-            objectName: "versionText"
-            Place.v: Place.Top
-            Place.margin: [100, 35, 1000, 0]
-            elide: Text.ElideRight
-            shadow: Qt.point(0, 2)
-            font.family: "VT Narrow"
-            font.pixelSize: 18
-            color: Theme3.mainColor
-            text: window.caption("versionText", "Developer version")
-        }
-
-        Item {
-            objectName: "packageDescription"
-            Place.h: Place.Right
-            Place.v: Place.Top
-            Place.margin: [0, window.column.descTop, window.column.descRight ?? 27, 0]
-            width: window.column.descWidth ?? 945
-            height: window.column.descHeight
-
-            DescriptionView {
-                anchors.fill: parent
-                anchors.margins: 10
-                anchors.rightMargin: 16
-                base: window.base
-                font: Qt.font({family: "VT Narrow", pixelSize: 20})
-                textColor: Theme3.mainColor
-                scrollBar: descriptionScroll
-            }
-
-            ScrollBar3 {
-                id: descriptionScroll
-
-                anchors.right: parent.right
-                anchors.top: parent.top
-                anchors.bottom: parent.bottom
-                orientation: Qt.Vertical
-            }
-        }
-
-        Item {
-            objectName: "firstRunControls"
-            anchors.fill: parent
-            visible: window.panels?.firstRunControls ?? false
-
-            ControlButton {
-                objectName: "closeFRButton"
-                Place.margin: [0, 20, 30, 0]
-                text: "X"
-                onClicked: window.base.Button_exit_Click()
-            }
-
-            HeaderLine {
-                Place.margin: [33, 100, 680, 0]
-                text: "Select language"
-            }
-
-            ButtonList {
-                objectName: "fric_langs"
+            Picture {
                 Place.h: Place.Left
-                Place.margin: [26, 150, 0, 85]
-                width: 570
-                base: window.base
-                kind: ButtonList.Languages
-                model: window.main?.firstRun.languages ?? null
-                delegate: PackageRow {}
-                T.ScrollBar.vertical: ScrollBar3 {}
+                Place.v: Place.Top
+                width: 1600
+                height: 840
+                opacity: 0.8
+                stretch: Picture.Fill
+                source: Theme3.texture("tx_backdrop_vt3.png")
             }
 
-            HeaderLine {
-                Place.margin: [630, 100, 33, 0]
-                text: "Description"
+            Picture {
+                Place.h: Place.Left
+                Place.v: Place.Top
+                Place.margin: [485, 0, 0, 0]
+                width: 256
+                height: 900
+                source: Theme3.texture("tx_vert_vt3.png")
             }
 
-            HeaderLine {
-                objectName: "fi_settings_header"
-                Place.margin: [630, 420, 33, 0]
-                visible: window.main?.firstRun.hasProfiles ?? false
-                text: "Select settings file"
+            Rectangle {
+                anchors.fill: parent
+                color: "transparent"
+                border.color: "black"
+                border.width: 1
             }
 
-            ButtonList {
-                objectName: "fric_settings"
-                Place.h: Place.Right
-                Place.margin: [0, 470, 27, 85]
-                width: 945
-                visible: window.main?.firstRun.hasProfiles ?? false
-                base: window.base
-                kind: ButtonList.Profiles
-                model: window.main?.firstRun.profiles ?? null
-                delegate: PackageRow {}
-                T.ScrollBar.vertical: ScrollBar3 {}
+            Picture {
+                Place.h: Place.Left
+                Place.v: Place.Top
+                Place.margin: [30, 15, 0, 0]
+                width: 60
+                height: 60
+                source: Theme3.loading + "tx_emblem.png"
             }
 
-            BottomRow {
-                ActionButton {
-                    objectName: "button_fi_continue"
-                    text: "CONTINUE"
-                    onClicked: window.base.Button_fi_continue_Click()
+            // The title shows through a worn mask, over its shadow.
+            MaskedText {
+                objectName: "langEntryHeader"
+                Place.v: Place.Top
+                Place.margin: [220, 10, 200, 0]
+                height: 60
+                font: Qt.font({family: "Vantrel 3 Title", pixelSize: 60})
+                color: Theme3.headerColor
+                shadow: Qt.point(0, 3)
+                mask: Theme3.texture("mask.png")
+                text: window.caption("langEntryHeader", "vantrel 3   kelvane")
+
+                TitleArea {
+                    base: window.base
                 }
             }
-        }
 
-        Item {
-            objectName: "mainControls"
-            anchors.fill: parent
-            visible: window.panels?.mainControls ?? false
+            TextBlock {
+                objectName: "versionText"
+                Place.v: Place.Top
+                Place.margin: [100, 35, 1000, 0]
+                elide: Text.ElideRight
+                shadow: Qt.point(0, 2)
+                font.family: "VT Narrow"
+                font.pixelSize: 18
+                color: Theme3.mainColor
+                text: window.caption("versionText", "Developer version")
+            }
 
             Item {
-                objectName: "mainControlsMain"
+                objectName: "packageDescription"
+                Place.h: Place.Right
+                Place.v: Place.Top
+                Place.margin: [0, window.column.descTop, window.column.descRight ?? 27, 0]
+                width: window.column.descWidth ?? 945
+                height: window.column.descHeight
+
+                DescriptionView {
+                    anchors.fill: parent
+                    anchors.margins: 10
+                    anchors.rightMargin: 16
+                    base: window.base
+                    font: Qt.font({family: "VT Narrow", pixelSize: 20})
+                    textColor: Theme3.mainColor
+                    scrollBar: descriptionScroll
+                }
+
+                ScrollBar3 {
+                    id: descriptionScroll
+
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.bottom: parent.bottom
+                    orientation: Qt.Vertical
+                }
+            }
+
+            Item {
+                objectName: "firstRunControls"
                 anchors.fill: parent
-                visible: window.panels?.mainControlsMain ?? false
+                visible: window.panels?.firstRunControls ?? false
 
                 ControlButton {
-                    id: updateButton
-
-                    objectName: "UpdateButton"
-                    Place.margin: [0, 20, 180, 0]
-                    update: true
-                    visible: window.main?.updates.updateButton ?? false
-                    text: "u"
-                    tag: "button_updates"
-                    onClicked: window.base.UpdatesButton_Click()
-                    // Its help, the news of the update, stays when the pointer leaves.
-                    onHoveredChanged: {
-                        if (hovered)
-                            window.base.Button_editor_MouseEnter(tag);
-                    }
-                }
-
-                ControlButton {
-                    objectName: "expandButton"
-                    Place.margin: [0, 20, 130, 0]
-                    text: window.panels?.expandButtonText ?? "<"
-                    tag: "button_expand"
-                    onClicked: window.base.expandButton_Click()
-                    onHoveredChanged: window.help(hovered, tag)
-                }
-
-                ControlButton {
-                    objectName: "minimizeButton"
-                    Place.margin: [0, 20, 80, 0]
-                    text: "_"
-                    onClicked: window.base.MinimizeButton_Click()
-                }
-
-                ControlButton {
-                    objectName: "closeButton"
+                    objectName: "closeFRButton"
                     Place.margin: [0, 20, 30, 0]
                     text: "X"
                     onClicked: window.base.Button_exit_Click()
                 }
 
-                SearchBox {
-                    id: searchInput
+                HeaderLine {
+                    Place.margin: [33, 100, 680, 0]
+                    text: "Select language"
+                }
 
-                    objectName: "search_input"
+                ButtonList {
+                    objectName: "fric_langs"
+                    Place.h: Place.Left
+                    Place.margin: [26, 150, 0, 85]
+                    width: 570
+                    base: window.base
+                    kind: ButtonList.Languages
+                    model: window.main?.firstRun.languages ?? null
+                    delegate: PackageRow {}
+                    T.ScrollBar.vertical: ScrollBar3 {}
+                }
+
+                HeaderLine {
+                    Place.margin: [630, 100, 33, 0]
+                    text: "Description"
+                }
+
+                HeaderLine {
+                    objectName: "fi_settings_header"
+                    Place.margin: [630, 420, 33, 0]
+                    visible: window.main?.firstRun.hasProfiles ?? false
+                    text: "Select settings file"
+                }
+
+                ButtonList {
+                    objectName: "fric_settings"
+                    Place.h: Place.Right
+                    Place.margin: [0, 470, 27, 85]
+                    width: 945
+                    visible: window.main?.firstRun.hasProfiles ?? false
+                    base: window.base
+                    kind: ButtonList.Profiles
+                    model: window.main?.firstRun.profiles ?? null
+                    delegate: PackageRow {}
+                    T.ScrollBar.vertical: ScrollBar3 {}
+                }
+
+                BottomRow {
+                    ActionButton {
+                        objectName: "button_fi_continue"
+                        text: "CONTINUE"
+                        onClicked: window.base.Button_fi_continue_Click()
+                    }
+                }
+            }
+
+            Item {
+                objectName: "mainControls"
+                anchors.fill: parent
+                visible: window.panels?.mainControls ?? false
+
+                Item {
+                    objectName: "mainControlsMain"
+                    anchors.fill: parent
+                    visible: window.panels?.mainControlsMain ?? false
+
+                    ControlButton {
+                        id: updateButton
+
+                        objectName: "UpdateButton"
+                        Place.margin: [0, 20, 180, 0]
+                        update: true
+                        visible: window.main?.updates.updateButton ?? false
+                        text: "u"
+                        tag: "button_updates"
+                        onClicked: window.base.UpdatesButton_Click()
+                        // Its help, the news of the update, stays when the pointer leaves.
+                        onHoveredChanged: {
+                            if (hovered)
+                                window.base.Button_editor_MouseEnter(tag);
+                        }
+                    }
+
+                    ControlButton {
+                        objectName: "expandButton"
+                        Place.margin: [0, 20, 130, 0]
+                        text: window.panels?.expandButtonText ?? "<"
+                        tag: "button_expand"
+                        onClicked: window.base.expandButton_Click()
+                        onHoveredChanged: window.help(hovered, tag)
+                    }
+
+                    ControlButton {
+                        objectName: "minimizeButton"
+                        Place.margin: [0, 20, 80, 0]
+                        text: "_"
+                        onClicked: window.base.MinimizeButton_Click()
+                    }
+
+                    ControlButton {
+                        objectName: "closeButton"
+                        Place.margin: [0, 20, 30, 0]
+                        text: "X"
+                        onClicked: window.base.Button_exit_Click()
+                    }
+
+                    SearchBox {
+                        id: searchInput
+
+                        objectName: "search_input"
+                        Place.margin: [30, 90, 0, 0]
+                        tag: window.caption("search_input", "Search packages...")
+                        onTextChanged: window.base.Search_input_TextChanged(text)
+                        onHoveredChanged: {
+                            if (hovered) {
+                                forceActiveFocus();
+                                window.base.Search_input_MouseEnter();
+                            } else {
+                                window.help(false, "");
+                            }
+                        }
+                    }
+
+                    Item {
+                        objectName: "ExpandMenu"
+                        Place.h: Place.Right
+                        Place.v: Place.Top
+                        Place.margin: [0, 15, 175, 0]
+                        width: 305
+                        height: 55
+                        visible: window.panels?.expandMenu ?? false
+
+                        Rectangle {
+                            anchors.fill: parent
+                            color: "#EE000000"
+                        }
+
+                        ControlButton {
+                            objectName: "ClearButton"
+                            Place.margin: [0, 5, 255, 0]
+                            text: "D"
+                            tag: "button_clear"
+                            onClicked: window.base.Button_clear_Click()
+                            onHoveredChanged: window.help(hovered, tag)
+                        }
+
+                        ControlButton {
+                            objectName: "InstalledButton"
+                            Place.margin: [0, 5, 205, 0]
+                            text: "I"
+                            tag: "button_installed"
+                            onClicked: window.base.InstalledButton_Click()
+                            onHoveredChanged: window.help(hovered, tag)
+                        }
+
+                        ControlButton {
+                            objectName: "PresetButton"
+                            Place.margin: [0, 5, 155, 0]
+                            text: "T"
+                            tag: "button_preset"
+                            onClicked: window.base.PresetButton_Click()
+                            onHoveredChanged: window.help(hovered, tag)
+                        }
+
+                        ControlButton {
+                            objectName: "SavesButton"
+                            Place.margin: [0, 5, 105, 0]
+                            text: "S"
+                            tag: "button_saves"
+                            onClicked: window.base.SavesButton_Click()
+                            onHoveredChanged: window.help(hovered, tag)
+                        }
+
+                        ControlButton {
+                            objectName: "PatchButton"
+                            Place.margin: [0, 5, 55, 0]
+                            text: "P"
+                            tag: "button_patch"
+                            onClicked: window.base.PatchButton_Click()
+                            onHoveredChanged: window.help(hovered, tag)
+                        }
+
+                        ControlButton {
+                            objectName: "wikiButton"
+                            Place.margin: [0, 5, 5, 0]
+                            text: "?"
+                            tag: "button_wiki"
+                            onClicked: window.base.WikiButton_Click()
+                            onHoveredChanged: window.help(hovered, tag)
+                        }
+                    }
+
+                    BottomRow {
+                        Column {
+                            column: 0
+                            columns: 5
+
+                            ActionButton {
+                                objectName: "button_pack"
+                                Place.h: Place.Left
+                                visible: !(window.main?.list.conflicting ?? false)
+                                text: window.caption("button_pack", "INSTALL")
+                                tag: "button_pack"
+                                onClicked: window.base.Button_pack_Click()
+                                onHoveredChanged: window.help(hovered, tag)
+                            }
+
+                            ActionButton {
+                                objectName: "button_conflicting"
+                                Place.h: Place.Left
+                                visible: window.main?.list.conflicting ?? false
+                                text: window.caption("button_conflicting", "TOGGLE CONFLICTS")
+                                tag: "button_conflicting"
+                                onClicked: window.base.button_conflicting_Click()
+                                onHoveredChanged: window.help(hovered, tag)
+                            }
+                        }
+
+                        Column {
+                            column: 2
+                            columns: 5
+
+                            ActionButton {
+                                objectName: "button_restore"
+                                Place.h: Place.Center
+                                text: window.caption("button_restore", "RESTORE PATCH")
+                                tag: "button_restore"
+                                onClicked: window.base.Button_restore_Click()
+                                onHoveredChanged: window.help(hovered, tag)
+                            }
+                        }
+
+                        Column {
+                            column: 3
+                            columns: 5
+
+                            ActionButton {
+                                objectName: "button_scripts"
+                                Place.h: Place.Center
+                                text: window.caption("button_scripts", "SCRIPTS")
+                                tag: "button_scripts"
+                                onClicked: window.base.button_scripts_Click()
+                                onHoveredChanged: window.help(hovered, tag)
+                            }
+                        }
+
+                        Column {
+                            column: 4
+                            columns: 5
+
+                            ActionButton {
+                                objectName: "button_run"
+                                visible: false
+                                text: window.caption("button_run", "RUN THE GAME")
+                                tag: "button_run"
+                                onClicked: window.base.Button_run_Click()
+                                onHoveredChanged: window.help(hovered, tag)
+                            }
+                        }
+                    }
+                }
+
+                Item {
+                    objectName: "mainControlsInstalledPkgs"
+                    anchors.fill: parent
+                    visible: window.panels?.mainControlsInstalledPkgs ?? false
+
+                    ControlButton {
+                        objectName: "button_ipclose"
+                        Place.margin: [0, 20, 30, 0]
+                        text: "X"
+                        onClicked: window.base.button_ipclose_Click()
+                    }
+
+                    BottomRow {
+                        ActionButton {
+                            objectName: "button_ip_apply"
+                            Place.h: Place.Left
+                            text: window.caption("button_ip_apply", "SELECT IN KELVANE")
+                            onClicked: window.base.button_ip_apply_Click()
+                        }
+                    }
+                }
+
+                HeaderLine {
+                    objectName: "packageOptionHeader"
+                    Place.margin: [630, window.column.headerTop ?? 525, 27, 0]
+                    visible: window.layoutMode === PanelState.Options
+                    text: window.caption("packageOptionHeader", "Package options")
+                }
+
+                OptionList {
+                    objectName: "packageOptionScrollView"
+                    Place.h: Place.Right
+                    Place.v: Place.Top
+                    Place.margin: [0, window.column.optionsTop ?? 570, 27, 0]
+                    width: 945
+                    height: window.column.optionsHeight ?? 200
+                    visible: window.layoutMode === PanelState.Options
+                    base: window.base
+                    delegate: OptionSelector {}
+                    T.ScrollBar.vertical: ScrollBar3 {}
+                }
+
+                ButtonList {
+                    objectName: "ic"
+                    Place.h: Place.Left
+                    Place.margin: [26, 140, 0, 85]
+                    width: 570
+                    base: window.base
+                    model: window.main?.list.rows ?? null
+                    delegate: PackageRow {}
+                    T.ScrollBar.vertical: ScrollBar3 {}
+                }
+
+                Item {
+                    objectName: "noPkgsText"
+                    Place.h: Place.Left
+                    Place.v: Place.Top
+                    Place.margin: [26, 140, 0, 85]
+                    width: 570
+                    height: 400
+                    visible: window.main?.list.noPackages ?? false
+
+                    TextBlock {
+                        objectName: "noPkgsTextC1"
+                        Place.v: Place.Top
+                        Place.margin: [20, 100, 20, 0]
+                        visible: window.base.communityLinkShown
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        font.family: "VT Narrow"
+                        font.pixelSize: 20
+                        color: Theme3.mainColor
+                        text: window.caption("noPkgsTextC1", "")
+
+                        MouseArea {
+                            anchors.fill: parent
+                            cursorShape: Qt.PointingHandCursor
+                            onReleased: window.base.noPkgsText_Click()
+                        }
+                    }
+
+                    TextBlock {
+                        objectName: "noPkgsTextC2"
+                        Place.v: Place.Top
+                        Place.margin: [20, 250, 20, 0]
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        font.family: "VT Narrow"
+                        font.pixelSize: 20
+                        color: Theme3.mainColor
+                        text: window.caption("noPkgsTextC2", "")
+                    }
+                }
+            }
+
+            Item {
+                objectName: "scriptsControls"
+                anchors.fill: parent
+                visible: window.panels?.scriptsControls ?? false
+
+                ControlButton {
+                    objectName: "button_scrclose"
+                    Place.margin: [0, 20, 30, 0]
+                    text: "X"
+                    onClicked: window.base.button_scrclose_Click()
+                }
+
+                SearchBox {
+                    id: scriptSearchInput
+
+                    objectName: "script_search_input"
                     Place.margin: [30, 90, 0, 0]
-                    tag: window.caption("search_input", "Search packages...")
+                    tag: window.caption("script_search_input", "Search packages...")
                     onTextChanged: window.base.Search_input_TextChanged(text)
                     onHoveredChanged: {
                         if (hovered) {
@@ -287,138 +555,134 @@ KelvaneWindow {
                         }
                     }
                 }
+            }
 
-                Item {
-                    objectName: "ExpandMenu"
-                    Place.h: Place.Right
+            Item {
+                objectName: "wikiControls"
+                anchors.fill: parent
+                visible: window.panels?.wikiControls ?? false
+
+                ControlButton {
+                    objectName: "button_wclose"
+                    Place.margin: [0, 20, 30, 0]
+                    text: "X"
+                    onClicked: window.base.Button_wclose_Click()
+                }
+
+                ButtonList {
+                    objectName: "wic"
+                    Place.h: Place.Left
+                    Place.margin: [26, 100, 0, 85]
+                    width: 570
+                    base: window.base
+                    kind: ButtonList.HelpPages
+                    model: window.main?.wiki.rows ?? null
+                    delegate: PackageRow {}
+                    T.ScrollBar.vertical: ScrollBar3 {}
+                }
+            }
+
+            Item {
+                objectName: "savesControls"
+                anchors.fill: parent
+                visible: window.panels?.savesControls ?? false
+
+                ControlButton {
+                    objectName: "closeButton2"
+                    Place.margin: [0, 20, 30, 0]
+                    text: "X"
+                    onClicked: window.base.Button_sexit_Click()
+                }
+
+                ControlButton {
+                    objectName: "profilePath"
+                    Place.margin: [0, 20, 80, 0]
+                    text: "P"
+                    onClicked: window.base.ProfilePath_Click()
+                    onHoveredChanged: hovered ? window.base.ProfilePath_MouseEnter() : window.base.ProfilePath_MouseLeave()
+                }
+
+                ButtonList {
+                    objectName: "savesList"
+                    Place.h: Place.Left
+                    Place.margin: [26, 100, 0, 90]
+                    width: 570
+                    base: window.base
+                    kind: ButtonList.Saves
+                    currentID: window.base.currentSave
+                    model: window.main?.saves.rows ?? null
+                    delegate: PackageRow {}
+                    T.ScrollBar.vertical: ScrollBar3 {}
+                }
+
+                HeaderLine {
+                    objectName: "langEntryLastSave"
+                    Place.margin: [630, 730, 27, 0]
+                    text: window.caption("langEntryLastSave", "Last selected slot")
+                }
+
+                TextBlock {
+                    objectName: "lastSave"
                     Place.v: Place.Top
-                    Place.margin: [0, 15, 175, 0]
-                    width: 305
-                    height: 55
-                    visible: window.panels?.expandMenu ?? false
-
-                    Rectangle {
-                        anchors.fill: parent
-                        color: "#EE000000"
-                    }
-
-                    ControlButton {
-                        objectName: "ClearButton"
-                        Place.margin: [0, 5, 255, 0]
-                        text: "D"
-                        tag: "button_clear"
-                        onClicked: window.base.Button_clear_Click()
-                        onHoveredChanged: window.help(hovered, tag)
-                    }
-
-                    ControlButton {
-                        objectName: "InstalledButton"
-                        Place.margin: [0, 5, 205, 0]
-                        text: "I"
-                        tag: "button_installed"
-                        onClicked: window.base.InstalledButton_Click()
-                        onHoveredChanged: window.help(hovered, tag)
-                    }
-
-                    ControlButton {
-                        objectName: "PresetButton"
-                        Place.margin: [0, 5, 155, 0]
-                        text: "T"
-                        tag: "button_preset"
-                        onClicked: window.base.PresetButton_Click()
-                        onHoveredChanged: window.help(hovered, tag)
-                    }
-
-                    ControlButton {
-                        objectName: "SavesButton"
-                        Place.margin: [0, 5, 105, 0]
-                        text: "S"
-                        tag: "button_saves"
-                        onClicked: window.base.SavesButton_Click()
-                        onHoveredChanged: window.help(hovered, tag)
-                    }
-
-                    ControlButton {
-                        objectName: "PatchButton"
-                        Place.margin: [0, 5, 55, 0]
-                        text: "P"
-                        tag: "button_patch"
-                        onClicked: window.base.PatchButton_Click()
-                        onHoveredChanged: window.help(hovered, tag)
-                    }
-
-                    ControlButton {
-                        objectName: "wikiButton"
-                        Place.margin: [0, 5, 5, 0]
-                        text: "?"
-                        tag: "button_wiki"
-                        onClicked: window.base.WikiButton_Click()
-                        onHoveredChanged: window.help(hovered, tag)
-                    }
+                    Place.margin: [630, 780, 27, 0]
+                    elide: Text.ElideRight
+                    font.family: "VT Narrow"
+                    font.pixelSize: 20
+                    color: Theme3.textColor
+                    text: window.main?.saves.lastSave ?? ""
                 }
 
                 BottomRow {
                     Column {
                         column: 0
-                        columns: 5
+                        columns: 4
 
                         ActionButton {
-                            objectName: "button_pack"
+                            objectName: "button_sadd"
                             Place.h: Place.Left
-                            visible: !(window.main?.list.conflicting ?? false)
-                            text: window.caption("button_pack", "INSTALL")
-                            tag: "button_pack"
-                            onClicked: window.base.Button_pack_Click()
+                            text: window.caption("button_sadd", "ADD CURRENT SAVE")
+                            tag: "button_sadd"
+                            onClicked: window.base.Button_sadd_Click()
                             onHoveredChanged: window.help(hovered, tag)
                         }
+                    }
+
+                    Column {
+                        column: 1
+                        columns: 4
 
                         ActionButton {
-                            objectName: "button_conflicting"
+                            objectName: "button_sdel"
                             Place.h: Place.Left
-                            visible: window.main?.list.conflicting ?? false
-                            text: window.caption("button_conflicting", "TOGGLE CONFLICTS")
-                            tag: "button_conflicting"
-                            onClicked: window.base.button_conflicting_Click()
+                            text: window.caption("button_sdel", "DELETE SELECTED")
+                            tag: "button_sdel"
+                            onClicked: window.base.Button_sdel_Click()
                             onHoveredChanged: window.help(hovered, tag)
                         }
                     }
 
                     Column {
                         column: 2
-                        columns: 5
+                        columns: 4
 
                         ActionButton {
-                            objectName: "button_restore"
-                            Place.h: Place.Center
-                            text: window.caption("button_restore", "RESTORE PATCH")
-                            tag: "button_restore"
-                            onClicked: window.base.Button_restore_Click()
+                            objectName: "button_sren"
+                            Place.h: Place.Left
+                            text: window.caption("button_sren", "RENAME SELECTED")
+                            tag: "button_sren"
+                            onClicked: window.base.Button_sren_Click()
                             onHoveredChanged: window.help(hovered, tag)
                         }
                     }
 
                     Column {
                         column: 3
-                        columns: 5
+                        columns: 4
 
                         ActionButton {
-                            objectName: "button_scripts"
-                            Place.h: Place.Center
-                            text: window.caption("button_scripts", "SCRIPTS")
-                            tag: "button_scripts"
-                            onClicked: window.base.button_scripts_Click()
-                            onHoveredChanged: window.help(hovered, tag)
-                        }
-                    }
-
-                    Column {
-                        column: 4
-                        columns: 5
-
-                        ActionButton {
-                            objectName: "button_run"
+                            objectName: "button_run2"
                             visible: false
-                            text: window.caption("button_run", "RUN THE GAME")
+                            text: window.caption("button_run2", "RUN THE GAME")
                             tag: "button_run"
                             onClicked: window.base.Button_run_Click()
                             onHoveredChanged: window.help(hovered, tag)
@@ -427,303 +691,45 @@ KelvaneWindow {
                 }
             }
 
-            Item {
-                objectName: "mainControlsInstalledPkgs"
+            Rectangle {
+                objectName: "headerPictureViewerBg"
                 anchors.fill: parent
-                visible: window.panels?.mainControlsInstalledPkgs ?? false
+                visible: window.base.dropHintShown || headerPictureViewer.visible
+                color: "#BB000000"
 
-                ControlButton {
-                    objectName: "button_ipclose"
-                    Place.margin: [0, 20, 30, 0]
-                    text: "X"
-                    onClicked: window.base.button_ipclose_Click()
-                }
-
-                BottomRow {
-                    ActionButton {
-                        objectName: "button_ip_apply"
-                        Place.h: Place.Left
-                        text: window.caption("button_ip_apply", "SELECT IN KELVANE")
-                        onClicked: window.base.button_ip_apply_Click()
-                    }
+                MouseArea {
+                    anchors.fill: parent
+                    onReleased: window.base.HeaderPictureViewerBg_MouseUp()
                 }
             }
 
-            HeaderLine {
-                objectName: "packageOptionHeader"
-                Place.margin: [630, window.column.headerTop ?? 525, 27, 0]
-                visible: window.layoutMode === PanelState.Options
-                text: window.caption("packageOptionHeader", "Package options")
-            }
-
-            OptionList {
-                objectName: "packageOptionScrollView"
-                Place.h: Place.Right
+            // In the face and the worn print of the title; the line stands at the top of its room.
+            MaskedText {
+                objectName: "packageInstallText"
                 Place.v: Place.Top
-                Place.margin: [0, window.column.optionsTop ?? 570, 27, 0]
-                width: 945
-                height: window.column.optionsHeight ?? 200
-                visible: window.layoutMode === PanelState.Options
-                base: window.base
-                delegate: OptionSelector {}
-                T.ScrollBar.vertical: ScrollBar3 {}
+                Place.margin: [100, 350, 100, 0]
+                visible: window.base.dropHintShown
+                font: Qt.font({family: "Vantrel 3 Title", pixelSize: 60})
+                color: Theme3.headerColor
+                shadow: Qt.point(0, 3)
+                mask: Theme3.texture("mask.png")
+                text: window.base.packageInstallText
             }
 
-            ButtonList {
-                objectName: "ic"
-                Place.h: Place.Left
-                Place.margin: [26, 140, 0, 85]
-                width: 570
-                base: window.base
-                model: window.main?.list.rows ?? null
-                delegate: PackageRow {}
-                T.ScrollBar.vertical: ScrollBar3 {}
-            }
+            Picture {
+                id: headerPictureViewer
 
-            Item {
-                objectName: "noPkgsText"
-                Place.h: Place.Left
-                Place.v: Place.Top
-                Place.margin: [26, 140, 0, 85]
-                width: 570
-                height: 400
-                visible: window.main?.list.noPackages ?? false
+                objectName: "headerPictureViewer"
+                Place.margin: [100, 100, 100, 100]
+                visible: String(source) !== ""
+                source: window.main?.description.viewerPicture ?? ""
+                mask: Theme3.texture("viewer_mask.png")
 
-                TextBlock {
-                    objectName: "noPkgsTextC1"
-                    Place.v: Place.Top
-                    Place.margin: [20, 100, 20, 0]
-                    visible: window.base.communityLinkShown
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                    font.family: "VT Narrow"
-                    font.pixelSize: 20
-                    color: Theme3.mainColor
-                    text: window.caption("noPkgsTextC1", "")
-
-                    MouseArea {
-                        anchors.fill: parent
-                        cursorShape: Qt.PointingHandCursor
-                        onReleased: window.base.noPkgsText_Click()
-                    }
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onReleased: window.base.HeaderPictureViewerBg_MouseUp()
                 }
-
-                TextBlock {
-                    objectName: "noPkgsTextC2"
-                    Place.v: Place.Top
-                    Place.margin: [20, 250, 20, 0]
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                    font.family: "VT Narrow"
-                    font.pixelSize: 20
-                    color: Theme3.mainColor
-                    text: window.caption("noPkgsTextC2", "")
-                }
-            }
-        }
-
-        Item {
-            objectName: "scriptsControls"
-            anchors.fill: parent
-            visible: window.panels?.scriptsControls ?? false
-
-            ControlButton {
-                objectName: "button_scrclose"
-                Place.margin: [0, 20, 30, 0]
-                text: "X"
-                onClicked: window.base.button_scrclose_Click()
-            }
-
-            SearchBox {
-                id: scriptSearchInput
-
-                objectName: "script_search_input"
-                Place.margin: [30, 90, 0, 0]
-                tag: window.caption("script_search_input", "Search packages...")
-                onTextChanged: window.base.Search_input_TextChanged(text)
-                onHoveredChanged: {
-                    if (hovered) {
-                        forceActiveFocus();
-                        window.base.Search_input_MouseEnter();
-                    } else {
-                        window.help(false, "");
-                    }
-                }
-            }
-        }
-
-        Item {
-            objectName: "wikiControls"
-            anchors.fill: parent
-            visible: window.panels?.wikiControls ?? false
-
-            ControlButton {
-                objectName: "button_wclose"
-                Place.margin: [0, 20, 30, 0]
-                text: "X"
-                onClicked: window.base.Button_wclose_Click()
-            }
-
-            ButtonList {
-                objectName: "wic"
-                Place.h: Place.Left
-                Place.margin: [26, 100, 0, 85]
-                width: 570
-                base: window.base
-                kind: ButtonList.HelpPages
-                model: window.main?.wiki.rows ?? null
-                delegate: PackageRow {}
-                T.ScrollBar.vertical: ScrollBar3 {}
-            }
-        }
-
-        Item {
-            objectName: "savesControls"
-            anchors.fill: parent
-            visible: window.panels?.savesControls ?? false
-
-            ControlButton {
-                objectName: "closeButton2"
-                Place.margin: [0, 20, 30, 0]
-                text: "X"
-                onClicked: window.base.Button_sexit_Click()
-            }
-
-            ControlButton {
-                objectName: "profilePath"
-                Place.margin: [0, 20, 80, 0]
-                text: "P"
-                onClicked: window.base.ProfilePath_Click()
-                onHoveredChanged: hovered ? window.base.ProfilePath_MouseEnter() : window.base.ProfilePath_MouseLeave()
-            }
-
-            ButtonList {
-                objectName: "savesList"
-                Place.h: Place.Left
-                Place.margin: [26, 100, 0, 90]
-                width: 570
-                base: window.base
-                kind: ButtonList.Saves
-                currentID: window.base.currentSave
-                model: window.main?.saves.rows ?? null
-                delegate: PackageRow {}
-                T.ScrollBar.vertical: ScrollBar3 {}
-            }
-
-            HeaderLine {
-                objectName: "langEntryLastSave"
-                Place.margin: [630, 730, 27, 0]
-                text: window.caption("langEntryLastSave", "Last selected slot")
-            }
-
-            TextBlock {
-                objectName: "lastSave"
-                Place.v: Place.Top
-                Place.margin: [630, 780, 27, 0]
-                elide: Text.ElideRight
-                font.family: "VT Narrow"
-                font.pixelSize: 20
-                color: Theme3.textColor
-                text: window.main?.saves.lastSave ?? ""
-            }
-
-            BottomRow {
-                Column {
-                    column: 0
-                    columns: 4
-
-                    ActionButton {
-                        objectName: "button_sadd"
-                        Place.h: Place.Left
-                        text: window.caption("button_sadd", "ADD CURRENT SAVE")
-                        tag: "button_sadd"
-                        onClicked: window.base.Button_sadd_Click()
-                        onHoveredChanged: window.help(hovered, tag)
-                    }
-                }
-
-                Column {
-                    column: 1
-                    columns: 4
-
-                    ActionButton {
-                        objectName: "button_sdel"
-                        Place.h: Place.Left
-                        text: window.caption("button_sdel", "DELETE SELECTED")
-                        tag: "button_sdel"
-                        onClicked: window.base.Button_sdel_Click()
-                        onHoveredChanged: window.help(hovered, tag)
-                    }
-                }
-
-                Column {
-                    column: 2
-                    columns: 4
-
-                    ActionButton {
-                        objectName: "button_sren"
-                        Place.h: Place.Left
-                        text: window.caption("button_sren", "RENAME SELECTED")
-                        tag: "button_sren"
-                        onClicked: window.base.Button_sren_Click()
-                        onHoveredChanged: window.help(hovered, tag)
-                    }
-                }
-
-                Column {
-                    column: 3
-                    columns: 4
-
-                    ActionButton {
-                        objectName: "button_run2"
-                        visible: false
-                        text: window.caption("button_run2", "RUN THE GAME")
-                        tag: "button_run"
-                        onClicked: window.base.Button_run_Click()
-                        onHoveredChanged: window.help(hovered, tag)
-                    }
-                }
-            }
-        }
-
-        Rectangle {
-            objectName: "headerPictureViewerBg"
-            anchors.fill: parent
-            visible: window.base.dropHintShown || headerPictureViewer.visible
-            color: "#BB000000"
-
-            MouseArea {
-                anchors.fill: parent
-                onReleased: window.base.HeaderPictureViewerBg_MouseUp()
-            }
-        }
-
-        // In the face and the worn print of the title; the line stands at the top of its room.
-        MaskedText {
-            objectName: "packageInstallText"
-            Place.v: Place.Top
-            Place.margin: [100, 350, 100, 0]
-            visible: window.base.dropHintShown
-            font: Qt.font({family: "Vantrel 3 Title", pixelSize: 60})
-            color: Theme3.headerColor
-            shadow: Qt.point(0, 3)
-            mask: Theme3.texture("mask.png")
-            text: window.base.packageInstallText
-        }
-
-        Picture {
-            id: headerPictureViewer
-
-            objectName: "headerPictureViewer"
-            Place.margin: [100, 100, 100, 100]
-            visible: String(source) !== ""
-            source: window.main?.description.viewerPicture ?? ""
-            mask: Theme3.texture("viewer_mask.png")
-
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onReleased: window.base.HeaderPictureViewerBg_MouseUp()
             }
         }
     }

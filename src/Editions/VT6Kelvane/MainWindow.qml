@@ -80,6 +80,7 @@ KelvaneWindow {
 
         StillScene {
             snow: snowLayer
+            background: true
             opaque: true
 
             Picture {
@@ -99,343 +100,575 @@ KelvaneWindow {
             anchors.fill: parent
             visible: snow?.snowing ?? false
             snow: window.main?.snow ?? null
+            underDialog: window.dialog.shown
             // The snow rests on a black shelf along the top of the search box, and falls past its place while no search
             // box shows.
             ledgesShown: searchInput.visible || scriptSearchInput.visible || weaponsSearch.visible
             showsLedges: true
         }
 
-        Picture {
-            Place.h: Place.Left
-            Place.v: Place.Top
-            Place.margin: [30, 10, 0, 0]
-            width: 50
-            height: 50
-            source: Theme6.texture("emblem_vt6.png")
-        }
+        StillScene {
+            snow: snowLayer
 
-        Rectangle {
-            anchors.fill: parent
-            color: "transparent"
-            border.color: "black"
-            border.width: 1
-        }
-
-        HeaderRule {
-            Place.margin: [0, 65, 0, 0]
-        }
-
-        HeaderRule {
-            Place.margin: [0, 90, 0, 0]
-        }
-
-        Title {
-            objectName: "langEntryHeader"
-            Place.v: Place.Top
-            Place.margin: [200, -4, 200, 0]
-            height: 70
-            // This face stands its capitals on the foot of the line, on the rule at 65: raised, they clear it.
-            topPadding: -5
-            horizontalAlignment: Text.AlignHCenter
-            elide: Text.ElideRight
-            font.pixelSize: 70
-            text: window.caption("langEntryHeader", "VANTREL 6 KELVANE")
-
-            TitleArea {
-                base: window.base
-            }
-        }
-
-        Title {
-            objectName: "versionText"
-            Place.v: Place.Top
-            Place.margin: [30, 70, 1000, 0]
-            elide: Text.ElideRight
-            font.pixelSize: 14
-            text: window.caption("versionText", "Unknown version")
-        }
-
-        Title {
-            Place.h: Place.Right
-            Place.v: Place.Top
-            Place.margin: [1000, 70, 30, 0]
-            font.pixelSize: 14
-            text: "KLV-001A RX-20C400-0007"
-        }
-
-        Caption {
-            objectName: "editorListColumnDesc"
-            Place.v: Place.Top
-            Place.margin: [500, 110, 40, 0]
-            horizontalAlignment: Text.AlignRight
-            elide: Text.ElideLeft
-            font.pixelSize: 20
-            text: window.editors?.editorListColumnDesc ?? ""
-        }
-
-        Item {
-            objectName: "packageDescription"
-            Place.h: Place.Right
-            Place.v: Place.Top
-            Place.margin: [0, window.column.descTop, window.column.descRight ?? 27, 0]
-            width: window.column.descWidth ?? 945
-            height: window.column.descHeight
-            visible: !(window.editors?.selectEditorControls ?? false) && (window.editors?.openEditor ?? -1) < 0
-
-            DescriptionView {
-                anchors.fill: parent
-                anchors.rightMargin: 12
-                base: window.base
-                font: Qt.font({family: Theme6.bodyFont, pixelSize: 20})
-                textColor: Theme6.headerColor
-                scrollBar: descriptionScroll
-            }
-
-            ScrollBar6 {
-                id: descriptionScroll
-
-                anchors.right: parent.right
-                anchors.top: parent.top
-                anchors.bottom: parent.bottom
-                orientation: Qt.Vertical
-            }
-        }
-
-        Item {
-            objectName: "firstRunControls"
-            anchors.fill: parent
-            visible: window.panels?.firstRunControls ?? false
-
-            CloseButton {
-                objectName: "closeFRButton"
-                onClicked: window.base.Button_exit_Click()
-            }
-
-            HeaderLine {
-                Place.margin: [20, 100, 990, 0]
-                text: "SELECT LANGUAGE"
-            }
-
-            ButtonList {
-                objectName: "fric_langs"
+            Picture {
                 Place.h: Place.Left
-                Place.margin: [20, 150, 0, 60]
-                width: 590
-                spacing: 0
-                bottomMargin: 0
-                base: window.base
-                kind: ButtonList.Languages
-                model: window.main?.firstRun.languages ?? null
-                delegate: PackageRow {}
-                T.ScrollBar.vertical: ScrollBar6 {}
+                Place.v: Place.Top
+                Place.margin: [30, 10, 0, 0]
+                width: 50
+                height: 50
+                source: Theme6.texture("emblem_vt6.png")
             }
 
-            HeaderLine {
-                Place.margin: [630, 100, 33, 0]
-                text: "DESCRIPTION"
+            Rectangle {
+                anchors.fill: parent
+                color: "transparent"
+                border.color: "black"
+                border.width: 1
             }
 
-            HeaderLine {
-                objectName: "fi_settings_header"
-                Place.margin: [630, 420, 33, 0]
-                visible: window.main?.firstRun.hasProfiles ?? false
-                text: "SELECT SETTINGS FILE"
+            HeaderRule {
+                Place.margin: [0, 65, 0, 0]
             }
 
-            ButtonList {
-                objectName: "fric_settings"
-                Place.h: Place.Right
-                Place.margin: [0, 470, 20, 85]
-                width: 952
-                spacing: 0
-                bottomMargin: 0
-                visible: window.main?.firstRun.hasProfiles ?? false
-                base: window.base
-                kind: ButtonList.Profiles
-                model: window.main?.firstRun.profiles ?? null
-                delegate: PackageRow {}
-                T.ScrollBar.vertical: ScrollBar6 {}
+            HeaderRule {
+                Place.margin: [0, 90, 0, 0]
             }
 
-            BottomRow {
-                ActionButton {
-                    objectName: "button_fi_continue"
-                    key: 33
-                    text: "CONTINUE"
-                    onClicked: window.base.Button_fi_continue_Click()
+            Title {
+                objectName: "langEntryHeader"
+                Place.v: Place.Top
+                Place.margin: [200, -4, 200, 0]
+                height: 70
+                // This face stands its capitals on the foot of the line, on the rule at 65: raised, they clear it.
+                topPadding: -5
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
+                font.pixelSize: 70
+                text: window.caption("langEntryHeader", "VANTREL 6 KELVANE")
+
+                TitleArea {
+                    base: window.base
                 }
             }
-        }
 
-        Item {
-            objectName: "mainControls"
-            anchors.fill: parent
-            visible: window.panels?.mainControls ?? false
+            Title {
+                objectName: "versionText"
+                Place.v: Place.Top
+                Place.margin: [30, 70, 1000, 0]
+                elide: Text.ElideRight
+                font.pixelSize: 14
+                text: window.caption("versionText", "Unknown version")
+            }
+
+            Title {
+                Place.h: Place.Right
+                Place.v: Place.Top
+                Place.margin: [1000, 70, 30, 0]
+                font.pixelSize: 14
+                text: "KLV-001A RX-20C400-0007"
+            }
+
+            Caption {
+                objectName: "editorListColumnDesc"
+                Place.v: Place.Top
+                Place.margin: [500, 110, 40, 0]
+                horizontalAlignment: Text.AlignRight
+                elide: Text.ElideLeft
+                font.pixelSize: 20
+                text: window.editors?.editorListColumnDesc ?? ""
+            }
 
             Item {
-                objectName: "mainControlsMain"
+                objectName: "packageDescription"
+                Place.h: Place.Right
+                Place.v: Place.Top
+                Place.margin: [0, window.column.descTop, window.column.descRight ?? 27, 0]
+                width: window.column.descWidth ?? 945
+                height: window.column.descHeight
+                visible: !(window.editors?.selectEditorControls ?? false) && (window.editors?.openEditor ?? -1) < 0
+
+                DescriptionView {
+                    anchors.fill: parent
+                    anchors.rightMargin: 12
+                    base: window.base
+                    font: Qt.font({family: Theme6.bodyFont, pixelSize: 20})
+                    textColor: Theme6.headerColor
+                    scrollBar: descriptionScroll
+                }
+
+                ScrollBar6 {
+                    id: descriptionScroll
+
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.bottom: parent.bottom
+                    orientation: Qt.Vertical
+                }
+            }
+
+            Item {
+                objectName: "firstRunControls"
                 anchors.fill: parent
-                visible: window.panels?.mainControlsMain ?? false
-
-                ControlButton {
-                    objectName: "UpdateButton"
-                    Place.margin: [0, 8, 160, 0]
-                    update: true
-                    visible: window.main?.updates.updateButton ?? false
-                    text: "U"
-                    tag: "button_updates"
-                    onClicked: window.base.UpdatesButton_Click()
-                    // Its help, the news of the update, stays when the pointer leaves.
-                    onHoveredChanged: {
-                        if (hovered)
-                            window.base.Button_editor_MouseEnter(tag);
-                    }
-                }
-
-                ControlButton {
-                    objectName: "expandButton"
-                    Place.margin: [0, 8, 110, 0]
-                    text: window.panels?.expandButtonText ?? "<"
-                    tag: "button_expand"
-                    onClicked: window.base.expandButton_Click()
-                    onHoveredChanged: window.help(hovered, tag)
-                }
-
-                ControlButton {
-                    objectName: "minimizeButton"
-                    Place.margin: [0, 8, 60, 0]
-                    text: "_"
-                    onClicked: window.base.MinimizeButton_Click()
-                }
+                visible: window.panels?.firstRunControls ?? false
 
                 CloseButton {
-                    objectName: "closeButton"
+                    objectName: "closeFRButton"
                     onClicked: window.base.Button_exit_Click()
                 }
 
-                PackageSearch {
-                    id: searchInput
-
-                    objectName: "search_input"
+                HeaderLine {
+                    Place.margin: [20, 100, 990, 0]
+                    text: "SELECT LANGUAGE"
                 }
 
-                Rectangle {
-                    objectName: "ExpandMenu"
+                ButtonList {
+                    objectName: "fric_langs"
+                    Place.h: Place.Left
+                    Place.margin: [20, 150, 0, 60]
+                    width: 590
+                    spacing: 0
+                    bottomMargin: 0
+                    base: window.base
+                    kind: ButtonList.Languages
+                    model: window.main?.firstRun.languages ?? null
+                    delegate: PackageRow {}
+                    T.ScrollBar.vertical: ScrollBar6 {}
+                }
+
+                HeaderLine {
+                    Place.margin: [630, 100, 33, 0]
+                    text: "DESCRIPTION"
+                }
+
+                HeaderLine {
+                    objectName: "fi_settings_header"
+                    Place.margin: [630, 420, 33, 0]
+                    visible: window.main?.firstRun.hasProfiles ?? false
+                    text: "SELECT SETTINGS FILE"
+                }
+
+                ButtonList {
+                    objectName: "fric_settings"
                     Place.h: Place.Right
-                    Place.v: Place.Top
-                    Place.margin: [0, 3, 160, 0]
-                    width: 310
-                    height: 60
-                    visible: window.panels?.expandMenu ?? false
-                    color: "#EE000000"
-
-                    Repeater {
-                        // The tools from the left: each button's name, letter, help key and handler.
-                        model: [
-                            {name: "ClearButton", letter: "D", tag: "button_clear", run: () => window.base.Button_clear_Click()},
-                            {name: "InstalledButton", letter: "I", tag: "button_installed", run: () => window.base.InstalledButton_Click()},
-                            {name: "PresetButton", letter: "T", tag: "button_preset", run: () => window.base.PresetButton_Click()},
-                            {name: "SavesButton", letter: "S", tag: "button_saves", run: () => window.base.SavesButton_Click()},
-                            {name: "PatchButton", letter: "P", tag: "button_patch", run: () => window.base.PatchButton_Click()},
-                            {name: "wikiButton", letter: "?", tag: "button_wiki", run: () => window.base.WikiButton_Click()}
-                        ]
-
-                        ControlButton {
-                            required property int index
-                            required property var modelData
-
-                            objectName: modelData.name
-                            Place.margin: [0, 5, 255 - 50 * index, 0]
-                            text: modelData.letter
-                            tag: modelData.tag
-                            onClicked: modelData.run()
-                            onHoveredChanged: window.help(hovered, tag)
-                        }
-                    }
+                    Place.margin: [0, 470, 20, 85]
+                    width: 952
+                    spacing: 0
+                    bottomMargin: 0
+                    visible: window.main?.firstRun.hasProfiles ?? false
+                    base: window.base
+                    kind: ButtonList.Profiles
+                    model: window.main?.firstRun.profiles ?? null
+                    delegate: PackageRow {}
+                    T.ScrollBar.vertical: ScrollBar6 {}
                 }
 
                 BottomRow {
-                    Column {
-                        column: 0
-                        columns: 5
+                    ActionButton {
+                        objectName: "button_fi_continue"
+                        key: 33
+                        text: "CONTINUE"
+                        onClicked: window.base.Button_fi_continue_Click()
+                    }
+                }
+            }
 
-                        ActionButton {
-                            objectName: "button_pack"
-                            Place.h: Place.Left
-                            visible: !(window.main?.list.conflicting ?? false)
-                            key: 17
-                            text: window.caption("button_pack", "INSTALL")
-                            tag: "button_pack"
-                            onClicked: window.base.Button_pack_Click()
-                            onHoveredChanged: window.help(hovered, tag)
-                        }
+            Item {
+                objectName: "mainControls"
+                anchors.fill: parent
+                visible: window.panels?.mainControls ?? false
 
-                        ActionButton {
-                            objectName: "button_conflicting"
-                            Place.h: Place.Left
-                            visible: window.main?.list.conflicting ?? false
-                            key: 20
-                            text: window.caption("button_conflicting", "TOGGLE CONFLICTS")
-                            tag: "button_conflicting"
-                            onClicked: window.base.button_conflicting_Click()
-                            onHoveredChanged: window.help(hovered, tag)
+                Item {
+                    objectName: "mainControlsMain"
+                    anchors.fill: parent
+                    visible: window.panels?.mainControlsMain ?? false
+
+                    ControlButton {
+                        objectName: "UpdateButton"
+                        Place.margin: [0, 8, 160, 0]
+                        update: true
+                        visible: window.main?.updates.updateButton ?? false
+                        text: "U"
+                        tag: "button_updates"
+                        onClicked: window.base.UpdatesButton_Click()
+                        // Its help, the news of the update, stays when the pointer leaves.
+                        onHoveredChanged: {
+                            if (hovered)
+                                window.base.Button_editor_MouseEnter(tag);
                         }
                     }
 
-                    Column {
-                        column: 1
-                        columns: 5
+                    ControlButton {
+                        objectName: "expandButton"
+                        Place.margin: [0, 8, 110, 0]
+                        text: window.panels?.expandButtonText ?? "<"
+                        tag: "button_expand"
+                        onClicked: window.base.expandButton_Click()
+                        onHoveredChanged: window.help(hovered, tag)
+                    }
 
-                        ActionButton {
-                            objectName: "button_editor"
-                            Place.h: Place.Center
-                            key: 19
-                            text: window.caption("button_editor", "EDITORS")
-                            tag: "button_editor"
-                            onClicked: window.base.Button_editor_Click()
-                            onHoveredChanged: window.help(hovered, tag)
+                    ControlButton {
+                        objectName: "minimizeButton"
+                        Place.margin: [0, 8, 60, 0]
+                        text: "_"
+                        onClicked: window.base.MinimizeButton_Click()
+                    }
+
+                    CloseButton {
+                        objectName: "closeButton"
+                        onClicked: window.base.Button_exit_Click()
+                    }
+
+                    PackageSearch {
+                        id: searchInput
+
+                        objectName: "search_input"
+                    }
+
+                    Rectangle {
+                        objectName: "ExpandMenu"
+                        Place.h: Place.Right
+                        Place.v: Place.Top
+                        Place.margin: [0, 3, 160, 0]
+                        width: 310
+                        height: 60
+                        visible: window.panels?.expandMenu ?? false
+                        color: "#EE000000"
+
+                        Repeater {
+                            // The tools from the left: each button's name, letter, help key and handler.
+                            model: [
+                                {name: "ClearButton", letter: "D", tag: "button_clear", run: () => window.base.Button_clear_Click()},
+                                {name: "InstalledButton", letter: "I", tag: "button_installed", run: () => window.base.InstalledButton_Click()},
+                                {name: "PresetButton", letter: "T", tag: "button_preset", run: () => window.base.PresetButton_Click()},
+                                {name: "SavesButton", letter: "S", tag: "button_saves", run: () => window.base.SavesButton_Click()},
+                                {name: "PatchButton", letter: "P", tag: "button_patch", run: () => window.base.PatchButton_Click()},
+                                {name: "wikiButton", letter: "?", tag: "button_wiki", run: () => window.base.WikiButton_Click()}
+                            ]
+
+                            ControlButton {
+                                required property int index
+                                required property var modelData
+
+                                objectName: modelData.name
+                                Place.margin: [0, 5, 255 - 50 * index, 0]
+                                text: modelData.letter
+                                tag: modelData.tag
+                                onClicked: modelData.run()
+                                onHoveredChanged: window.help(hovered, tag)
+                            }
                         }
                     }
 
-                    Column {
-                        column: 2
-                        columns: 5
+                    BottomRow {
+                        Column {
+                            column: 0
+                            columns: 5
 
+                            ActionButton {
+                                objectName: "button_pack"
+                                Place.h: Place.Left
+                                visible: !(window.main?.list.conflicting ?? false)
+                                key: 17
+                                text: window.caption("button_pack", "INSTALL")
+                                tag: "button_pack"
+                                onClicked: window.base.Button_pack_Click()
+                                onHoveredChanged: window.help(hovered, tag)
+                            }
+
+                            ActionButton {
+                                objectName: "button_conflicting"
+                                Place.h: Place.Left
+                                visible: window.main?.list.conflicting ?? false
+                                key: 20
+                                text: window.caption("button_conflicting", "TOGGLE CONFLICTS")
+                                tag: "button_conflicting"
+                                onClicked: window.base.button_conflicting_Click()
+                                onHoveredChanged: window.help(hovered, tag)
+                            }
+                        }
+
+                        Column {
+                            column: 1
+                            columns: 5
+
+                            ActionButton {
+                                objectName: "button_editor"
+                                Place.h: Place.Center
+                                key: 19
+                                text: window.caption("button_editor", "EDITORS")
+                                tag: "button_editor"
+                                onClicked: window.base.Button_editor_Click()
+                                onHoveredChanged: window.help(hovered, tag)
+                            }
+                        }
+
+                        Column {
+                            column: 2
+                            columns: 5
+
+                            ActionButton {
+                                objectName: "button_restore"
+                                Place.h: Place.Center
+                                key: 25
+                                text: window.caption("button_restore", "RESTORE PATCH")
+                                tag: "button_restore"
+                                onClicked: window.base.Button_restore_Click()
+                                onHoveredChanged: window.help(hovered, tag)
+                            }
+                        }
+
+                        Column {
+                            column: 3
+                            columns: 5
+
+                            ActionButton {
+                                objectName: "button_scripts"
+                                Place.h: Place.Center
+                                key: 46
+                                text: window.caption("button_scripts", "SCRIPTS")
+                                tag: "button_scripts"
+                                onClicked: window.base.button_scripts_Click()
+                                onHoveredChanged: window.help(hovered, tag)
+                            }
+                        }
+
+                        Column {
+                            column: 4
+                            columns: 5
+
+                            ActionButton {
+                                objectName: "button_run"
+                                visible: false
+                                key: 33
+                                text: window.caption("button_run", "RUN THE GAME")
+                                tag: "button_run"
+                                onClicked: window.base.Button_run_Click()
+                                onHoveredChanged: window.help(hovered, tag)
+                            }
+                        }
+                    }
+                }
+
+                Item {
+                    objectName: "mainControlsInstalledPkgs"
+                    anchors.fill: parent
+                    visible: window.panels?.mainControlsInstalledPkgs ?? false
+
+                    CloseButton {
+                        objectName: "button_ipclose"
+                        onClicked: window.base.button_ipclose_Click()
+                    }
+
+                    BottomRow {
                         ActionButton {
-                            objectName: "button_restore"
-                            Place.h: Place.Center
-                            key: 25
-                            text: window.caption("button_restore", "RESTORE PATCH")
-                            tag: "button_restore"
-                            onClicked: window.base.Button_restore_Click()
-                            onHoveredChanged: window.help(hovered, tag)
+                            objectName: "button_ip_apply"
+                            Place.h: Place.Left
+                            key: 33
+                            text: window.caption("button_ip_apply", "SELECT IN KELVANE")
+                            onClicked: window.base.button_ip_apply_Click()
+                        }
+                    }
+                }
+
+                HeaderLine {
+                    objectName: "packageOptionHeader"
+                    Place.margin: [630, window.column.headerTop ?? 620, 27, 0]
+                    visible: window.layoutMode === PanelState.Options
+                    text: window.caption("packageOptionHeader", "Package options")
+                }
+
+                OptionList {
+                    objectName: "packageOptionScrollView"
+                    Place.h: Place.Right
+                    Place.v: Place.Top
+                    Place.margin: [0, window.column.optionsTop ?? 660, 20, 0]
+                    width: 952
+                    height: window.column.optionsHeight ?? 180
+                    visible: window.layoutMode === PanelState.Options
+                    base: window.base
+                    delegate: OptionSelector {}
+                    T.ScrollBar.vertical: ScrollBar6 {}
+                }
+
+                ButtonList {
+                    objectName: "ic"
+                    Place.h: Place.Left
+                    Place.margin: [20, 170, 0, 60]
+                    width: 590
+                    spacing: 0
+                    bottomMargin: 0
+                    base: window.base
+                    model: window.main?.list.rows ?? null
+                    delegate: PackageRow {}
+                    T.ScrollBar.vertical: ScrollBar6 {}
+                }
+
+                Item {
+                    objectName: "noPkgsText"
+                    Place.h: Place.Left
+                    Place.v: Place.Top
+                    Place.margin: [20, 170, 0, 60]
+                    width: 590
+                    height: 400
+                    visible: window.main?.list.noPackages ?? false
+
+                    Caption {
+                        objectName: "noPkgsTextC1"
+                        Place.v: Place.Top
+                        Place.margin: [20, 100, 20, 0]
+                        visible: window.base.communityLinkShown
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        font.pixelSize: 22
+                        text: window.caption("noPkgsTextC1", "")
+
+                        MouseArea {
+                            anchors.fill: parent
+                            cursorShape: Qt.PointingHandCursor
+                            onReleased: window.base.noPkgsText_Click()
+                        }
+                    }
+
+                    Caption {
+                        objectName: "noPkgsTextC2"
+                        Place.v: Place.Top
+                        Place.margin: [20, 250, 20, 0]
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        font.pixelSize: 22
+                        text: window.caption("noPkgsTextC2", "")
+                    }
+                }
+            }
+
+            Item {
+                objectName: "scriptsControls"
+                anchors.fill: parent
+                visible: window.panels?.scriptsControls ?? false
+
+                CloseButton {
+                    objectName: "button_scrclose"
+                    onClicked: window.base.button_scrclose_Click()
+                }
+
+                PackageSearch {
+                    id: scriptSearchInput
+
+                    objectName: "script_search_input"
+                    tag: window.caption("script_search_input", "Search packages...")
+                }
+            }
+
+            Item {
+                objectName: "wikiControls"
+                anchors.fill: parent
+                visible: window.panels?.wikiControls ?? false
+
+                CloseButton {
+                    objectName: "button_wclose"
+                    onClicked: window.base.Button_wclose_Click()
+                }
+
+                ButtonList {
+                    objectName: "wic"
+                    Place.h: Place.Left
+                    Place.margin: [20, 100, 0, 60]
+                    width: 590
+                    spacing: 0
+                    bottomMargin: 0
+                    base: window.base
+                    kind: ButtonList.HelpPages
+                    model: window.main?.wiki.rows ?? null
+                    delegate: PackageRow {}
+                    T.ScrollBar.vertical: ScrollBar6 {}
+                }
+            }
+
+            Item {
+                objectName: "savesControls"
+                anchors.fill: parent
+                visible: window.panels?.savesControls ?? false
+
+                CloseButton {
+                    objectName: "closeButton2"
+                    onClicked: window.base.Button_sexit_Click()
+                }
+
+                ControlButton {
+                    objectName: "profilePath"
+                    Place.margin: [0, 8, 60, 0]
+                    text: "P"
+                    onClicked: window.base.ProfilePath_Click()
+                    onHoveredChanged: hovered ? window.base.ProfilePath_MouseEnter() : window.base.ProfilePath_MouseLeave()
+                }
+
+                ButtonList {
+                    objectName: "savesList"
+                    Place.h: Place.Left
+                    Place.margin: [20, 100, 0, 60]
+                    width: 590
+                    spacing: 0
+                    bottomMargin: 0
+                    base: window.base
+                    kind: ButtonList.Saves
+                    currentID: window.base.currentSave
+                    model: window.main?.saves.rows ?? null
+                    delegate: PackageRow {}
+                    T.ScrollBar.vertical: ScrollBar6 {}
+                }
+
+                HeaderLine {
+                    objectName: "langEntryLastSave"
+                    Place.margin: [630, 730, 27, 0]
+                    text: window.caption("langEntryLastSave", "Last selected slot")
+                }
+
+                Caption {
+                    objectName: "lastSave"
+                    Place.v: Place.Top
+                    Place.margin: [640, 780, 27, 0]
+                    elide: Text.ElideRight
+                    font.pixelSize: 20
+                    text: window.main?.saves.lastSave ?? ""
+                }
+
+                BottomRow {
+                    Repeater {
+                        // The saves bar from the left: each button's name, key, text and handler.
+                        model: [
+                            {name: "button_sadd", key: 30, text: "ADD CURRENT SAVE", run: () => window.base.Button_sadd_Click()},
+                            {name: "button_sdel", key: 211, text: "DELETE SELECTED", run: () => window.base.Button_sdel_Click()},
+                            {name: "button_sren", key: 19, text: "RENAME SELECTED", run: () => window.base.Button_sren_Click()}
+                        ]
+
+                        Column {
+                            required property int index
+                            required property var modelData
+
+                            column: index
+                            columns: 4
+
+                            ActionButton {
+                                objectName: parent.modelData.name
+                                Place.h: Place.Left
+                                key: parent.modelData.key
+                                text: window.caption(objectName, parent.modelData.text)
+                                tag: objectName
+                                onClicked: parent.modelData.run()
+                                onHoveredChanged: window.help(hovered, tag)
+                            }
                         }
                     }
 
                     Column {
                         column: 3
-                        columns: 5
+                        columns: 4
 
                         ActionButton {
-                            objectName: "button_scripts"
-                            Place.h: Place.Center
-                            key: 46
-                            text: window.caption("button_scripts", "SCRIPTS")
-                            tag: "button_scripts"
-                            onClicked: window.base.button_scripts_Click()
-                            onHoveredChanged: window.help(hovered, tag)
-                        }
-                    }
-
-                    Column {
-                        column: 4
-                        columns: 5
-
-                        ActionButton {
-                            objectName: "button_run"
+                            objectName: "button_run2"
                             visible: false
                             key: 33
-                            text: window.caption("button_run", "RUN THE GAME")
+                            text: window.caption("button_run2", "RUN THE GAME")
                             tag: "button_run"
                             onClicked: window.base.Button_run_Click()
                             onHoveredChanged: window.help(hovered, tag)
@@ -445,370 +678,143 @@ KelvaneWindow {
             }
 
             Item {
-                objectName: "mainControlsInstalledPkgs"
+                objectName: "selectEditorControls"
                 anchors.fill: parent
-                visible: window.panels?.mainControlsInstalledPkgs ?? false
+                visible: window.editors?.selectEditorControls ?? false
 
-                CloseButton {
-                    objectName: "button_ipclose"
-                    onClicked: window.base.button_ipclose_Click()
-                }
-
-                BottomRow {
-                    ActionButton {
-                        objectName: "button_ip_apply"
-                        Place.h: Place.Left
-                        key: 33
-                        text: window.caption("button_ip_apply", "SELECT IN KELVANE")
-                        onClicked: window.base.button_ip_apply_Click()
-                    }
-                }
-            }
-
-            HeaderLine {
-                objectName: "packageOptionHeader"
-                Place.margin: [630, window.column.headerTop ?? 620, 27, 0]
-                visible: window.layoutMode === PanelState.Options
-                text: window.caption("packageOptionHeader", "Package options")
-            }
-
-            OptionList {
-                objectName: "packageOptionScrollView"
-                Place.h: Place.Right
-                Place.v: Place.Top
-                Place.margin: [0, window.column.optionsTop ?? 660, 20, 0]
-                width: 952
-                height: window.column.optionsHeight ?? 180
-                visible: window.layoutMode === PanelState.Options
-                base: window.base
-                delegate: OptionSelector {}
-                T.ScrollBar.vertical: ScrollBar6 {}
-            }
-
-            ButtonList {
-                objectName: "ic"
-                Place.h: Place.Left
-                Place.margin: [20, 170, 0, 60]
-                width: 590
-                spacing: 0
-                bottomMargin: 0
-                base: window.base
-                model: window.main?.list.rows ?? null
-                delegate: PackageRow {}
-                T.ScrollBar.vertical: ScrollBar6 {}
-            }
-
-            Item {
-                objectName: "noPkgsText"
-                Place.h: Place.Left
-                Place.v: Place.Top
-                Place.margin: [20, 170, 0, 60]
-                width: 590
-                height: 400
-                visible: window.main?.list.noPackages ?? false
-
-                Caption {
-                    objectName: "noPkgsTextC1"
-                    Place.v: Place.Top
-                    Place.margin: [20, 100, 20, 0]
-                    visible: window.base.communityLinkShown
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                    font.pixelSize: 22
-                    text: window.caption("noPkgsTextC1", "")
-
-                    MouseArea {
-                        anchors.fill: parent
-                        cursorShape: Qt.PointingHandCursor
-                        onReleased: window.base.noPkgsText_Click()
-                    }
-                }
-
-                Caption {
-                    objectName: "noPkgsTextC2"
-                    Place.v: Place.Top
-                    Place.margin: [20, 250, 20, 0]
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                    font.pixelSize: 22
-                    text: window.caption("noPkgsTextC2", "")
-                }
-            }
-        }
-
-        Item {
-            objectName: "scriptsControls"
-            anchors.fill: parent
-            visible: window.panels?.scriptsControls ?? false
-
-            CloseButton {
-                objectName: "button_scrclose"
-                onClicked: window.base.button_scrclose_Click()
-            }
-
-            PackageSearch {
-                id: scriptSearchInput
-
-                objectName: "script_search_input"
-                tag: window.caption("script_search_input", "Search packages...")
-            }
-        }
-
-        Item {
-            objectName: "wikiControls"
-            anchors.fill: parent
-            visible: window.panels?.wikiControls ?? false
-
-            CloseButton {
-                objectName: "button_wclose"
-                onClicked: window.base.Button_wclose_Click()
-            }
-
-            ButtonList {
-                objectName: "wic"
-                Place.h: Place.Left
-                Place.margin: [20, 100, 0, 60]
-                width: 590
-                spacing: 0
-                bottomMargin: 0
-                base: window.base
-                kind: ButtonList.HelpPages
-                model: window.main?.wiki.rows ?? null
-                delegate: PackageRow {}
-                T.ScrollBar.vertical: ScrollBar6 {}
-            }
-        }
-
-        Item {
-            objectName: "savesControls"
-            anchors.fill: parent
-            visible: window.panels?.savesControls ?? false
-
-            CloseButton {
-                objectName: "closeButton2"
-                onClicked: window.base.Button_sexit_Click()
-            }
-
-            ControlButton {
-                objectName: "profilePath"
-                Place.margin: [0, 8, 60, 0]
-                text: "P"
-                onClicked: window.base.ProfilePath_Click()
-                onHoveredChanged: hovered ? window.base.ProfilePath_MouseEnter() : window.base.ProfilePath_MouseLeave()
-            }
-
-            ButtonList {
-                objectName: "savesList"
-                Place.h: Place.Left
-                Place.margin: [20, 100, 0, 60]
-                width: 590
-                spacing: 0
-                bottomMargin: 0
-                base: window.base
-                kind: ButtonList.Saves
-                currentID: window.base.currentSave
-                model: window.main?.saves.rows ?? null
-                delegate: PackageRow {}
-                T.ScrollBar.vertical: ScrollBar6 {}
-            }
-
-            HeaderLine {
-                objectName: "langEntryLastSave"
-                Place.margin: [630, 730, 27, 0]
-                text: window.caption("langEntryLastSave", "Last selected slot")
-            }
-
-            Caption {
-                objectName: "lastSave"
-                Place.v: Place.Top
-                Place.margin: [640, 780, 27, 0]
-                elide: Text.ElideRight
-                font.pixelSize: 20
-                text: window.main?.saves.lastSave ?? ""
-            }
-
-            BottomRow {
                 Repeater {
-                    // The saves bar from the left: each button's name, key, text and handler.
-                    model: [
-                        {name: "button_sadd", key: 30, text: "ADD CURRENT SAVE", run: () => window.base.Button_sadd_Click()},
-                        {name: "button_sdel", key: 211, text: "DELETE SELECTED", run: () => window.base.Button_sdel_Click()},
-                        {name: "button_sren", key: 19, text: "RENAME SELECTED", run: () => window.base.Button_sren_Click()}
-                    ]
+                    // This edition has one editor: its button, then the way back; both fade in together.
+                    model: [{name: "buttonEditor2", choice: "1"}, {name: "buttonEditorBack", choice: "10"}]
 
-                    Column {
+                    InformButton {
                         required property int index
                         required property var modelData
+                        property real level
 
-                        column: index
-                        columns: 4
+                        objectName: modelData.name
+                        Place.margin: [0, 160 + 70 * index, 0, 0]
+                        enabled: window.editors?.buttonsEditorIn ?? false
+                        opacity: level
+                        text: window.caption(modelData.name, "text")
+                        tag: modelData.choice
+                        onClicked: window.base.buttonsEditor_Click(tag)
 
-                        ActionButton {
-                            objectName: parent.modelData.name
-                            Place.h: Place.Left
-                            key: parent.modelData.key
-                            text: window.caption(objectName, parent.modelData.text)
-                            tag: objectName
-                            onClicked: parent.modelData.run()
-                            onHoveredChanged: window.help(hovered, tag)
+                        KeyFrames on level {
+                            when: window.editors?.buttonsEditorIn ?? false
+                            duration: 300
+                            hold: true
+                            to: 1
                         }
                     }
                 }
 
-                Column {
-                    column: 3
-                    columns: 4
+                Title {
+                    objectName: "langEntrySelEditor"
+                    Place.h: Place.Center
+                    Place.v: Place.Top
+                    Place.margin: [0, 720, 0, 0]
+                    height: 60
+                    font.pixelSize: 45
+                    color: Theme6.mainColor
+                    text: window.caption("langEntrySelEditor", "text")
+                }
+            }
 
-                    ActionButton {
-                        objectName: "button_run2"
-                        visible: false
-                        key: 33
-                        text: window.caption("button_run2", "RUN THE GAME")
-                        tag: "button_run"
-                        onClicked: window.base.Button_run_Click()
-                        onHoveredChanged: window.help(hovered, tag)
+            Item {
+                objectName: "weaponsEditorControls"
+                anchors.fill: parent
+                visible: window.editors?.openEditor === 1
+
+                CloseButton {
+                    objectName: "button_weclose"
+                    onClicked: window.base.button_weclose_Click()
+                }
+
+                SearchBox {
+                    id: weaponsSearch
+
+                    objectName: "weaponsListSearch"
+                    Place.margin: [25, 110, 0, 0]
+                    tag: window.caption("weaponsListSearch", "Search...")
+                    onTextChanged: window.base.weaponsListSearch_TextChanged(text)
+                }
+
+                EditorList {
+                    objectName: "weaponsList"
+                    Place.margin: [20, 170, 20, 60]
+                    base: window.base
+                    editor: 1
+                    delegate: EditorLine {}
+                    T.ScrollBar.vertical: ScrollBar6 {}
+                }
+
+                BottomRow {
+                    Column {
+                        column: 0
+                        columns: 2
+
+                        ActionButton {
+                            objectName: "button_wesave"
+                            Place.h: Place.Left
+                            key: 28
+                            text: window.caption("button_wesave", "SAVE WEAPONS")
+                            onClicked: window.base.button_wesave_Click()
+                        }
+                    }
+
+                    Column {
+                        column: 1
+                        columns: 2
+
+                        ActionButton {
+                            objectName: "button_wedelete"
+                            Place.h: Place.Left
+                            key: 211
+                            text: window.caption("button_wedelete", "DELETE WEAPONS")
+                            onClicked: window.base.button_wedelete_Click()
+                        }
                     }
                 }
             }
-        }
 
-        Item {
-            objectName: "selectEditorControls"
-            anchors.fill: parent
-            visible: window.editors?.selectEditorControls ?? false
+            Rectangle {
+                objectName: "headerPictureViewerBg"
+                anchors.fill: parent
+                visible: window.base.dropHintShown || headerPictureViewer.visible
+                color: "#99111111"
 
-            Repeater {
-                // This edition has one editor: its button, then the way back; both fade in together.
-                model: [{name: "buttonEditor2", choice: "1"}, {name: "buttonEditorBack", choice: "10"}]
-
-                InformButton {
-                    required property int index
-                    required property var modelData
-                    property real level
-
-                    objectName: modelData.name
-                    Place.margin: [0, 160 + 70 * index, 0, 0]
-                    enabled: window.editors?.buttonsEditorIn ?? false
-                    opacity: level
-                    text: window.caption(modelData.name, "text")
-                    tag: modelData.choice
-                    onClicked: window.base.buttonsEditor_Click(tag)
-
-                    KeyFrames on level {
-                        when: window.editors?.buttonsEditorIn ?? false
-                        duration: 300
-                        hold: true
-                        to: 1
-                    }
+                MouseArea {
+                    anchors.fill: parent
+                    onReleased: window.base.HeaderPictureViewerBg_MouseUp()
                 }
             }
 
             Title {
-                objectName: "langEntrySelEditor"
-                Place.h: Place.Center
+                objectName: "packageInstallText"
                 Place.v: Place.Top
-                Place.margin: [0, 720, 0, 0]
-                height: 60
-                font.pixelSize: 45
-                color: Theme6.mainColor
-                text: window.caption("langEntrySelEditor", "text")
-            }
-        }
-
-        Item {
-            objectName: "weaponsEditorControls"
-            anchors.fill: parent
-            visible: window.editors?.openEditor === 1
-
-            CloseButton {
-                objectName: "button_weclose"
-                onClicked: window.base.button_weclose_Click()
+                Place.margin: [100, 350, 100, 0]
+                height: 200
+                visible: window.base.dropHintShown
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                font.pixelSize: 70
+                text: window.base.packageInstallText
             }
 
-            SearchBox {
-                id: weaponsSearch
+            Picture {
+                id: headerPictureViewer
 
-                objectName: "weaponsListSearch"
-                Place.margin: [25, 110, 0, 0]
-                tag: window.caption("weaponsListSearch", "Search...")
-                onTextChanged: window.base.weaponsListSearch_TextChanged(text)
-            }
+                objectName: "headerPictureViewer"
+                Place.margin: [100, 100, 100, 100]
+                visible: String(source) !== ""
+                source: window.main?.description.viewerPicture ?? ""
+                mask: Theme6.texture("viewer_mask.png")
 
-            EditorList {
-                objectName: "weaponsList"
-                Place.margin: [20, 170, 20, 60]
-                base: window.base
-                editor: 1
-                delegate: EditorLine {}
-                T.ScrollBar.vertical: ScrollBar6 {}
-            }
-
-            BottomRow {
-                Column {
-                    column: 0
-                    columns: 2
-
-                    ActionButton {
-                        objectName: "button_wesave"
-                        Place.h: Place.Left
-                        key: 28
-                        text: window.caption("button_wesave", "SAVE WEAPONS")
-                        onClicked: window.base.button_wesave_Click()
-                    }
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onReleased: window.base.HeaderPictureViewerBg_MouseUp()
                 }
-
-                Column {
-                    column: 1
-                    columns: 2
-
-                    ActionButton {
-                        objectName: "button_wedelete"
-                        Place.h: Place.Left
-                        key: 211
-                        text: window.caption("button_wedelete", "DELETE WEAPONS")
-                        onClicked: window.base.button_wedelete_Click()
-                    }
-                }
-            }
-        }
-
-        Rectangle {
-            objectName: "headerPictureViewerBg"
-            anchors.fill: parent
-            visible: window.base.dropHintShown || headerPictureViewer.visible
-            color: "#99111111"
-
-            MouseArea {
-                anchors.fill: parent
-                onReleased: window.base.HeaderPictureViewerBg_MouseUp()
-            }
-        }
-
-        Title {
-            objectName: "packageInstallText"
-            Place.v: Place.Top
-            Place.margin: [100, 350, 100, 0]
-            height: 200
-            visible: window.base.dropHintShown
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            font.pixelSize: 70
-            text: window.base.packageInstallText
-        }
-
-        Picture {
-            id: headerPictureViewer
-
-            objectName: "headerPictureViewer"
-            Place.margin: [100, 100, 100, 100]
-            visible: String(source) !== ""
-            source: window.main?.description.viewerPicture ?? ""
-            mask: Theme6.texture("viewer_mask.png")
-
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onReleased: window.base.HeaderPictureViewerBg_MouseUp()
             }
         }
     }
