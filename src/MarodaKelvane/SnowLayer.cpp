@@ -6,6 +6,7 @@
 #include <QSGRenderNode>
 #include <QSGRendererInterface>
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "KelvaneData/Services/SnowField.h"
@@ -163,14 +164,27 @@ void SnowLayer::Draw(std::span<const std::uint32_t> bitmap, bool software) {
                          software ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGBA8888_Premultiplied);
         m_image.fill(0);
         m_shown.assign(bitmap.size(), 0);
+        m_drawn.clear();
     }
+    // Only a pixel that changed in the bitmap can show otherwise, unless the ledges came or went.
+    const bool all = m_drawn.size() != bitmap.size() || m_drawnWithLedges != m_showsLedges;
+    m_drawn.resize(bitmap.size());
+    m_drawnWithLedges = m_showsLedges;
     m_changed.clear();
-    for (std::size_t i = 0; i < bitmap.size(); ++i) {
-        const std::uint32_t shown = Shown(bitmap[i], m_showsLedges);
-        if (shown != m_shown[i]) {
-            m_shown[i] = shown;
-            m_changed.push_back(static_cast<int>(i));
+    // Most runs of the bitmap are as they were: they are compared whole, and only those that changed pixel by pixel.
+    constexpr std::size_t Run = 64;
+    for (std::size_t start = 0; start < bitmap.size(); start += Run) {
+        const std::size_t end = std::min(start + Run, bitmap.size());
+        if (!all && std::memcmp(&bitmap[start], &m_drawn[start], (end - start) * sizeof(std::uint32_t)) == 0)
+            continue;
+        for (std::size_t i = start; i < end; ++i) {
+            const std::uint32_t shown = Shown(bitmap[i], m_showsLedges);
+            if (shown != m_shown[i]) {
+                m_shown[i] = shown;
+                m_changed.push_back(static_cast<int>(i));
+            }
         }
+        std::copy(&bitmap[start], &bitmap[end - 1] + 1, &m_drawn[start]);
     }
     for (const int index : m_changed)
         software ? DrawDoubled(index) : DrawAsIs(index);

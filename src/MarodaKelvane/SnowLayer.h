@@ -66,6 +66,9 @@ private:
     QImage m_image;
     /// The bitmap as the image shows it: premultiplied, and clear where a ledge does not show.
     std::vector<std::uint32_t> m_shown;
+    /// The bitmap as it was when the image was last drawn, and whether its ledges showed then.
+    std::vector<std::uint32_t> m_drawn;
+    bool m_drawnWithLedges = false;
     std::vector<int> m_changed;
     QMetaObject::Connection m_frames;
     int m_framesSinceStep = 0;
