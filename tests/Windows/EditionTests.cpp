@@ -60,6 +60,17 @@ protected:
         return app;
     }
 
+    /// Opens the edition on the sample games with snow falling, once the check of the game is over, and activates it.
+    Driver::RunningProgram& OpenInTheSnow() {
+        Installed.AddSampleGames();
+        Installed.AddSetting(GetParam().Name, "SnowEE", "3000");  // snow on any day
+        auto& app = Start({GameOption()});
+        app.WaitFor("ic");
+        app.WaitUntilGone("animGrid");
+        app.Activate();
+        return app;
+    }
+
     fs::path GameRoot() const { return Installed.GamesFolder() / GetParam().Folder; }
     fs::path SettingsFile() const { return Installed.BaseDir() / (std::string("Settings") + GetParam().Name + ".xml"); }
 };
@@ -175,13 +186,8 @@ TEST_P(EditionWindow, TheSnowRestsOnlyOnTheSearchBoxWhileItShows) {
 TEST_P(EditionWindow, TheSnowFallsOnBehindAMessageAndRestsWhileTheWindowIsInactive) {
     if (GetParam().Type == GameType::VT2)
         GTEST_SKIP() << "the smoke behind its dialogs moves over the whole window";
-    Installed.AddSampleGames();
-    Installed.AddSetting(GetParam().Name, "SnowEE", "3000");  // snow on any day
-    auto& app = Start({GameOption()});
-    app.WaitFor("ic");
-    app.WaitUntilGone("animGrid");
+    auto& app = OpenInTheSnow();
     // The flakes start at the top: they fall for a while, down past the bars that some dialogs put over the top.
-    app.Activate();
     std::this_thread::sleep_for(4s);
     app.Click("button_restore");  // with nothing installed, a message says so
     app.WaitFor("button_ok");
@@ -208,12 +214,7 @@ TEST_P(EditionWindow, TheSnowFallsOnBehindAMessageAndRestsWhileTheWindowIsInacti
 }
 
 TEST_P(EditionWindow, KeepsPicturesOfItsStillPartsOnlyWhileNothingButSnowMoves) {
-    Installed.AddSampleGames();
-    Installed.AddSetting(GetParam().Name, "SnowEE", "3000");  // snow on any day
-    auto& app = Start({GameOption()});
-    app.WaitFor("ic");
-    app.WaitUntilGone("animGrid");
-    app.Activate();
+    auto& app = OpenInTheSnow();
     const auto comesToRest = [&](const char* after) {
         Desktop.Xdotool({"mousemove", "0", "0"});
         SCOPED_TRACE(after);
