@@ -20,6 +20,9 @@ constexpr std::uint32_t Ledge = 0xFF000000;
 /// For how many of the snow's frames in a row the window must draw nothing else before the still scene is drawn into
 /// pictures: longer than a caret blinks.
 constexpr int StillSteps = 20;
+/// How often, in the snow's frames, a pixel of the still scene's pictures changes: every 5 s. Each time draws all of
+/// them again.
+constexpr int BeatSteps = 100;
 
 bool DrawnByProcessor(const QQuickWindow* window) {
     return window && window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
@@ -106,9 +109,10 @@ void SnowLayer::WatchFrames() {
 
 void SnowLayer::Step() {
     // Each frame of snow draws one frame of the window; any more drew something else. The software renderer's picture
-    // of a layer can miss the last change of its parts, and show it only with some later change: while they move, they
-    // are drawn as they are, and once they have stood still for a while, into new pictures. The frames that a dialog
-    // draws over them say nothing of them.
+    // of a layer can miss the last change of its parts, and show it only with some later change in the picture: while
+    // they move, they are drawn as they are, and once they have stood still for a while, into new pictures, in which a
+    // pixel changes every so often for what a frame too slow to tell changes apart may have hidden. The frames that a
+    // dialog draws over them say nothing of them.
     const bool moved = m_framesSinceStep > 1 && !std::exchange(m_settling, false);
     m_framesSinceStep = 0;
     if (moved && !m_underDialog)
@@ -118,7 +122,13 @@ void SnowLayer::Step() {
     if (const bool still = m_stillSteps == StillSteps; still != m_still) {
         m_still = still;
         m_settling = true;  // making or dropping the pictures draws frames of its own
+        m_stepsSinceBeat = 0;
         emit cachesStillSceneChanged();
+    } else if (m_still && ++m_stepsSinceBeat == BeatSteps) {
+        m_stepsSinceBeat = 0;
+        m_beat = !m_beat;
+        m_settling = true;
+        emit stillSceneBeatChanged();
     }
     update();
 }

@@ -28,6 +28,8 @@ class SnowLayer : public QQuickItem {
     /// Whether a dialog shows over the window. Its moving parts draw frames that say nothing of the still scene, which
     /// then keeps only its background in a picture (see StillScene).
     Q_PROPERTY(bool underDialog MEMBER m_underDialog NOTIFY underDialogChanged)
+    /// Turns over every few seconds while the still scene is kept in pictures, for a pixel of them to change with it.
+    Q_PROPERTY(bool stillSceneBeat MEMBER m_beat NOTIFY stillSceneBeatChanged)
 
 public:
     explicit SnowLayer(QQuickItem* parent = nullptr);
@@ -44,6 +46,7 @@ signals:
     void ledgesShownChanged();
     void cachesStillSceneChanged();
     void underDialogChanged();
+    void stillSceneBeatChanged();
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
@@ -73,9 +76,11 @@ private:
     QMetaObject::Connection m_frames;
     int m_framesSinceStep = 0;
     int m_stillSteps = 0;
+    int m_stepsSinceBeat = 0;
     bool m_still = false;
     bool m_settling = false;
     bool m_underDialog = false;
+    bool m_beat = false;
 };
 
 }  // namespace MarodaKelvane

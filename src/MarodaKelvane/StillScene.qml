@@ -27,4 +27,13 @@ Item {
         // under full opacity none is, and no colour changes.
         opacity: scene.layer.enabled && !scene.opaque ? 0.999 : 1
     }
+
+    // The software renderer's picture of a layer can miss the last change of a part, and show it only with some later
+    // change in the picture: one that comes every so often (see SnowLayer.stillSceneBeat).
+    Rectangle {
+        width: 1
+        height: 1
+        visible: scene.layer.enabled
+        color: scene.snow.stillSceneBeat ? "#01000000" : "#02000000"
+    }
 }
