@@ -29,7 +29,7 @@ class SnowLayer : public QQuickItem {
     /// then keeps only its background in a picture (see StillScene).
     Q_PROPERTY(bool underDialog MEMBER m_underDialog NOTIFY underDialogChanged)
     /// Turns over every few seconds while the still scene is kept in pictures, for a pixel of them to change with it.
-    Q_PROPERTY(bool stillSceneBeat MEMBER m_beat NOTIFY stillSceneBeatChanged)
+    Q_PROPERTY(bool stillSceneBeat READ StillSceneBeat NOTIFY stillSceneBeatChanged)
 
 public:
     explicit SnowLayer(QQuickItem* parent = nullptr);
@@ -39,6 +39,7 @@ public:
     bool AreLedgesShown() const { return m_ledgesShown; }
     void SetLedgesShown(bool shown);
     bool CachesStillScene() const;
+    bool StillSceneBeat() const { return m_beat; }
 
 signals:
     void snowChanged();
