@@ -284,6 +284,23 @@ TEST_F(PackageListing, TheDependencyBoxFollowsTheOptionAndItsLinkSelectsOneAlter
     EXPECT_THAT(Rows(), ElementsAre(Other(), "Axe", "Bow +", "Camp"));
 }
 
+TEST_F(PackageListing, ADependencyChosenThroughTheLinkStaysChosen) {
+    AddPackage("a.a3", FilePackage("Axe", "a"));
+    AddPackage("c.a3", FilePackage("Camp", "c", R"(<Dependencies><Dependency Action="and"><Package>a.a3</Package>
+        </Dependency></Dependencies>)"));
+    Start();
+    Click("Camp");
+    EXPECT_THAT(Rows(), ElementsAre(Other(), "Axe", "Camp !"));
+    Run(Main->Selection.SelectDependencyPackages("select_deps;a.a3,"));
+    EXPECT_THAT(Rows(), ElementsAre(Other(), "Axe +", "Camp +"));
+
+    AddPackage("b.a3", FilePackage("Bow", "b"));
+    WaitForReload();
+    EXPECT_THAT(Rows(), ElementsAre(Other(), "Axe +", "Bow", "Camp +"));
+    Start();
+    EXPECT_THAT(Rows(), ElementsAre(Other(), "Axe +", "Bow", "Camp +"));
+}
+
 TEST_F(PackageListing, AReloadWaitsForTheMainPanelAndForgetsTheOptionPanel) {
     AddPackage("b.a3", FilePackage("Bow", "b", SpeedOption));
     Start();
