@@ -112,6 +112,44 @@ TEST_F(PackageListing, NamesTheFilesThatDidNotLoadInThePlayersLanguageOnly) {
     EXPECT_THAT(messages[0], HasSubstr("die Daten sind"));
 }
 
+class OldFormatEdition : public WorkflowTest {
+protected:
+    OldFormatEdition() : WorkflowTest(GameType::VT6) {}
+};
+
+TEST_F(OldFormatEdition, NamesTheFilesThatGiveNoPackageAndWhyInThePlayersLanguage) {
+    const std::pair<std::string, PackageBuilder> files[] = {
+        {"bare.a3", PackageBuilder("").File("readme.txt", "Put it into the game.")},
+        {"notes.a3", PackageBuilder("").File("info.xml", "<?xml version='1.0'?><Notes><Name>Mine</Name></Notes>")},
+        {"old.a3", PackageBuilder("").File("info.xml", "<Info><Description>Old\nText</Description></Info>")},
+        {"broken.a3", PackageBuilder("").File("info.xml", "<PackageInfo><Name>Broken</Name><Games/>")},
+    };
+    for (const auto& [name, package] : files) {
+        const std::string entry = package.Entries().at(0).Path;
+        WriteFile(Sample.PackagesFolder() / name, package.WrittenBy("zip -q ../out.bin " + entry));
+    }
+    for (const char* language : {"en", "de"}) {
+        SCOPED_TRACE(language);
+        const CapturedLog log;
+        Start({std::string("-language=") + language});
+
+        const std::vector<std::string> messages = User.TakeMessages();
+        ASSERT_THAT(messages, SizeIs(1));
+        const std::vector<std::string> lines = Split(messages[0], '\n');
+        EXPECT_THAT(std::vector(lines.begin() + 1, lines.end()),
+                    UnorderedElementsAre("broken.a3: " + Text(TextId::LoadFailureNotXml),
+                                         "bare.a3: " + Text(TextId::LoadFailureNoDescription),
+                                         "notes.a3: " + Text(TextId::LoadFailureNoDescription),
+                                         "old.a3: " + Text(TextId::LoadFailureOldFormat)));
+        EXPECT_THAT(FileNamesOf(Main->Core.Packages.FailedPackages), ElementsAre("broken.a3"));
+        EXPECT_THAT(log.Text(), AllOf(HasSubstr("bare.a3 - Package loaded."), HasSubstr("notes.a3 - Package loaded."),
+                                      HasSubstr("old.a3 - Package uses old format which is not compatible"),
+                                      HasSubstr("old.a3 - Package loaded."),
+                                      HasSubstr("broken.a3 - Package has not been loaded.")));
+    }
+    EXPECT_EQ(Text(TextId::LoadFailureNoDescription), "es enthält keine Paketbeschreibung");
+}
+
 TEST_F(PackageListing, LeavesOutPackagesWithAFileItCannotUnpackAndSaysWhy) {
     // The descriptor is readable; the file that the package installs is not.
     const PackageBuilder package = FilePackage("Locked", "locked.txt", "", std::string(5000, 'k'));
