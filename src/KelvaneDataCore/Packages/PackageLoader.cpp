@@ -30,9 +30,9 @@ struct LoadedFile {
     /// Why a file that loaded without a failure gave no package at all.
     std::optional<LoadFailure> LeftOut;
 
-    void Skip(const std::string& fileName, LoadFailureReason reason, std::string detail) {
+    void Skip(LoadFailure why) {
         if (!Skipped)
-            Skipped = LoadFailure{fileName, reason, std::move(detail)};
+            Skipped = std::move(why);
     }
 };
 
@@ -65,18 +65,18 @@ void LoadDescriptor(const PackageLoadData& loadData, const PackageArchive& archi
     const RootName rootName = format->ParseRootName(document, options.Secrets);
     const DescriptorSource source{loadData.FileName, archive, entry,
                                   document.Root(),   game,    rootName != RootName::Current};
-    const std::string noDescription =
-        entry.Name + " has the root element " + document.Root().Name() + ", which describes no package";
-    if (source.IsOld && !game.Packages.OldFormat) {
-        loaded.Skip(loadData.FileName,
-                    rootName == RootName::Old ? LoadFailureReason::OldFormat : LoadFailureReason::NoDescription,
-                    rootName == RootName::Old ? entry.Name + " has the old format" : noDescription);
-        return source.Log("Package uses old format which is not compatible with new Kelvane. Use new package format.");
-    }
-    if (source.IsOld)
+    const bool unreadOldFormat = source.IsOld && !game.Packages.OldFormat;
+    if (unreadOldFormat)
+        source.Log("Package uses old format which is not compatible with new Kelvane. Use new package format.");
+    else if (source.IsOld)
         source.Log("Package uses old definitions.");
-    if (rootName == RootName::Unknown)
-        return loaded.Skip(loadData.FileName, LoadFailureReason::NoDescription, noDescription);
+    if (rootName == RootName::Unknown) {
+        return loaded.Skip(
+            {loadData.FileName, LoadFailureReason::NoDescription,
+             entry.Name + " has the root element " + document.Root().Name() + ", which describes no package"});
+    }
+    if (unreadOldFormat)
+        return loaded.Skip({loadData.FileName, LoadFailureReason::OldFormat, entry.Name + " has the old format"});
 
     Package package(loadData);
     ReadPresentation(source, options, package);
