@@ -62,8 +62,8 @@ public:
             return fallback;
         if (std::optional<Value> value = Parsed(*text, std::type_identity<Value>{}))
             return *std::move(value);
-        Logging::Write("Warning: " + m_fileName + ": " + std::string(what) + " is \"" + *text +
-                       "\", which cannot be read; " + Shown(fallback) + " is taken instead.");
+        Warn(std::string(what) + " is \"" + *text + "\", which cannot be read; " + Shown(fallback) +
+             " is taken instead.");
         return fallback;
     }
 
@@ -71,12 +71,13 @@ public:
     std::optional<std::string> Name(const KVXElement& entry, std::string_view attribute) const {
         std::optional<std::string> name = entry.Attribute(attribute);
         if (!name)
-            Logging::Write("Warning: " + m_fileName + ": an element " + entry.Name() + " has no " +
-                           std::string(attribute) + " and is left out.");
+            Warn("an element " + entry.Name() + " has no " + std::string(attribute) + " and is left out.");
         return name;
     }
 
 private:
+    void Warn(const std::string& text) const { Logging::Write("Warning: " + m_fileName + ": " + text); }
+
     std::string m_fileName;
 };
 
