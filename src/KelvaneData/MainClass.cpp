@@ -95,6 +95,7 @@ QCoro::Task<> MainClass::InitWindow() {
     const Activity::Scope busy(Work);
     Snow.EasterEggSnow(Settings.Values.SnowEE, m_launch.Today);
     co_await Locator.DetectLaunchLocation(Core.BaseDir);
+    co_await Settings.TellIfUnreadable();
     if (Modes.Saves)
         co_await Saves.ShowPanel();
     if (Modes.Scripts)

@@ -103,9 +103,6 @@ enum class TextId {
     LoadFailureOther = 10371,
     LoadFailureUnsafePath = 10161,
     LoadFailureUnreadable = 10162,
-    LoadFailureNotXml = 20600,
-    LoadFailureNoDescription = 20601,
-    LoadFailureOldFormat = 20602,
     ListGoesOn = 10163,
     PackagesForAnotherGame = 68032,
     PackagesFolderMissing = 48032,
@@ -116,6 +113,12 @@ enum class TextId {
     AdultTitle = 48021,
     AdultQuestion = 77901,
     AdultConfirm = 66489,
+
+    // What a player left in the packages folder or wrote into the settings by hand
+    LoadFailureNotXml = 20600,
+    LoadFailureNoDescription = 20601,
+    LoadFailureOldFormat = 20602,
+    SettingsUnreadable = 20603,
 
     // Descriptions and dependencies
     DescriptionFailed = 38789,

@@ -3,6 +3,7 @@
 #include <optional>
 #include <type_traits>
 
+#include "KelvaneData/QtText.h"
 #include "KelvaneData/Settings/DataFile.h"
 #include "KelvaneData/Workflow/Dialogs.h"
 #include "KelvaneDataCore/Foundation/KVXDocument.h"
@@ -205,13 +206,23 @@ void SettingsStore::Read(const KVXElement& root, WindowSize windowSize) {
 }
 
 QCoro::Task<> SettingsStore::SaveSettings() {
-    if (m_unreadable) {
-        Logging::Write("Settings not saved: " + FilePath().string() +
-                       " could not be read, and is left as it is so that the selection in it is not lost.");
+    if (!m_unreadable) {
+        auto writing = Write(&SettingsStore::WholeDocument, "Settings saved.");
+        co_await writing;
         co_return;
     }
-    auto writing = Write(&SettingsStore::WholeDocument, "Settings saved.");
-    co_await writing;
+    Logging::Write("Settings not saved: " + FilePath().string() +
+                   " could not be read, and is left as it is so that the selection in it is not lost.");
+    auto telling = TellIfUnreadable();
+    co_await telling;
+}
+
+QCoro::Task<> SettingsStore::TellIfUnreadable() {
+    if (!m_unreadable || std::exchange(m_unreadableTold, true))
+        co_return;
+    auto telling =
+        m_dialogs.Message(TextId::SettingsTitle, TextId::SettingsUnreadable, {{"file", ToQString(FilePath())}});
+    co_await telling;
 }
 
 QCoro::Task<> SettingsStore::SavesSaveSettings() {

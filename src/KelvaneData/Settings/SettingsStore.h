@@ -45,8 +45,11 @@ public:
     /// all others are read.
     void LoadSettings(WindowSize windowSize);
 
-    /// A failure is told to the user. A file that could not be read at all is left as it is.
+    /// A failure is told to the user. A file that could not be read at all is left as it is, which the user is told
+    /// once.
     QCoro::Task<> SaveSettings();
+    /// Tells the user, once, that the file could not be read and is left as it is, when that is so.
+    QCoro::Task<> TellIfUnreadable();
     /// Changes only the saves folder and the last used save in the file.
     QCoro::Task<> SavesSaveSettings();
 
@@ -74,6 +77,7 @@ private:
     KelvaneDataCore::KVXElement m_storedCategories{"Categories"};
     // Writing over the file would lose the selection in it, which the player may still mend by hand.
     bool m_unreadable = false;
+    bool m_unreadableTold = false;
 };
 
 }  // namespace KelvaneData

@@ -1,3 +1,4 @@
+#include "KelvaneData/QtText.h"
 #include "KelvaneData/Settings/StartupLanguage.h"
 #include "KelvaneData/Workflow/WorkflowTest.h"
 #include "KelvaneDataCore/Foundation/KVXDocument.h"
@@ -131,20 +132,26 @@ TEST_F(Settings, AnEntryThatCannotBeReadIsLeftOutAlone) {
 }
 
 TEST_F(Settings, AFileThatIsNoXmlIsLeftForThePlayerToMend) {
+    AddPackage("rain.a3", FilePackage("Rain", "a"));
     const std::string damaged = "<Settings><SnowEE>0</SnowEe><ZipPairs><File FileName='rain.a3' Include='true'/>";
     WriteFile(SettingsFile(), damaged);
-    Create();
-    Run(Main->Settings.SaveSettings());
+    User.Picks = {Sample.Game.ExePath()};
+    Start();
+    Click("Rain");
     EXPECT_EQ(ReadText(SettingsFile()), damaged);
-    EXPECT_THAT(User.TakeMessages(), IsEmpty());
+    const std::string told = Text(TextId::SettingsUnreadable, {{"file", ToQString(SettingsFile())}});
+    const std::vector<std::string> messages = User.TakeMessages();
+    EXPECT_THAT(messages, Contains(told).Times(1));
+    EXPECT_EQ(messages.at(0), told);
 
-    // Once it is mended, it is read and written again.
-    WriteSettings(R"(<SnowEE>0</SnowEE><ZipPairs><File FileName="rain.a3" Include="true"/></ZipPairs>)");
-    Main->Settings.LoadSettings(SettingsStore::WindowSize::Keep);
-    Main->Settings.Values.SnowEE = 2;
-    Run(Main->Settings.SaveSettings());
-    EXPECT_EQ(Stored().ElementValue("SnowEE"), "2");
-    EXPECT_EQ(Stored().RequiredElement("ZipPairs").Elements().size(), 1);
+    // Once it is mended, the next reload reads it, and it is written again.
+    WriteSettings(R"(<SnowEE>0</SnowEE><ZipPairs><File FileName="rain.a3" Include="false"/></ZipPairs>)");
+    AddPackage("sun.a3", FilePackage("Sun", "b"));
+    WaitForReload();
+    EXPECT_THAT(Rows(), ElementsAre(Other(), "Rain", "Sun"));
+    Click("Sun");
+    EXPECT_EQ(Stored().ElementValue("SnowEE"), "0");
+    EXPECT_THAT(Stored().RequiredElement("ZipPairs").Elements(), SizeIs(2));
 }
 
 TEST_F(Settings, AFailedSaveIsToldToTheUser) {
