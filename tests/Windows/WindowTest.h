@@ -20,6 +20,11 @@ protected:
     /// Starts the edition, "vt5" or another, on the sample games, and waits until it has checked the game.
     Driver::RunningProgram& StartOnSamples(const QString& edition) {
         Installed.AddSampleGames();
+        return StartChecked(edition);
+    }
+
+    /// The same on sample games that are already there.
+    Driver::RunningProgram& StartChecked(const QString& edition) {
         auto& app = Start({"-game=" + edition.toLower()});
         app.WaitFor("ic");
         app.WaitUntilGone("animGrid");
