@@ -89,7 +89,15 @@ TEST_F(SideBySide, AnEditionKeepsWhatItUnpackedAndInstallsWhileAnotherStarts) {
     EXPECT_EQ(TempFolders().size(), 2);
     EXPECT_EQ(TestSupport::TakeSnapshot(firstsOwn[0]), unpacked);
 
+    // The first picture opens in the viewer, which shows only pictures that are still there.
     first.Raise();
+    const QRect description = first.WaitFor("packageDescription");
+    Desktop.Xdotool({"mousemove", QString::number(description.left() + description.width() / 4),
+                     QString::number(description.top() + 100), "click", "1"});
+    first.WaitFor("headerPictureViewer");
+    first.Click("headerPictureViewer");
+    first.WaitUntilGone("headerPictureViewer");
+
     first.Click("ic > \"Rar Skies\"");
     first.Click("button_pack");
     first.WaitFor("button_ok");
