@@ -91,12 +91,7 @@ TEST_F(SideBySide, AnEditionKeepsWhatItUnpackedAndInstallsWhileAnotherStarts) {
 
     // The first picture opens in the viewer, which shows only pictures that are still there.
     first.Raise();
-    const QRect description = first.WaitFor("packageDescription");
-    Desktop.Xdotool({"mousemove", QString::number(description.left() + description.width() / 4),
-                     QString::number(description.top() + 100), "click", "1"});
-    first.WaitFor("headerPictureViewer");
-    first.Click("headerPictureViewer");
-    first.WaitUntilGone("headerPictureViewer");
+    ViewFirstHeaderPicture(first, 2);
 
     first.Click("ic > \"Rar Skies\"");
     first.Click("button_pack");

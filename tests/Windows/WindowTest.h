@@ -31,6 +31,17 @@ protected:
         return app;
     }
 
+    /// Clicks the first of the description's header pictures, of which there are `shown` side by side, and closes the
+    /// viewer that it opens.
+    void ViewFirstHeaderPicture(Driver::RunningProgram& app, int shown) {
+        const QRect description = app.WaitFor("packageDescription");
+        Desktop.Xdotool({"mousemove", QString::number(description.left() + description.width() / (2 * shown)),
+                         QString::number(description.top() + 100), "click", "1"});
+        app.WaitFor("headerPictureViewer");
+        app.Click("headerPictureViewer");
+        app.WaitUntilGone("headerPictureViewer");
+    }
+
     void TearDown() override {
         for (const Driver::RunningProgram& program : m_programs)
             EXPECT_EQ(program.Warnings(), "");
