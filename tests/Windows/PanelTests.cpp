@@ -58,12 +58,7 @@ TEST_P(Panels, ShowEachCaptionOverItsOwnPictureThatAClickThenOpens) {
     EXPECT_LT(rows[0].indexOf(">Fair<"), rows[0].indexOf(">Mist<"));
     EXPECT_EQ(rows[0].contains(">Storm<"), shown == 3);
 
-    const QRect description = app.WaitFor("packageDescription");
-    Desktop.Xdotool({"mousemove", QString::number(description.left() + description.width() / 6),
-                     QString::number(description.top() + 100), "click", "1"});
-    app.WaitFor("headerPictureViewer");
-    app.Click("headerPictureViewer");
-    app.WaitUntilGone("headerPictureViewer");
+    ViewFirstHeaderPicture(app, shown);
 }
 
 TEST_P(Panels, FilterTheScriptsPanelByItsOwnSearchBoxOnly) {

@@ -256,7 +256,8 @@ TEST_F(PackageListing, OnlyThePackageOnWhichThePointerRestsIsDescribed) {
 
     EXPECT_THAT(Main->Description.Html().toStdString(),
                 AllOf(HasSubstr("color:#fff\">Draw &lt;i a=1&gt;</td></tr>"),
-                      HasSubstr("<img src=\"" + Elsewhere("KelvaneTemp/tmp").string()), Not(HasSubstr("Axe"))));
+                      HasSubstr("<img src=\"" + Main->Description.PictureFolder().toStdString() + "/tmp"),
+                      Not(HasSubstr("Axe"))));
     EXPECT_EQ(Main->Panels.CurrentLayout(), PanelState::Layout::Base);
 }
 
