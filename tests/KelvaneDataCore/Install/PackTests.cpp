@@ -1,5 +1,6 @@
 
 #include <random>
+#include <ranges>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -16,6 +17,7 @@
 #include "KelvaneDataCore/Game/GameArchive.h"
 #include "KelvaneDataCore/Game/InstallState.h"
 #include "KelvaneDataCore/Packages/InstalledPackages.h"
+#include "KelvaneDataCore/Packages/PackageArchive.h"
 #include "SampleGames/SampleCore.h"
 #include "SampleGames/SampleGame.h"
 #include "Support/CapturedLog.h"
@@ -310,6 +312,46 @@ TEST_F(PackArchives, InstallsZipPackagesAsOtherProgramsWriteThemByteForByte) {
         WriteFile(Sample.Core.PackagesFolder() / "Made.a3", bytes);
         ASSERT_EQ(Sample.Install({"Made.a3"}), Installed) << writer;
         EXPECT_TRUE(Sample.GameFile("a.bin") == AsText(content)) << writer;
+        Sample.Core.Restore();
+    }
+}
+
+TEST_F(PackArchives, Installs7zPackagesByteForByteWhateverTheSizesOfTheFilesPassedOver) {
+    // In 7-Zip's order; those before info.xml, and those passed over between the files installed, add up to whole
+    // multiples of 64 KiB, which libarchive once lost its way past.
+    const std::pair<std::string, std::size_t> files[] = {
+        {"a0.vtb", 1 << 16}, {"a1.vtb", 2 << 16},   {"a2.vtb", 3 << 16}, {"a3.vtb", 64 << 16}, {"info.xml", 0},
+        {"z0.vtb", 5 << 16}, {"z1.vtb", 3'000'000}, {"z2.vtb", 1 << 16}, {"z3.vtb", 100},
+    };
+    const std::vector<std::string> installed{"a1.vtb", "a3.vtb", "z1.vtb", "z3.vtb"};
+    std::string pairs;
+    for (const std::string& name : installed)
+        pairs += Pair(name, name);
+    PackageBuilder package("Made");
+    package.Info("<Pairs>" + pairs + "</Pairs>");
+    for (std::size_t index = 0; const auto& [name, size] : files) {
+        if (size > 0)
+            package.File(name, CompressibleNoise(size, ++index));
+    }
+
+    const std::string sevenZip = "'" + SevenZipProgram().string() + "'";
+    for (const std::string options : {"", "-mx9", "-ms=off"}) {
+        const fs::path path = Sample.Core.PackagesFolder() / "Made.a5";
+        WriteFile(path, package.WrittenBy(sevenZip + " a -t7z " + options + " ../out.bin ."));
+        std::vector<std::string> order;
+        const PackageArchive archive =
+            PackageArchive::LoadArchive(PackageLoadData::OfFile(path), Sample.Folder.Path(), {});
+        for (const PackageArchiveEntry& entry : archive.Entries())
+            order.push_back(entry.FullName);
+        ASSERT_THAT(order, testing::ElementsAreArray(std::views::keys(files))) << options;
+        // What another reader makes of the same package.
+        const TempFolder unpacked;
+        const std::string unpack = sevenZip + " x -bso0 '-o" + unpacked.Path().string() + "' '" + path.string() + "'";
+        ASSERT_EQ(std::system(unpack.c_str()), 0);
+
+        ASSERT_EQ(Sample.Install({"Made.a5"}), Installed) << options << "\n" << Log.Text();
+        for (const std::string& name : installed)
+            EXPECT_TRUE(Sample.GameFile(name) == ReadText(unpacked / name)) << options << " " << name;
         Sample.Core.Restore();
     }
 }

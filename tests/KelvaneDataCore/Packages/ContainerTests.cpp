@@ -171,12 +171,13 @@ TEST(SolidRar, IsUnpackedInOnePassAndBlamesOnlyTheDamagedFile) {
 
 TEST(SevenZip, LeavesOutLinksAndLogsEachWithItsPackage) {
     PackagesFolder folder;
-    WriteFile(folder / "Links.a5",
-              WrittenBy("ln -s SKY.xbt Graphics/Soft.xbt && ln -s /etc/passwd Graphics/Far.xbt && '" +
-                        SevenZipProgram().string() + "' a -t7z -snl ../out.bin ."));
+    // The first link's target is read past a file of 64 KiB, which libarchive once lost its way past.
+    WriteFile(folder / "Links.a5", WrittenBy("head -c 65536 /dev/zero >Graphics/Bark.xbt && ln -s SKY.xbt "
+                                             "Graphics/Soft.xbt && ln -s /etc/passwd Graphics/Far.xbt && '" +
+                                             SevenZipProgram().string() + "' a -t7z -snl ../out.bin ."));
 
     const Package& package = folder.LoadOne();
-    EXPECT_THAT(package.Files, SizeIs(3));
+    EXPECT_THAT(package.Files, SizeIs(4));
     EXPECT_THAT(folder.Log.Text(), HasSubstr("Links.a5 - Graphics/Soft.xbt is a link, not a file, and is left out."));
     EXPECT_THAT(folder.Log.Text(), HasSubstr("Links.a5 - Graphics/Far.xbt is a link, not a file, and is left out."));
 }

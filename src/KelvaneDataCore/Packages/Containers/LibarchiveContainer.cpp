@@ -33,7 +33,11 @@ private:
 
 class LibarchivePass : public SequentialContainer::Pass {
 public:
-    LibarchivePass(PackageFileStream content, const std::optional<RarHeaders>& rar) : m_content(std::move(content)) {
+    /// How the pass gets past the content of a file that is not read to its end.
+    enum class Skip { ByLibarchive, ByUnpacking };
+
+    LibarchivePass(PackageFileStream content, const std::optional<RarHeaders>& rar, Skip skip)
+        : m_content(std::move(content)), m_unpacksThrough(skip == Skip::ByUnpacking) {
         if (!m_archive)
             throw std::bad_alloc();
         if (rar) {
@@ -55,6 +59,8 @@ public:
     std::optional<Container::Item> Advance(const std::function<void(const char* name)>& skippedLink = {}) {
         const Utf8Locale locale;
         while (true) {
+            if (m_unpacksThrough && m_entriesMet > 0)
+                UnpackRest();
             archive_entry* entry = nullptr;
             const int status = archive_read_next_header(m_archive.get(), &entry);
             if (status == ARCHIVE_EOF)
@@ -90,6 +96,21 @@ public:
     }
 
 private:
+    /// libarchive 3.6 passes over the first files of a 7z folder by counting their bytes, to drop that many once a
+    /// later file is unpacked; when they add up to a whole multiple of 64 KiB, that file (or a link, whose target
+    /// it reads at once) is refused as "Truncated 7-Zip file body". Unpacked here instead, in the same pass, they
+    /// cost what that dropping would.
+    void UnpackRest() {
+        const void* block = nullptr;
+        std::size_t size = 0;
+        la_int64_t offset = 0;
+        int status = ARCHIVE_OK;
+        while ((status = archive_read_data_block(m_archive.get(), &block, &size, &offset)) == ARCHIVE_OK) {
+        }
+        if (status != ARCHIVE_EOF)
+            Fail();
+    }
+
     [[noreturn]] void Fail() const {
         const char* reason = archive_error_string(m_archive.get());
         throw FormatError(reason ? reason : "The archive is damaged.");
@@ -121,6 +142,7 @@ private:
     }
 
     PackageFileStream m_content;
+    bool m_unpacksThrough;
     std::span<const std::optional<std::uint32_t>> m_checksums;
     std::size_t m_entriesMet = 0;
     std::optional<std::uint32_t> m_expectedChecksum;
@@ -135,17 +157,33 @@ LibarchiveContainer::LibarchiveContainer(PackageFileStream content, std::string 
     : SequentialContainer(name), m_content(std::move(content)), m_rar(std::move(rar)) {
     if (!m_rar)
         RequireModestCoders(m_content);
-    LibarchivePass listing(m_content, m_rar);
-    // Only files are installed; the log says what was left out, since the author may have meant its target.
-    const auto skippedLink = [&](const char* link) {
-        Logging::Write(name + " - " + link + " is a link, not a file, and is left out.");
+    std::vector<Item> items;
+    std::vector<std::string> links;
+    const auto list = [&](LibarchivePass::Skip skip) {
+        items.clear();
+        links.clear();
+        LibarchivePass listing(m_content, m_rar, skip);
+        while (auto item = listing.Advance([&](const char* link) { links.emplace_back(link); }))
+            items.push_back(std::move(*item));
     };
-    while (auto item = listing.Advance(skippedLink))
-        AddItem(std::move(item->FullName), item->Size);
+    try {
+        list(LibarchivePass::Skip::ByLibarchive);  // which unpacks nothing but the targets of links
+    } catch (const FormatError&) {
+        // A link's target may be refused as a file after those that libarchive counted over is. Damage fails again.
+        if (m_rar)
+            throw;
+        list(LibarchivePass::Skip::ByUnpacking);
+    }
+    // Only files are installed; the log says what was left out, since the author may have meant its target.
+    for (const std::string& link : links)
+        Logging::Write(name + " - " + link + " is a link, not a file, and is left out.");
+    for (Item& item : items)
+        AddItem(std::move(item.FullName), item.Size);
 }
 
 std::unique_ptr<SequentialContainer::Pass> LibarchiveContainer::StartPass() {
-    return std::make_unique<LibarchivePass>(m_content, m_rar);
+    const auto skip = m_rar ? LibarchivePass::Skip::ByLibarchive : LibarchivePass::Skip::ByUnpacking;
+    return std::make_unique<LibarchivePass>(m_content, m_rar, skip);
 }
 
 }  // namespace KelvaneDataCore
