@@ -111,6 +111,10 @@ bool PackageArchive::IsSequential() const {
     return m_container->IsSequential();
 }
 
+void PackageArchive::EndPass() const {
+    m_container->EndPass();
+}
+
 std::unique_ptr<InputStream> PackageArchive::Open(const PackageArchiveEntry& entry) const {
     return m_container->Open(entry.Index);
 }

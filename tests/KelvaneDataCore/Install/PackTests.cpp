@@ -12,6 +12,7 @@
 #include "Builders/RarWriter.h"
 #include "Builders/SevenZip.h"
 #include "Builders/ZipForms.h"
+#include "KelvaneDataCore/Formats/DecodingMemory.h"
 #include "KelvaneDataCore/Foundation/Helpers.h"
 #include "KelvaneDataCore/Foundation/Text.h"
 #include "KelvaneDataCore/Game/GameArchive.h"
@@ -354,6 +355,26 @@ TEST_F(PackArchives, Installs7zPackagesByteForByteWhateverTheSizesOfTheFilesPass
             EXPECT_TRUE(Sample.GameFile(name) == ReadText(unpacked / name)) << options << " " << name;
         Sample.Core.Restore();
     }
+}
+
+TEST_F(PackArchives, Installs7zPackagesThatTogetherTakeMoreThanTheMemoryThatUnpackingShares) {
+    // Each takes more than half of it, so a worker waits until another has read what it needs of its package.
+    const std::string zeros(40 << 20, '\0');
+    for (const std::string name : {"A", "B", "C"}) {
+        const PackageBuilder package =
+            PackageBuilder(name)
+                .Info("<Pairs>" + Pair("big.vtb", name + ".vtb") + Pair("small.vtb", name + ".txt") + "</Pairs>")
+                .File("big.vtb", zeros)
+                .File("small.vtb", name);
+        WriteFile(Sample.Core.PackagesFolder() / (name + ".a5"),
+                  package.WrittenBy("'" + SevenZipProgram().string() + "' a -t7z -mx1 -md=64m ../out.bin ."));
+    }
+    ASSERT_EQ(Sample.Install({"A.a5", "B.a5", "C.a5"}), Installed) << Log.Text();
+    for (const std::string name : {"A", "B", "C"}) {
+        EXPECT_TRUE(Sample.GameFile(name + ".vtb") == zeros) << name;
+        EXPECT_EQ(Sample.GameFile(name + ".txt"), name);
+    }
+    EXPECT_EQ(DecodingMemory::InUse(), 0u);
 }
 
 TEST_F(PackArchives, InstallsNothingOfADamagedBlob) {

@@ -9,6 +9,7 @@
 #include <archive_entry.h>
 #include <libdeflate.h>
 
+#include "KelvaneDataCore/Formats/DecodingMemory.h"
 #include "KelvaneDataCore/Foundation/Errors.h"
 #include "KelvaneDataCore/Foundation/Logging.h"
 #include "KelvaneDataCore/Packages/Containers/SevenZipHeaders.h"
@@ -36,10 +37,14 @@ public:
     /// How the pass gets past the content of a file that is not read to its end.
     enum class Skip { ByLibarchive, ByUnpacking };
 
-    LibarchivePass(PackageFileStream content, const std::optional<RarHeaders>& rar, Skip skip)
+    /// With `memory`, that much of the memory shared by unpacking is held for as long as the pass lives.
+    LibarchivePass(PackageFileStream content, const std::optional<RarHeaders>& rar, Skip skip,
+                   std::optional<std::uint64_t> memory)
         : m_content(std::move(content)), m_unpacksThrough(skip == Skip::ByUnpacking) {
         if (!m_archive)
             throw std::bad_alloc();
+        if (memory)
+            m_reserved.emplace(*memory);
         if (rar) {
             m_checksums = rar->Checksums;
             (rar->IsVersion5 ? archive_read_support_format_rar5 : archive_read_support_format_rar)(m_archive.get());
@@ -141,6 +146,7 @@ private:
         return OnSeek(handle, self, count, SEEK_CUR) - start;
     }
 
+    std::optional<DecodingMemory::Reservation> m_reserved;  ///< first, so that it outlives what it stands for
     PackageFileStream m_content;
     bool m_unpacksThrough;
     std::span<const std::optional<std::uint32_t>> m_checksums;
@@ -156,13 +162,13 @@ private:
 LibarchiveContainer::LibarchiveContainer(PackageFileStream content, std::string name, std::optional<RarHeaders> rar)
     : SequentialContainer(name), m_content(std::move(content)), m_rar(std::move(rar)) {
     if (!m_rar)
-        RequireModestCoders(m_content);
+        m_memory = RequireModestCoders(m_content);
     std::vector<Item> items;
     std::vector<std::string> links;
     const auto list = [&](LibarchivePass::Skip skip) {
         items.clear();
         links.clear();
-        LibarchivePass listing(m_content, m_rar, skip);
+        LibarchivePass listing(m_content, m_rar, skip, m_memory);
         while (auto item = listing.Advance([&](const char* link) { links.emplace_back(link); }))
             items.push_back(std::move(*item));
     };
@@ -183,7 +189,7 @@ LibarchiveContainer::LibarchiveContainer(PackageFileStream content, std::string 
 
 std::unique_ptr<SequentialContainer::Pass> LibarchiveContainer::StartPass() {
     const auto skip = m_rar ? LibarchivePass::Skip::ByLibarchive : LibarchivePass::Skip::ByUnpacking;
-    return std::make_unique<LibarchivePass>(m_content, m_rar, skip);
+    return std::make_unique<LibarchivePass>(m_content, m_rar, skip, m_memory);
 }
 
 }  // namespace KelvaneDataCore

@@ -5,7 +5,8 @@
 
 namespace KelvaneDataCore {
 
-/// A 7z archive, or a RAR archive that is neither solid nor encrypted.
+/// A 7z archive, or a RAR archive that is neither solid nor encrypted. A pass over a 7z archive holds what unpacking it
+/// takes of the memory that unpacking shares.
 class LibarchiveContainer : public SequentialContainer {
 public:
     /// Without `rar` the content is a 7z archive.
@@ -16,6 +17,7 @@ private:
 
     PackageFileStream m_content;
     std::optional<RarHeaders> m_rar;
+    std::optional<std::uint64_t> m_memory;
 };
 
 }  // namespace KelvaneDataCore

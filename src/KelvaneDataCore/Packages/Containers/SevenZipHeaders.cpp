@@ -41,6 +41,9 @@ constexpr std::uint64_t Lzma2 = 0x21;
 constexpr std::uint64_t Ppmd = 0x030401;
 constexpr std::uint64_t Aes = 0x06F10701;
 
+/// libarchive's buffers and the coders' tables, besides their dictionaries.
+constexpr std::uint64_t ReaderOverhead = 1 << 20;
+
 /// The first byte says in its leading ones how many bytes follow, the lowest first; its other bits are the highest.
 std::uint64_t ReadNumber(ByteReader& reader) {
     const auto first = reader.ReadValue<std::uint8_t>();
@@ -178,16 +181,24 @@ std::optional<std::uint64_t> MemoryOf(const Coder& coder) {
     return std::nullopt;
 }
 
-void Judge(const StreamsInfo& info) {
+/// What unpacking its largest folder takes, having refused any coder that asks for more than one file is given. A
+/// dictionary is filled no further than the folder is long; a model may fill up on little data.
+std::uint64_t Judge(const StreamsInfo& info) {
+    std::uint64_t largest = 0;
     for (const FolderInfo& folder : info.Folders) {
+        std::uint64_t folderMemory = 0;
         for (const Coder& coder : folder.Coders) {
-            if (const std::optional<std::uint64_t> memory = MemoryOf(coder); memory > DecodingMemory::MaxWindow) {
+            const std::optional<std::uint64_t> memory = MemoryOf(coder);
+            if (memory > DecodingMemory::MaxWindow) {
                 throw TooLargeToUnpackError(std::string("It needs a ") + (coder.Id == Ppmd ? "model" : "dictionary") +
                                             " of " + MemoryText(*memory) + ", more than the " +
                                             MemoryText(DecodingMemory::MaxWindow) + " that Kelvane gives one file.");
             }
+            folderMemory += coder.Id == Ppmd ? memory.value_or(0) : std::min(memory.value_or(0), folder.Size);
         }
+        largest = std::max(largest, folderMemory);
     }
+    return largest;
 }
 
 /// The header that an encoded header packs, as 7-Zip packs them (by LZMA) and others may (by LZMA2, or stored); nothing
@@ -222,7 +233,7 @@ std::optional<Bytes> Unpack(const PackageFileStream& content, const StreamsInfo&
 
 }  // namespace
 
-void RequireModestCoders(const PackageFileStream& content) {
+std::uint64_t RequireModestCoders(const PackageFileStream& content) {
     Bytes start(StartHeaderSize);
     if (content.Window(0, std::min<std::uint64_t>(content.Length(), StartHeaderSize)).Read(start) < StartHeaderSize ||
         !AsText(start).starts_with(Signature))
@@ -232,20 +243,21 @@ void RequireModestCoders(const PackageFileStream& content) {
     const auto offset = fields.ReadValue<std::uint64_t>();
     const auto size = fields.ReadValue<std::uint64_t>();
     if (size == 0)
-        return;
+        return ReaderOverhead;
     if (size > PackageArchive::MaxDocumentSize || offset > content.Length())
         throw FormatError("Its header lies outside the archive.");
     Bytes header = content.Window(StartHeaderSize + offset, size).ReadToEnd(size);
+    std::uint64_t memory = 0;
     // An encoded header packs the header itself, never another encoded one, which could lead back to the first.
     for (bool unpacked = false;; unpacked = true) {
         ByteReader reader(header);
         const std::uint64_t kind = ReadNumber(reader);
         if (kind == EncodedHeader && !unpacked) {
             const StreamsInfo packed = ReadStreamsInfo(reader);
-            Judge(packed);
+            memory = Judge(packed);
             std::optional<Bytes> inner = Unpack(content, packed);
             if (!inner)
-                return;
+                return DecodingMemory::Total;
             header = std::move(*inner);
             continue;
         }
@@ -257,12 +269,12 @@ void RequireModestCoders(const PackageFileStream& content) {
                 while (ReadNumber(reader) != End)
                     reader.ReadBytes(ReadNumber(reader));
             } else {
-                Judge(ReadStreamsInfo(reader));
+                memory = std::max(memory, Judge(ReadStreamsInfo(reader)));
                 if (id == MainStreamsInfo)
-                    return;
+                    break;
             }
         }
-        return;
+        return memory + ReaderOverhead;
     }
 }
 
