@@ -357,6 +357,33 @@ TEST_F(PackArchives, Installs7zPackagesByteForByteWhateverTheSizesOfTheFilesPass
     }
 }
 
+TEST_F(PackArchives, Installs7zPackagesByteForByteWhateverCodersTheyUse) {
+    // libarchive refuses filters after PPMd or BZip2, and those for ARM64 and RISC-V, and misreads a program packed by
+    // PPMd with BCJ, as 7-Zip packs one at that method; 7zz unpacks them.
+    InstallSevenZip(Sample.Core.BaseDir);
+    Bytes program = ReadAllBytes("/proc/self/exe");
+    program.resize(300'000);
+    const PackageBuilder package =
+        PackageBuilder("Made")
+            .Info("<Pairs>" + Pair("prog.dll", "prog.dll") + Pair("data.bin", "data.bin") + "</Pairs>")
+            .File("prog.dll", program)
+            .File("data.bin", CompressibleNoise(3 << 16, 1));
+    const std::string sevenZip = "'" + SevenZipProgram().string() + "'";
+    for (const std::string options :
+         {"-mx9", "-m0=PPMd", "-m0=PPMd -mf=ARM", "-m0=BZip2 -mf=Delta:4", "-mf=ARM64", "-mf=RISCV"}) {
+        const fs::path path = Sample.Core.PackagesFolder() / "Made.a5";
+        WriteFile(path, package.WrittenBy(sevenZip + " a -t7z " + options + " ../out.bin ."));
+        const TempFolder unpacked;
+        const std::string unpack = sevenZip + " x -bso0 '-o" + unpacked.Path().string() + "' '" + path.string() + "'";
+        ASSERT_EQ(std::system(unpack.c_str()), 0);
+
+        ASSERT_EQ(Sample.Install({"Made.a5"}), Installed) << options << "\n" << Log.Text();
+        for (const std::string name : {"prog.dll", "data.bin"})
+            EXPECT_TRUE(Sample.GameFile(name) == ReadText(unpacked / name)) << options << " " << name;
+        Sample.Core.Restore();
+    }
+}
+
 TEST_F(PackArchives, Installs7zPackagesThatTogetherTakeMoreThanTheMemoryThatUnpackingShares) {
     // Each takes more than half of it, so a worker waits until another has read what it needs of its package.
     const std::string zeros(40 << 20, '\0');

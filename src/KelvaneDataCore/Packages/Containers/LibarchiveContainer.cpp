@@ -12,7 +12,6 @@
 #include "KelvaneDataCore/Formats/DecodingMemory.h"
 #include "KelvaneDataCore/Foundation/Errors.h"
 #include "KelvaneDataCore/Foundation/Logging.h"
-#include "KelvaneDataCore/Packages/Containers/SevenZipHeaders.h"
 
 namespace KelvaneDataCore {
 namespace {
@@ -159,10 +158,9 @@ private:
 
 }  // namespace
 
-LibarchiveContainer::LibarchiveContainer(PackageFileStream content, std::string name, std::optional<RarHeaders> rar)
-    : SequentialContainer(name), m_content(std::move(content)), m_rar(std::move(rar)) {
-    if (!m_rar)
-        m_memory = RequireModestCoders(m_content);
+LibarchiveContainer::LibarchiveContainer(PackageFileStream content, std::string name, std::optional<RarHeaders> rar,
+                                         std::optional<std::uint64_t> memory)
+    : SequentialContainer(name), m_content(std::move(content)), m_rar(std::move(rar)), m_memory(memory) {
     std::vector<Item> items;
     std::vector<std::string> links;
     const auto list = [&](LibarchivePass::Skip skip) {
