@@ -72,6 +72,46 @@ protected:
         return files;
     }
 
+    /// Keeps a copy of the server's backup as it is now, for `BackToTheKeptBackup`.
+    void KeepTheServersBackup() {
+        fs::copy(m_remote, m_kept.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
+    void BackToTheKeptBackup() const {
+        fs::remove_all(m_remote);
+        fs::copy(m_kept.Path(), m_remote, fs::copy_options::recursive);
+    }
+
+    /// Runs `sync` on the kept backup, on a server that renames onto taken names and on one that does not; then again
+    /// for each STOR, RNFR and DELE that it sent, with the connection dropped there. `check` looks at what each of
+    /// those left, and finishes the job.
+    void DropAtEachCommand(const std::function<std::string()>& sync,
+                           const std::function<void(const std::string& step)>& check) {
+        for (const bool freeNamesOnly : {false, true}) {
+            m_server.RenameOntoFreeNamesOnly(freeNamesOnly);
+            BackToTheKeptBackup();
+            m_server.TakeRequests();
+            ASSERT_EQ(sync(), Text(TextId::SyncDone));
+            const std::vector<std::string> commands = m_server.TakeRequests();
+            for (const std::string& command : {std::string("STOR"), std::string("RNFR"), std::string("DELE")}) {
+                const auto count = std::ranges::count_if(
+                    commands, [&](const std::string& line) { return line.starts_with(command + ' '); });
+                ASSERT_GT(count, 0) << command;
+                for (int at = 1; at <= count; ++at) {
+                    const std::string step =
+                        command + " " + std::to_string(at) + (freeNamesOnly ? " onto free names only" : "");
+                    BackToTheKeptBackup();
+                    m_server.DropAt(command, at);
+                    EXPECT_EQ(sync(), LostAt(commands, command, at)) << step;
+                    m_server.DropAt("", 0);
+                    check(step);
+                    EXPECT_EQ(std::distance(fs::directory_iterator(m_remote), fs::directory_iterator()),
+                              BackedUpIn(m_base.Path()).size() + 1)
+                        << step << ": nothing is left over";
+                }
+            }
+        }
+    }
+
     /// What the user is told when the connection drops at the `at`-th `command` of those.
     static std::string LostAt(const std::vector<std::string>& commands, const std::string& command, int at) {
         if (command != "STOR")
@@ -93,6 +133,7 @@ protected:
     const TempFolder m_base;
     const FtpPeer m_server;
     const fs::path m_remote = m_server.Home() / "Vantrel Kelvane Backup";
+    const TempFolder m_kept;
     BackupSync m_sync{m_base.Path()};
 };
 
@@ -141,12 +182,7 @@ TEST_F(FtpBackup, LeavesARestorableBackupWhereverAnUploadIsBrokenOff) {
     LogIn(m_sync);
     Upload();
     const Files before = BackedUpIn(m_base.Path());
-    const TempFolder earlierBackup;
-    fs::copy(m_remote, earlierBackup.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    const auto backToTheEarlierBackup = [&] {
-        fs::remove_all(m_remote);
-        fs::copy(earlierBackup.Path(), m_remote, fs::copy_options::recursive);
-    };
+    KeepTheServersBackup();
 
     WriteFile(m_base / "KelvaneSavesVT5.bin", Noise(400'000, 3));
     WriteFile(m_base / "SettingsVT5.xml", "changed");
@@ -154,40 +190,20 @@ TEST_F(FtpBackup, LeavesARestorableBackupWhereverAnUploadIsBrokenOff) {
     fs::remove(m_base / "SettingsVT6.xml");
     const Files after = BackedUpIn(m_base.Path());
 
-    for (const bool freeNamesOnly : {false, true}) {
-        m_server.RenameOntoFreeNamesOnly(freeNamesOnly);
-        backToTheEarlierBackup();
-        m_server.TakeRequests();
-        Upload();
-        const std::vector<std::string> commands = m_server.TakeRequests();
-        for (const std::string& command : {std::string("STOR"), std::string("RNFR"), std::string("DELE")}) {
-            const auto count = std::ranges::count_if(
-                commands, [&](const std::string& line) { return line.starts_with(command + ' '); });
-            ASSERT_GT(count, 0) << command;
-            for (int at = 1; at <= count; ++at) {
-                const std::string step =
-                    command + " " + std::to_string(at) + (freeNamesOnly ? " onto free names only" : "");
-                backToTheEarlierBackup();
-                m_server.DropAt(command, at);
-                EXPECT_EQ(Upload(), LostAt(commands, command, at)) << step;
-                m_server.DropAt("", 0);
+    DropAtEachCommand([&] { return Upload(); },
+                      [&](const std::string& step) {
+                          const Files restored = DownloadElsewhere();
+                          for (const auto& [name, digest] : restored)
+                              EXPECT_TRUE((before.contains(name) && before.at(name) == digest) ||
+                                          (after.contains(name) && after.at(name) == digest))
+                                  << step << ": " << name;
+                          for (const char* kept : {"KelvaneSavesVT5.bin", "SettingsVT5.xml"})
+                              EXPECT_TRUE(restored.contains(kept)) << step << ": " << kept;
 
-                const Files restored = DownloadElsewhere();
-                for (const auto& [name, digest] : restored)
-                    EXPECT_TRUE((before.contains(name) && before.at(name) == digest) ||
-                                (after.contains(name) && after.at(name) == digest))
-                        << step << ": " << name;
-                for (const char* kept : {"KelvaneSavesVT5.bin", "SettingsVT5.xml"})
-                    EXPECT_TRUE(restored.contains(kept)) << step << ": " << kept;
-
-                EXPECT_EQ(Upload(), Text(TextId::SyncDone)) << step;
-                EXPECT_EQ(DownloadElsewhere(), after) << step;
-                EXPECT_EQ(BackedUpIn(m_remote), after) << step;
-                EXPECT_EQ(std::distance(fs::directory_iterator(m_remote), fs::directory_iterator()), after.size() + 1)
-                    << step << ": nothing is left over";
-            }
-        }
-    }
+                          EXPECT_EQ(Upload(), Text(TextId::SyncDone)) << step;
+                          EXPECT_EQ(DownloadElsewhere(), after) << step;
+                          EXPECT_EQ(BackedUpIn(m_remote), after) << step;
+                      });
 }
 
 TEST_F(FtpBackup, UpdatesTheBackupOnAServerThatRenamesOnlyOntoFreeNamesWhateverItsRefusal) {
@@ -391,58 +407,32 @@ TEST_F(FtpBackup, LeavesTheOldBackupOrTheNewWhereverTheReplacementOfADamagedOneI
     Upload();
     WriteFile(m_remote / "upload.xml", "<KelvaneSaves><File");
     const Snapshot old = TakeSnapshot(m_remote);
-    const TempFolder damagedBackup;
-    fs::copy(m_remote, damagedBackup.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    const auto backToTheDamagedBackup = [&] {
-        fs::remove_all(m_remote);
-        fs::copy(damagedBackup.Path(), m_remote, fs::copy_options::recursive);
-    };
-    const auto replace = [&] { return Awaited(m_sync.SyncSettings(SyncMode::UploadOverDamaged)); };
+    KeepTheServersBackup();
 
     WriteFile(m_base / "KelvaneSavesVT5.bin", Noise(400'000, 9));
     WriteFile(m_base / "SettingsVT5.xml", "changed");
     WriteFile(m_base / "SettingsVT2.xml", "new");
     fs::remove(m_base / "SettingsVT6.xml");
     const Files after = BackedUpIn(m_base.Path());
+    const auto replace = [&] { return Awaited(m_sync.SyncSettings(SyncMode::UploadOverDamaged)); };
 
-    for (const bool freeNamesOnly : {false, true}) {
-        m_server.RenameOntoFreeNamesOnly(freeNamesOnly);
-        backToTheDamagedBackup();
-        m_server.TakeRequests();
-        ASSERT_EQ(replace(), Text(TextId::SyncDone));
-        const std::vector<std::string> commands = m_server.TakeRequests();
-        for (const std::string& command : {std::string("STOR"), std::string("RNFR"), std::string("DELE")}) {
-            const auto count = std::ranges::count_if(
-                commands, [&](const std::string& line) { return line.starts_with(command + ' '); });
-            ASSERT_GT(count, 0) << command;
-            for (int at = 1; at <= count; ++at) {
-                const std::string step =
-                    command + " " + std::to_string(at) + (freeNamesOnly ? " onto free names only" : "");
-                backToTheDamagedBackup();
-                m_server.DropAt(command, at);
-                EXPECT_EQ(replace(), LostAt(commands, command, at)) << step;
-                m_server.DropAt("", 0);
-
-                const TempFolder otherBase;
-                BackupSync other(otherBase.Path());
-                LogIn(other);
-                const std::string fresh = Awaited(other.SyncSettings(SyncMode::Download));
-                if (fresh == Text(TextId::SyncBackupDamaged)) {
-                    const Snapshot now = TakeSnapshot(m_remote);
-                    for (const auto& [name, description] : old)
-                        EXPECT_TRUE(now.contains(name) && now.at(name) == description) << step << ": " << name;
-                    EXPECT_EQ(replace(), Text(TextId::SyncDone)) << step;
-                } else {
-                    EXPECT_EQ(fresh, Text(TextId::SyncDone)) << step;
-                    EXPECT_EQ(BackedUpIn(otherBase.Path()), after) << step;
-                    EXPECT_EQ(Upload(), Text(TextId::SyncDone)) << step;
-                }
-                EXPECT_EQ(DownloadElsewhere(), after) << step;
-                EXPECT_EQ(std::distance(fs::directory_iterator(m_remote), fs::directory_iterator()), after.size() + 1)
-                    << step << ": nothing is left over";
-            }
+    DropAtEachCommand(replace, [&](const std::string& step) {
+        const TempFolder otherBase;
+        BackupSync other(otherBase.Path());
+        LogIn(other);
+        const std::string fresh = Awaited(other.SyncSettings(SyncMode::Download));
+        if (fresh == Text(TextId::SyncBackupDamaged)) {
+            const Snapshot now = TakeSnapshot(m_remote);
+            for (const auto& [name, description] : old)
+                EXPECT_TRUE(now.contains(name) && now.at(name) == description) << step << ": " << name;
+            EXPECT_EQ(replace(), Text(TextId::SyncDone)) << step;
+        } else {
+            EXPECT_EQ(fresh, Text(TextId::SyncDone)) << step;
+            EXPECT_EQ(BackedUpIn(otherBase.Path()), after) << step;
+            EXPECT_EQ(Upload(), Text(TextId::SyncDone)) << step;
         }
-    }
+        EXPECT_EQ(DownloadElsewhere(), after) << step;
+    });
 }
 
 TEST_F(FtpBackup, NamesTheCauseOfAFailureAndLogsTheCommandThatFailed) {
