@@ -72,6 +72,16 @@ protected:
         return files;
     }
 
+    /// Changes two files, adds SettingsVT2.xml and deletes SettingsVT6.xml; comes back with what this computer then
+    /// has.
+    Files ChangeAddAndDeleteHere() const {
+        WriteFile(m_base / "KelvaneSavesVT5.bin", Noise(400'000, 3));
+        WriteFile(m_base / "SettingsVT5.xml", "changed");
+        WriteFile(m_base / "SettingsVT2.xml", "new");
+        fs::remove(m_base / "SettingsVT6.xml");
+        return BackedUpIn(m_base.Path());
+    }
+
     /// Keeps a copy of the server's backup as it is now, for `BackToTheKeptBackup`.
     void KeepTheServersBackup() {
         fs::copy(m_remote, m_kept.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
@@ -184,11 +194,7 @@ TEST_F(FtpBackup, LeavesARestorableBackupWhereverAnUploadIsBrokenOff) {
     const Files before = BackedUpIn(m_base.Path());
     KeepTheServersBackup();
 
-    WriteFile(m_base / "KelvaneSavesVT5.bin", Noise(400'000, 3));
-    WriteFile(m_base / "SettingsVT5.xml", "changed");
-    WriteFile(m_base / "SettingsVT2.xml", "new");
-    fs::remove(m_base / "SettingsVT6.xml");
-    const Files after = BackedUpIn(m_base.Path());
+    const Files after = ChangeAddAndDeleteHere();
 
     DropAtEachCommand([&] { return Upload(); },
                       [&](const std::string& step) {
@@ -409,11 +415,7 @@ TEST_F(FtpBackup, LeavesTheOldBackupOrTheNewWhereverTheReplacementOfADamagedOneI
     const Snapshot old = TakeSnapshot(m_remote);
     KeepTheServersBackup();
 
-    WriteFile(m_base / "KelvaneSavesVT5.bin", Noise(400'000, 9));
-    WriteFile(m_base / "SettingsVT5.xml", "changed");
-    WriteFile(m_base / "SettingsVT2.xml", "new");
-    fs::remove(m_base / "SettingsVT6.xml");
-    const Files after = BackedUpIn(m_base.Path());
+    const Files after = ChangeAddAndDeleteHere();
     const auto replace = [&] { return Awaited(m_sync.SyncSettings(SyncMode::UploadOverDamaged)); };
 
     DropAtEachCommand(replace, [&](const std::string& step) {
