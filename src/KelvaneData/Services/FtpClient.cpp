@@ -46,7 +46,7 @@ bool IsGranted(const CurlSession& session, const std::function<void()>& request,
     }
 }
 
-/// Only what curl and the server tell for certain: a reply of 421 closes the connection, one of 426 the transfer.
+/// A reply of 421 tells that the server closes the connection, and one of 426 that it broke off the transfer.
 FtpFailure FailureOf(CURLcode code, long status) {
     switch (code) {
         case CURLE_LOGIN_DENIED: return FtpFailure::LoginRefused;
@@ -182,9 +182,12 @@ void FtpClient::Perform(const std::string& command, const std::string& path, con
     try {
         m_session.Perform(sink, upload);
     } catch (const NetworkError& error) {
+        const FtpFailure failure = FailureOf(error.Code, m_session.Status());
         const std::string request = path.empty() ? command : command + ' ' + path;
-        throw FtpError(error.Code, FailureOf(error.Code, m_session.Status()), command, path,
-                       request.empty() ? error.what() : request + ": " + error.what());
+        std::string message = request.empty() ? error.what() : request + ": " + error.what();
+        if (failure == FtpFailure::ConnectionLost)
+            message = "The connection was lost at " + message;
+        throw FtpError(error.Code, failure, command, path, message);
     }
 }
 

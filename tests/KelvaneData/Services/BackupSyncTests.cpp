@@ -461,25 +461,25 @@ TEST_F(FtpBackup, NamesTheCauseOfAFailureAndLogsTheCommandThatFailed) {
                  change("SettingsVT5.xml");
                  m_server.DropAt("STOR", 1);
              },
-             upload, sending, "STOR Vantrel Kelvane Backup/SettingsVT5.xml."},
+             upload, sending, "The connection was lost at STOR Vantrel Kelvane Backup/SettingsVT5.xml."},
             {"closed with 421 at STOR",
              [&] {
                  change("SettingsVT5.xml");
                  m_server.DropAt("STOR", 1, 421);
              },
-             upload, sending, "STOR Vantrel Kelvane Backup/SettingsVT5.xml."},
+             upload, sending, "The connection was lost at STOR Vantrel Kelvane Backup/SettingsVT5.xml."},
             {"dropped at RETR",
              [&] {
                  change("KelvaneSavesVT5.bin");
                  m_server.DropAt("RETR", 2);
              },
-             download, fetching, "RETR Vantrel Kelvane Backup/KelvaneSavesVT5.bin: "},
+             download, fetching, "The connection was lost at RETR Vantrel Kelvane Backup/KelvaneSavesVT5.bin: "},
             {"closed with 421 at RETR",
              [&] {
                  change("KelvaneSavesVT5.bin");
                  m_server.DropAt("RETR", 2, 421);
              },
-             download, fetching, "RETR Vantrel Kelvane Backup/KelvaneSavesVT5.bin: "},
+             download, fetching, "The connection was lost at RETR Vantrel Kelvane Backup/KelvaneSavesVT5.bin: "},
             {"cut off while fetching",
              [&] {
                  WriteFile(m_base / "KelvaneSavesVT5.bin", Noise(500'000, 10));
@@ -487,13 +487,14 @@ TEST_F(FtpBackup, NamesTheCauseOfAFailureAndLogsTheCommandThatFailed) {
                  change("KelvaneSavesVT5.bin");
                  m_server.CutDownloadsOf("KelvaneSavesVT5.bin");
              },
-             download, fetching, "RETR Vantrel Kelvane Backup/KelvaneSavesVT5.bin: "},
+             download, fetching, "The connection was lost at RETR Vantrel Kelvane Backup/KelvaneSavesVT5.bin: "},
             {"dropped at RNFR",
              [&] {
                  change("SettingsVT5.xml");
                  m_server.DropAt("RNFR", 1);
              },
-             upload, Text(TextId::SyncConnectionLost), "RNFR Vantrel Kelvane Backup/upload.xml.part: "},
+             upload, Text(TextId::SyncConnectionLost),
+             "The connection was lost at RNFR Vantrel Kelvane Backup/upload.xml.part: "},
         };
     for (const auto& [name, mishap, sync, told, logged] : mishaps) {
         const std::size_t logSize = m_log.Text().size();
