@@ -440,7 +440,8 @@ TEST_F(FtpBackup, LeavesTheOldBackupOrTheNewWhereverTheReplacementOfADamagedOneI
 TEST_F(FtpBackup, NamesTheCauseOfAFailureAndLogsTheCommandThatFailed) {
     LogIn(m_sync);
     Upload();
-    const auto change = [&](const char* name) { WriteFile(m_base / name, std::to_string(std::rand())); };
+    int changes = 0;
+    const auto change = [&](const char* name) { WriteFile(m_base / name, "change " + std::to_string(++changes)); };
     const auto upload = [&] { return Upload(); };
     const auto download = [&] { return Download(); };
     const std::string sending = Text(TextId::SyncLostWhileSending, {{"file", "SettingsVT5.xml"}});
