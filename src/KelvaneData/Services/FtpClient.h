@@ -31,7 +31,8 @@ public:
 };
 
 /// A connection to an FTP server with explicit TLS, on the data channel too. Its operations block; failures are thrown.
-/// Paths are relative to the login's working folder, and a folder's ends in "/". A request that fails throws FtpError.
+/// Paths are relative to the login's working folder, and a folder's ends in "/". A request that the server or the
+/// connection fails throws FtpError.
 class FtpClient {
 public:
     /// Connects and logs in.
@@ -64,7 +65,7 @@ private:
     /// Whether the server takes a handshake once a newer TLS is allowed.
     bool SpeaksNewerTls();
     void NewRequest(const std::string& path);
-    /// Carries out the request that `command` names, for the log and for the user.
+    /// Carries out the request. A failure names it by `command` and `path`, for the log and for the user.
     void Perform(const std::string& command, const std::string& path, const KelvaneDataCore::ByteSink& sink,
                  KelvaneDataCore::InputStream* upload = nullptr);
     /// Changes into `folder` and sends the commands there.
