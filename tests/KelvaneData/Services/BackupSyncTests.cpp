@@ -92,8 +92,8 @@ protected:
     }
 
     /// Runs `sync` on the kept backup, on a server that renames onto taken names and on one that does not; then again
-    /// for each STOR, RNFR and DELE that it sent, with the connection dropped there. `check` looks at what each of
-    /// those left, and finishes the job.
+    /// for each NLST, STOR, RNFR, RNTO and DELE that it sent, with the connection dropped there. `check` looks at what
+    /// each of those left, and finishes the job.
     void DropAtEachCommand(const std::function<std::string()>& sync,
                            const std::function<void(const std::string& step)>& check) {
         for (const bool freeNamesOnly : {false, true}) {
@@ -102,9 +102,10 @@ protected:
             m_server.TakeRequests();
             ASSERT_EQ(sync(), Text(TextId::SyncDone));
             const std::vector<std::string> commands = m_server.TakeRequests();
-            for (const std::string& command : {std::string("STOR"), std::string("RNFR"), std::string("DELE")}) {
-                const auto count = std::ranges::count_if(
-                    commands, [&](const std::string& line) { return line.starts_with(command + ' '); });
+            for (const std::string command : {"NLST", "STOR", "RNFR", "RNTO", "DELE"}) {
+                const auto count = std::ranges::count_if(commands, [&](const std::string& line) {
+                    return line == command || line.starts_with(command + ' ');
+                });
                 ASSERT_GT(count, 0) << command;
                 for (int at = 1; at <= count; ++at) {
                     const std::string step =
