@@ -347,6 +347,13 @@ enum class TextId {
     SyncNoBackup = 10202,
     SyncFileDamaged = 10340,
     SyncFileDamagedNoCopy = 10341,
+    SyncFileReplaced = 20550,
+    SyncOnlyNewerTls = 20551,
+    SyncLoginRefused = 20552,
+    SyncCertificateUntrusted = 20553,
+    SyncLostWhileSending = 20554,
+    SyncLostWhileFetching = 20555,
+    SyncConnectionLost = 20556,
 };
 Q_ENUM_NS(TextId)
 
