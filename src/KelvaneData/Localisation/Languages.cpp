@@ -19,6 +19,7 @@ struct {
     std::mutex Lock;
     LanguageFile::Texts Strings;
     KelvaneDataCore::PackageTranslations Packages;
+    std::string ISO;
 } Loaded;
 
 std::string DefaultFileName(const KVXElement& languages) {
@@ -75,6 +76,7 @@ void LoadLanguage(const DataFile& dataFile, std::string& choice) try {
     const std::scoped_lock lock(Loaded.Lock);
     Loaded.Strings = chosen.Strings();
     choice = chosen.Info().ISO;
+    Loaded.ISO = choice;
     UseQtTranslations(choice);
     if (auto packages = chosen.Packages())
         Loaded.Packages = std::move(*packages);
@@ -108,6 +110,16 @@ QString GetString(TextId id, const LangRepl& replacements) {
     for (const Placeholder& placeholder : replacements)
         text.replace(':' + placeholder.Name + ':', placeholder.Value);
     return text;
+}
+
+QLocale Locale() {
+    const QLocale system;
+    const std::scoped_lock lock(Loaded.Lock);
+    if (Loaded.ISO.empty())
+        return system;
+    const QLocale language(QString::fromStdString(Loaded.ISO));
+    // The system's own conventions where they are of that language: a player in Austria keeps Austrian dates.
+    return system.language() == language.language() ? system : language;
 }
 
 QVariantMap TextsByName() {
