@@ -5,7 +5,6 @@
 #include <mutex>
 
 #include "KelvaneData/Localisation/LanguageFile.h"
-#include "KelvaneData/Localisation/QtTranslations.h"
 #include "KelvaneData/Settings/DataFile.h"
 #include "KelvaneDataCore/Foundation/Logging.h"
 #include "KelvaneDataCore/Foundation/Text.h"
@@ -77,7 +76,6 @@ void LoadLanguage(const DataFile& dataFile, std::string& choice) try {
     Loaded.Strings = chosen.Strings();
     choice = chosen.Info().ISO;
     Loaded.ISO = choice;
-    UseQtTranslations(choice);
     if (auto packages = chosen.Packages())
         Loaded.Packages = std::move(*packages);
     Loaded.Strings.merge(fallback.Strings());
