@@ -17,6 +17,13 @@ void OpenMenu(RunningProgram& app) {
         app.Click("expandButton");
 }
 
+void OpenSaves(RunningProgram& app) {
+    OpenMenu(app);
+    app.Click("SavesButton");
+    app.WaitForLog("Saves loaded.");
+    app.WaitUntilGone("animGrid");
+}
+
 /// Scrolls the list from its top, a notch at a time, until the row lies wholly within it: how far that is depends on
 /// the edition's row heights and on the categories that its packages bring.
 void ScrollTo(RunningProgram& app, const QString& list, const QString& row) {
@@ -68,10 +75,7 @@ void TourPickersAndGermanSaves(const Album& album, const Driver::Desktop& deskto
     app.Click("pickerCancel");
     app.WaitUntilGone("pickerList");
 
-    OpenMenu(app);
-    app.Click("SavesButton");
-    app.WaitForLog("Saves loaded.");
-    app.WaitUntilGone("animGrid");
+    OpenSaves(app);
     app.Click("button_sadd");
     app.Click("dialog_input");
     app.Type("Vor dem Sturm");
@@ -182,10 +186,7 @@ void TourInEnglish(const Album& album, RunningProgram& app, const Driver::Deskto
     album.Take(app, "help", "wikiControls");
     app.Click("button_wclose");
 
-    OpenMenu(app);
-    app.Click("SavesButton");
-    app.WaitForLog("Saves loaded.");
-    app.WaitUntilGone("animGrid");
+    OpenSaves(app);
     album.Take(app, "saves", "savesControls");
     app.Click("button_sadd");
     app.Click("dialog_input");
