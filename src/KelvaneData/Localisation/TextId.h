@@ -13,9 +13,16 @@ enum class TextId {
     No = 49607,
     Cancel = 65869,
     ErrorTitle = 88506,
-    // The labels of the file picker, which Qt's translations lack
+    // The file and folder pickers
     PickerFileName = 10191,
     PickerFilter = 10192,
+    PickerOpen = 20630,
+    PickerSave = 20631,
+    PickerChoose = 20632,
+    PickerShowHiddenFolders = 20633,
+    PickerShowHiddenFiles = 20634,
+    PickerNoSuchFolder = 20635,
+    PickerUp = 20636,
 
     // An edition's heading, and its heading in saves mode
     HeaderVT2 = 34902,
