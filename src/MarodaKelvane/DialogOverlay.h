@@ -15,12 +15,13 @@ namespace MarodaKelvane {
 /// The one overlay in which an edition window asks, tells and shows that it is busy.
 ///
 /// Each dialog starts unanswered and with timers of its own; the first answer to it stands. A loading dialog stays at
-/// least a second, and closing fades the overlay out for 400 ms.
+/// least a second. A closed dialog is done for its caller at once; the overlay then fades out for 400 ms, unless the
+/// caller shows the next dialog straight away, which then takes the closed one's place under the same veil.
 class DialogOverlay : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The window base has the dialog overlay.")
-    /// `animGrid` is shown; true until the fade-out has ended.
+    /// `animGrid` is shown; true until the fade-out has ended, and throughout when one dialog follows another.
     Q_PROPERTY(bool shown READ Shown NOTIFY changed)
     /// "FadeInAnim" while opening or open, "FadeOutAnim" while closing.
     Q_PROPERTY(QString fadeClass READ FadeClass NOTIFY changed)
@@ -104,6 +105,8 @@ private:
     void DialogOpen(bool loading);
     void SetHeader(const QString& title);
     void Answer(bool ok);
+    /// Fades the overlay out and hides it, unless a dialog opens meanwhile.
+    void FadeOut();
     void ArcTick();
 
     KelvaneDataCore::GameType m_type;
