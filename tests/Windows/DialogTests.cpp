@@ -38,6 +38,8 @@ TEST_P(LongMessages, ShowEveryLineOfTheLoadFailuresAtOnce) {
     const double written = app.Property("dialog_desc", "contentHeight").toDouble();
     const double shown = app.Property("dialog_desc", "height").toDouble();
     EXPECT_LE(written, shown);
+    // The dialog makes room for it rather than setting it in type too small to read.
+    EXPECT_GE(app.Property("dialog_desc", "shownPixelSize").toInt(), 16);
 }
 
 using Handovers = TestSupport::WindowTestWith<const char*>;

@@ -942,6 +942,8 @@ KelvaneWindow {
                         TextBlock {
                             id: description
 
+                            readonly property int shownPixelSize: fontInfo.pixelSize
+
                             objectName: "dialog_desc"
                             width: descriptionRoom.width - 30
                             height: descriptionRoom.height

@@ -867,9 +867,15 @@ KelvaneWindow {
         }
 
         Item {
+            id: panel
+
             objectName: "dialog"
+            // A long text makes the panel taller, downwards from its top row, and the panel stays in the middle.
+            readonly property real grown: description.extra
+
             Place.h: Place.Center
             Place.v: Place.Center
+            Place.margin: [0, 0, 0, grown]
             width: 1310
             height: 850
 
@@ -895,7 +901,7 @@ KelvaneWindow {
                 objectName: "AnimPicBottom"
                 Place.h: Place.Right
                 Place.v: Place.Bottom
-                Place.margin: [0, 0, 110, 204]
+                Place.margin: [0, 0, 110, 204 - panel.grown]
                 width: 1050
                 height: 30
                 opening: overlay.fadingIn
@@ -943,7 +949,8 @@ KelvaneWindow {
                     x: modelData.at[0]
                     y: modelData.at[1]
                     width: modelData.at[2]
-                    height: modelData.at[3]
+                    // The pieces along the foot of the panel reach down as far as it does.
+                    height: modelData.at[3] + (modelData.at[1] + modelData.at[3] === 625 ? panel.grown : 0)
                     opening: overlay.fadingIn
                     closing: overlay.closing
                     shownAt: modelData.shown ?? -1
@@ -959,7 +966,7 @@ KelvaneWindow {
 
             Fade {
                 objectName: "Controls"
-                Place.margin: [110, 220, 110, 220]
+                Place.margin: [110, 220, 110, 220 - panel.grown]
                 delay: 200
                 duration: 200
 
@@ -1026,11 +1033,14 @@ KelvaneWindow {
                     color: Theme6.mainColor
                 }
 
-                // The panel's frame keeps its size: a long text takes smaller type.
+                // A long text makes the panel taller, as far as the window has room for; only then does it take
+                // smaller type.
                 DialogText {
+                    id: description
+
                     Place.margin: [60, 200, 60, 60]
                     roomHeight: 150
-                    smallestSize: 12
+                    growth: 200
                     font.family: Theme6.bodyFont
                     font.pixelSize: 22
                     color: Theme6.headerColor
@@ -1041,7 +1051,7 @@ KelvaneWindow {
 
                 SearchBox {
                     objectName: "dialog_input"
-                    Place.margin: [60, 280, 0, 0]
+                    Place.margin: [60, 280 + description.extra, 0, 0]
                     dialog: true
                     visible: window.dialog.inputVisible
                     text: window.dialog.inputText
@@ -1051,7 +1061,7 @@ KelvaneWindow {
                 // The answers stand flush right, in the order OK, No, Cancel; a hidden one takes no room.
                 Stack {
                     Place.h: Place.Right
-                    Place.margin: [300, 345, 60, 20]
+                    Place.margin: [300, 345 + description.extra, 60, 20]
                     horizontal: true
 
                     ActionButton {
