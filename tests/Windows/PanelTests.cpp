@@ -42,7 +42,7 @@ void HoverFound(Driver::RunningProgram& app, const QString& name) {
 
 }  // namespace
 
-TEST_P(Panels, ShowEachCaptionOverItsOwnPictureThatAClickThenOpens) {
+TEST_P(Panels, ShowEachCaptionOverItsOwnPictureThatAClickOpensAndAnyButtonCloses) {
     auto& app = StartOnSamples(GetParam().Name);
     HoverFound(app, "Living Weather");
     WaitForHtml(app, ">Mist</td>");
@@ -59,11 +59,22 @@ TEST_P(Panels, ShowEachCaptionOverItsOwnPictureThatAClickThenOpens) {
     EXPECT_EQ(rows[0].contains(">Storm<"), shown == 3);
 
     const QRect description = app.WaitFor("packageDescription");
-    Desktop.Xdotool({"mousemove", QString::number(description.left() + description.width() / 6),
-                     QString::number(description.top() + 100), "click", "1"});
+    const auto clickAt = [&](QPoint at, const char* button) {
+        Desktop.Xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", button});
+    };
+    const QPoint picture(description.left() + description.width() / 6, description.top() + 100);
+    clickAt(picture, "1");
     app.WaitFor("headerPictureViewer");
     app.Click("headerPictureViewer");
     app.WaitUntilGone("headerPictureViewer");
+
+    // Any button closes it, over the picture or beside it.
+    for (const char* button : {"3", "2"}) {
+        clickAt(picture, "1");
+        const QRect viewer = app.WaitFor("headerPictureViewer");
+        clickAt(button == std::string("3") ? viewer.center() : viewer.topLeft() - QPoint(40, 40), button);
+        app.WaitUntilGone("headerPictureViewer");
+    }
 }
 
 TEST_P(Panels, FilterTheScriptsPanelByItsOwnSearchBoxOnly) {

@@ -783,9 +783,8 @@ KelvaneWindow {
                 visible: window.base.dropHintShown || headerPictureViewer.visible
                 color: "#99111111"
 
-                MouseArea {
-                    anchors.fill: parent
-                    onReleased: window.base.HeaderPictureViewerBg_MouseUp()
+                ViewerRelease {
+                    base: window.base
                 }
             }
 
@@ -810,10 +809,9 @@ KelvaneWindow {
                 source: window.main?.description.viewerPicture ?? ""
                 mask: Theme6.texture("viewer_mask.png")
 
-                MouseArea {
-                    anchors.fill: parent
+                ViewerRelease {
+                    base: window.base
                     cursorShape: Qt.PointingHandCursor
-                    onReleased: window.base.HeaderPictureViewerBg_MouseUp()
                 }
             }
         }
