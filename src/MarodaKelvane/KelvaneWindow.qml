@@ -91,10 +91,13 @@ Window {
     width: 1600
     height: 900
     minimumHeight: 500
-    // The pickers draw their chosen row in a pale tint of the highlight, where Qt's white text could hardly be read:
-    // dark text reads on the tint and on the whole highlight alike.
-    palette.highlight: "#7fb2e5"
-    palette.highlightedText: "#1a1a1a"
+    // The pickers draw their chosen row in a blend of the light colour with a little of the highlight, and their title
+    // bar and foot in the light colour. Both are the program's selection colour, with white text on them, so that the
+    // chosen row stands out of the grey list at a glance.
+    palette.highlight: "#9c5a19"
+    palette.light: "#9c5a19"
+    palette.highlightedText: "white"
+    palette.windowText: "white"
     color: "black"
     onClosing: close => close.accepted = base.MainWindow_Closing()
     Component.onCompleted: base.Window_Loaded(themeColors)

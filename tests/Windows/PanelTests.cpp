@@ -225,3 +225,31 @@ TEST_F(VT5Panels, PickTheSavesFolderAgainFromBesideTheLastOne) {
     app.Click("\"Cancel\"");
     app.WaitUntilGone("folderDialogListView");
 }
+
+TEST_F(VT5Panels, MarkTheChosenFolderOfThePickerSoThatItStandsOut) {
+    const fs::path parent = Desktop.Home() / "Saved games";
+    for (const char* name : {"Vantrel 4", "Vantrel 5", "Vantrel 6"})
+        fs::create_directories(parent / name);
+    auto& app = StartWith("ProfileLocationLinux", (parent / "Vantrel 5" / "").string());
+    app.Click("expandButton");
+    app.Click("SavesButton");
+    app.WaitForLog("Saves loaded.");
+    app.Click("profilePath");
+    app.WaitFor("folderDialogListView > \"Vantrel 6\"");
+    app.Key("Down");
+    app.WaitForProperty("folderDialogDelegate1", "highlighted", true);
+
+    // The grey of a row's empty right end, chosen and not.
+    const auto shade = [&](const QString& row) {
+        const QRect place = app.WaitFor(row);
+        const QImage end = Desktop.Grab(QRect(place.right() - 40, place.center().y() - 5, 30, 10));
+        double sum = 0;
+        for (int y = 0; y < end.height(); ++y)
+            for (int x = 0; x < end.width(); ++x)
+                sum += qGray(end.pixel(x, y));
+        return sum / (end.width() * end.height());
+    };
+    EXPECT_GT(std::abs(shade("folderDialogDelegate1") - shade("folderDialogDelegate2")), 100);
+    app.Click("\"Cancel\"");
+    app.WaitUntilGone("folderDialogListView");
+}
