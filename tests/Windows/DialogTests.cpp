@@ -6,17 +6,11 @@
 
 namespace {
 
-using namespace std::chrono_literals;
 using testing::HasSubstr;
 
 /// How bright a strip along the left edge of the window is, which no dialog covers but every veil darkens.
 double EdgeBrightness(const QImage& window) {
-    const QImage strip = window.copy(0, 250, 100, 300);
-    double sum = 0;
-    for (int y = 0; y < strip.height(); ++y)
-        for (int x = 0; x < strip.width(); ++x)
-            sum += qGray(strip.pixel(x, y));
-    return sum / (strip.width() * strip.height());
+    return TestSupport::MeanGray(window.copy(0, 250, 100, 300));
 }
 
 using LongMessages = TestSupport::WindowTestWith<const char*>;

@@ -222,34 +222,16 @@ TEST_F(VT5Panels, PickTheSavesFolderAgainFromBesideTheLastOne) {
     EXPECT_FALSE(app.IsShown("folderDialogListView > \"Slot A\""));
     const QUrl entry = app.Property("folderDialogDelegate0", "file").toUrl();
     EXPECT_EQ(fs::path(entry.toLocalFile().toStdString()).parent_path(), parent);
-    app.Click("\"Cancel\"");
-    app.WaitUntilGone("folderDialogListView");
-}
 
-TEST_F(VT5Panels, MarkTheChosenFolderOfThePickerSoThatItStandsOut) {
-    const fs::path parent = Desktop.Home() / "Saved games";
-    for (const char* name : {"Vantrel 4", "Vantrel 5", "Vantrel 6"})
-        fs::create_directories(parent / name);
-    auto& app = StartWith("ProfileLocationLinux", (parent / "Vantrel 5" / "").string());
-    app.Click("expandButton");
-    app.Click("SavesButton");
-    app.WaitForLog("Saves loaded.");
-    app.Click("profilePath");
-    app.WaitFor("folderDialogListView > \"Vantrel 6\"");
+    // The chosen row stands out of the list at a glance.
     app.Key("Down");
     app.WaitForProperty("folderDialogDelegate1", "highlighted", true);
-
     // The grey of a row's empty right end, chosen and not.
     const auto shade = [&](const QString& row) {
         const QRect place = app.WaitFor(row);
-        const QImage end = Desktop.Grab(QRect(place.right() - 40, place.center().y() - 5, 30, 10));
-        double sum = 0;
-        for (int y = 0; y < end.height(); ++y)
-            for (int x = 0; x < end.width(); ++x)
-                sum += qGray(end.pixel(x, y));
-        return sum / (end.width() * end.height());
+        return TestSupport::MeanGray(Desktop.Grab(QRect(place.right() - 40, place.center().y() - 5, 30, 10)));
     };
-    EXPECT_GT(std::abs(shade("folderDialogDelegate1") - shade("folderDialogDelegate2")), 100);
+    EXPECT_GT(std::abs(shade("folderDialogDelegate1") - shade("folderDialogDelegate0")), 100);
     app.Click("\"Cancel\"");
     app.WaitUntilGone("folderDialogListView");
 }
