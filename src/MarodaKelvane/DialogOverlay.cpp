@@ -41,6 +41,8 @@ public:
         emit settled();
     }
     void Close() {
+        if (Closed)
+            return;
         Closed = true;
         Busy = false;
         Arc.stop();
@@ -185,7 +187,7 @@ void DialogOverlay::ArcTick() {
 
 QCoro::Task<> DialogOverlay::DialogClose() {
     const std::shared_ptr<Open> open = m_open;
-    if (!open)
+    if (!open || open->Closed)
         co_return;
     m_buttonsEnabled = false;
     emit focusCleared();
@@ -193,30 +195,36 @@ QCoro::Task<> DialogOverlay::DialogClose() {
     auto settling = open->UntilSettled();
     co_await settling;
 
-    if (!open->Closed && !open->Closing) {
+    if (!open->Closing) {
         open->Closing = true;
-        open->Busy = true;
-        open->Arc.stop();
-        open->Hints.stop();
-        m_fadingOut = true;
-        emit changed();
-        open->Fade.setSingleShot(true);
-        open->Fade.setInterval(FadeTime);
-        connect(&open->Fade, &QTimer::timeout, this, [this, open = open.get()] {
-            if (open != m_open.get())
-                return;
-            m_shown = false;
-            m_fadingOut = false;
-            m_loading = false;
-            m_loadingPicture = 0;
-            m_progressVisible = false;
-            emit changed();
-            open->Close();
+        // Whoever waits for this dialog goes on now, and a dialog that it shows at once takes this one's place under
+        // the veil that is up. Only when none has by the next turn of the event loop does the overlay fade out.
+        open->Close();
+        QTimer::singleShot(0, this, [this, open] {
+            if (open == m_open)
+                FadeOut();
         });
-        open->Fade.start();
     }
     auto closing = open->UntilClosed();
     co_await closing;
+}
+
+void DialogOverlay::FadeOut() {
+    m_fadingOut = true;
+    emit changed();
+    Open& open = *m_open;
+    open.Fade.setTimerType(Qt::PreciseTimer);  // the editions' fade-outs last that long
+    open.Fade.setSingleShot(true);
+    open.Fade.setInterval(FadeTime);
+    connect(&open.Fade, &QTimer::timeout, this, [this] {
+        m_shown = false;
+        m_fadingOut = false;
+        m_loading = false;
+        m_loadingPicture = 0;
+        m_progressVisible = false;
+        emit changed();
+    });
+    open.Fade.start();
 }
 
 void DialogOverlay::Answer(bool ok) {

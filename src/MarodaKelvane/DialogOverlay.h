@@ -15,13 +15,17 @@ namespace MarodaKelvane {
 /// The one overlay in which an edition window asks, tells and shows that it is busy.
 ///
 /// Each dialog starts unanswered and with timers of its own; the first answer to it stands. A loading dialog stays at
-/// least a second, and closing fades the overlay out for 400 ms.
+/// least a second. A closed dialog is done for its caller at once; the overlay then fades out for 400 ms, unless the
+/// caller shows the next dialog straight away, which then takes the closed one's place under the same veil.
 class DialogOverlay : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The window base has the dialog overlay.")
-    /// `animGrid` is shown; true until the fade-out has ended.
+    /// `animGrid` is shown; true until the fade-out has ended, and throughout when one dialog follows another.
     Q_PROPERTY(bool shown READ Shown NOTIFY changed)
+    /// The dialog holds the window's pointer and keys: until its fade-out begins, when the window is the player's
+    /// again.
+    Q_PROPERTY(bool blocking READ Blocking NOTIFY changed)
     /// "FadeInAnim" while opening or open, "FadeOutAnim" while closing.
     Q_PROPERTY(QString fadeClass READ FadeClass NOTIFY changed)
     Q_PROPERTY(bool loading READ Loading NOTIFY changed)
@@ -69,6 +73,7 @@ public:
     Q_INVOKABLE void button_cancel_Click();
 
     bool Shown() const { return m_shown; }
+    bool Blocking() const { return m_shown && !m_fadingOut; }
     QString FadeClass() const { return m_fadingOut ? "FadeOutAnim" : "FadeInAnim"; }
     bool Loading() const { return m_loading; }
     QString Header() const { return m_header; }
@@ -104,6 +109,8 @@ private:
     void DialogOpen(bool loading);
     void SetHeader(const QString& title);
     void Answer(bool ok);
+    /// Fades the overlay out and hides it, unless a dialog opens meanwhile.
+    void FadeOut();
     void ArcTick();
 
     KelvaneDataCore::GameType m_type;

@@ -3,13 +3,14 @@ import UILibrary
 
 // The dialog's text in the room that the layout gives it, `roomHeight` high. A longer text first reaches up to
 // `growth` further down, and the layout moves what stands below by `extra`; what that cannot hold is set in smaller
-// type, down to `smallestSize`. Only a text that even then does not fit scrolls.
+// type, down to `smallestSize`, the least that reads well at 1600 × 900. Only a text that even then does not fit
+// scrolls.
 Flickable {
     id: room
 
     required property real roomHeight
     property real growth: 0
-    property int smallestSize: 14
+    property int smallestSize: 16
     property alias text: description.text
     property alias font: description.font
     property alias color: description.color
@@ -38,6 +39,9 @@ Flickable {
 
     TextBlock {
         id: description
+
+        // The size the text is set in, which a long one makes smaller than its font's.
+        readonly property int shownPixelSize: fontInfo.pixelSize
 
         objectName: "dialog_desc"
         width: room.width - room.rightInset

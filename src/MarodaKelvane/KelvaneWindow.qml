@@ -91,10 +91,10 @@ Window {
     width: 1600
     height: 900
     minimumHeight: 500
-    // The pickers draw their chosen row in a pale tint of the highlight, where Qt's white text could hardly be read:
-    // dark text reads on the tint and on the whole highlight alike.
-    palette.highlight: "#7fb2e5"
-    palette.highlightedText: "#1a1a1a"
+    // The pickers mark their chosen row in the program's selection colour, with white text, so that it stands out of
+    // the grey list at a glance.
+    palette.highlight: "#9c5a19"
+    palette.highlightedText: "white"
     color: "black"
     onClosing: close => close.accepted = base.MainWindow_Closing()
     Component.onCompleted: base.Window_Loaded(themeColors)

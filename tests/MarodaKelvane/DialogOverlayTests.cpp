@@ -40,7 +40,7 @@ TEST_F(Overlay, TheFirstAnswerStandsAndTheNextDialogStartsUnanswered) {
                            Dialog.button_ok_Click();
                            Dialog.button_nok_Click();  // while it fades out
                        }));
-    EXPECT_FALSE(Dialog.Shown());
+    WaitUntil([&] { return !Dialog.Shown(); });
 
     EXPECT_FALSE(Answer([this] { return Question(); }, [this] { Dialog.button_nok_Click(); }));
 
@@ -88,8 +88,42 @@ TEST_F(Overlay, ALoadingDialogStaysASecondAndItsCancelAsksTheWorkToStop) {
     EXPECT_FALSE(Dialog.CancelVisible());
 
     ControllerDriver::Run(Dialog.DialogClose());
-    EXPECT_FALSE(Dialog.Shown());
+    WaitUntil([&] { return !Dialog.Shown(); });
     EXPECT_EQ(Dialog.LoadingPicture(), 0);
+}
+
+TEST_F(Overlay, ADialogShownStraightAfterAnotherTakesItsPlaceUnderTheSameVeil) {
+    // Every state that the overlay shows, from the first dialog's opening to the end.
+    std::vector<QString> shown;
+    QObject::connect(&Dialog, &DialogOverlay::changed,
+                     [&] { shown.push_back(Dialog.Shown() ? Dialog.FadeClass() : QString("hidden")); });
+    bool answered = false;
+    bool done = false;
+    auto flow = [&]() -> QCoro::Task<> {
+        auto checking = Dialog.ShowDialogLoading({"Checking the game", "Checking..."}, nullptr);
+        co_await checking;
+        auto checked = Dialog.DialogClose();
+        co_await checked;
+        auto asking = Question();
+        answered = co_await asking;
+        done = true;
+    };
+    KelvaneData::Detach(flow());
+    WaitUntil([&] { return Dialog.OkVisible() && Dialog.ButtonsEnabled(); });
+    EXPECT_EQ(Dialog.Header(), "Title");
+    EXPECT_THAT(shown, testing::Each(QString("FadeInAnim")));
+
+    QElapsedTimer clock;
+    clock.start();
+    Dialog.button_ok_Click();
+    WaitUntil([&] { return done; });
+    EXPECT_LT(clock.elapsed(), 300) << "the answer waited for the fade-out";
+    EXPECT_TRUE(answered);
+    // Alone, a dialog that closes fades out and goes.
+    WaitUntil([&] { return !Dialog.Shown(); });
+    EXPECT_GE(clock.elapsed(), DialogOverlay::FadeTime.count());
+    EXPECT_EQ(shown.end()[-2], "FadeOutAnim");
+    EXPECT_EQ(shown.back(), "hidden");
 }
 
 TEST(OverlayLook, VT3WritesItsTitlesInLowerCaseAndEachEditionHasItsArc) {

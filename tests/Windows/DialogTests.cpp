@@ -1,4 +1,6 @@
-// What the dialog overlay of each edition shows of a long message.
+// What the dialog overlay of each edition shows of a long message, and between two dialogs.
+#include <QElapsedTimer>
+
 #include "Builders/Files.h"
 #include "Builders/PackageBuilder.h"
 #include "Windows/WindowTest.h"
@@ -7,6 +9,11 @@ namespace {
 
 using Builders::PackageBuilder;
 using testing::HasSubstr;
+
+/// How bright a strip along the left edge of the window is, which no dialog covers but every veil darkens.
+double EdgeBrightness(const QImage& window) {
+    return TestSupport::MeanGray(window.copy(0, 250, 100, 300));
+}
 
 using LongMessages = TestSupport::WindowTestWith<const char*>;
 
@@ -27,7 +34,43 @@ TEST_P(LongMessages, ShowEveryLineOfTheLoadFailuresAtOnce) {
     const double written = app.Property("dialog_desc", "contentHeight").toDouble();
     const double shown = app.Property("dialog_desc", "height").toDouble();
     EXPECT_LE(written, shown);
+    // The dialog makes room for it rather than setting it in type too small to read.
+    EXPECT_GE(app.Property("dialog_desc", "shownPixelSize").toInt(), 16);
 }
+
+using Handovers = TestSupport::WindowTestWith<const char*>;
+
+TEST_P(Handovers, KeepTheVeilUpFromTheCheckOfTheGameThroughTheInstallToItsMessage) {
+    auto& app = StartOnSamples(GetParam());
+    app.Click("ic > \"Clear Skies\"");
+    const QRect window = app.WaitForWindow();
+    const double bare = EdgeBrightness(Desktop.Grab(window));
+
+    app.Click("button_pack");
+    // Every frame that the screen shows, from the first under the veil to the message of the install.
+    QElapsedTimer clock;
+    clock.start();
+    qint64 asked = 0;  // whether the message is up, which takes longer to ask than a frame to grab
+    bool veiled = false;
+    std::optional<qint64> uncovered;
+    for (bool message = false; !message;) {
+        ASSERT_LT(clock.elapsed(), 30000) << "the install never ended";
+        const bool dark = EdgeBrightness(Desktop.Grab(window)) < bare * 0.8;
+        veiled = veiled || dark;
+        if (veiled && !dark && !uncovered)
+            uncovered = clock.elapsed();
+        if (clock.elapsed() >= asked + 100) {
+            message = app.IsShown("button_ok");
+            asked = clock.elapsed();
+        }
+    }
+    EXPECT_TRUE(veiled);
+    EXPECT_FALSE(uncovered) << "the bare window showed " << *uncovered << " ms after the install was asked for";
+    app.Click("button_ok");
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, Handovers, testing::Values("VT2", "VT3", "VT4", "VTOK", "VT5", "VTSM", "VT6"),
+                         [](const testing::TestParamInfo<const char*>& edition) { return edition.param; });
 
 INSTANTIATE_TEST_SUITE_P(Editions, LongMessages, testing::Values("VT2", "VT3", "VT4", "VTOK", "VT5", "VTSM", "VT6"),
                          [](const testing::TestParamInfo<const char*>& edition) { return edition.param; });

@@ -45,7 +45,7 @@ void HoverFound(Driver::RunningProgram& app, const QString& name) {
 
 }  // namespace
 
-TEST_P(Panels, ShowEachCaptionOverItsOwnPictureThatAClickThenOpens) {
+TEST_P(Panels, ShowEachCaptionOverItsOwnPictureThatAClickOpensAndAnyButtonCloses) {
     auto& app = StartOnSamples(GetParam().Name);
     HoverFound(app, "Living Weather");
     WaitForHtml(app, ">Mist</td>");
@@ -62,6 +62,19 @@ TEST_P(Panels, ShowEachCaptionOverItsOwnPictureThatAClickThenOpens) {
     EXPECT_EQ(rows[0].contains(">Storm<"), shown == 3);
 
     ViewFirstHeaderPicture(app, shown);
+
+    // Any button closes it, over the picture or beside it.
+    const QRect description = app.WaitFor("packageDescription");
+    const auto clickAt = [&](QPoint at, const char* button) {
+        Desktop.Xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", button});
+    };
+    const QPoint picture(description.left() + description.width() / (2 * shown), description.top() + 100);
+    for (const char* button : {"3", "2"}) {
+        clickAt(picture, "1");
+        const QRect viewer = app.WaitFor("headerPictureViewer");
+        clickAt(button == std::string("3") ? viewer.center() : viewer.topLeft() - QPoint(40, 40), button);
+        app.WaitUntilGone("headerPictureViewer");
+    }
 }
 
 TEST_P(Panels, FilterTheScriptsPanelByItsOwnSearchBoxOnly) {
@@ -215,6 +228,18 @@ TEST_F(VT5Panels, PickTheSavesFolderAgainFromBesideTheLastOne) {
     EXPECT_FALSE(app.IsShown("pickerList > \"Slot A\""));
     const QUrl entry = app.Property("pickerRow0", "fileUrl").toUrl();
     EXPECT_EQ(fs::path(entry.toLocalFile().toStdString()).parent_path(), parent);
+
+    // The chosen row stands out of the list at a glance.
+    app.Click("pickerRow0");
+    app.Key("Down");
+    app.WaitForProperty("pickerRow1", "chosen", true);
+    Desktop.Xdotool({"mousemove", "0", "0"});  // no row hovered
+    // The grey of a row's empty right end, chosen and not.
+    const auto shade = [&](const QString& row) {
+        const QRect place = app.WaitFor(row);
+        return TestSupport::MeanGray(Desktop.Grab(QRect(place.right() - 40, place.center().y() - 5, 30, 10)));
+    };
+    EXPECT_GT(std::abs(shade("pickerRow1") - shade("pickerRow0")), 100);
     app.Click("pickerCancel");
     app.WaitUntilGone("pickerList");
 }

@@ -97,6 +97,18 @@ TEST_P(WeaponEditor, TakesTheValueAndSavesOnEnterInACell) {
     app.WaitFor("mainControls");
 }
 
+TEST_P(WeaponEditor, ShowsItsRowsAsTheLoadingDialogLifts) {
+    auto& app = StartOnSamples(GetParam().Name);
+    app.Hover("langEntryHeader");
+    app.Key("r");
+    app.Click("buttonEditor2");
+    app.WaitFor("dialog_desc");
+    // The panel is never seen empty: the rows are there before the veil over it begins to lift.
+    app.WaitForProperty("animGrid", "fadingIn", false);
+    EXPECT_TRUE(app.IsShown("weaponsList > \"AK-47\" > firerate"));
+    app.WaitUntilGone("animGrid");
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, WeaponEditor, testing::ValuesIn(WeaponEditions),
                          [](const testing::TestParamInfo<WeaponEdition>& edition) { return edition.param.Name; });
 

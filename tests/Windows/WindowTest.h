@@ -74,6 +74,15 @@ inline QString OpenWeaponEditor(Driver::RunningProgram& app) {
     return field;
 }
 
+/// How bright a picture is on the whole, from 0 for black to 255 for white.
+inline double MeanGray(const QImage& picture) {
+    double sum = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            sum += qGray(picture.pixel(x, y));
+    return sum / (picture.width() * picture.height());
+}
+
 /// A window test that runs for each row of a table.
 template <typename Row>
 class WindowTestWith : public WindowTest, public testing::WithParamInterface<Row> {};

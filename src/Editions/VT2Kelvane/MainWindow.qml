@@ -743,9 +743,8 @@ KelvaneWindow {
                     tile: Qt.rect(0, 0, 1600, 900)
                 }
 
-                MouseArea {
-                    anchors.fill: parent
-                    onReleased: window.base.HeaderPictureViewerBg_MouseUp()
+                ViewerRelease {
+                    base: window.base
                 }
             }
 
@@ -768,10 +767,9 @@ KelvaneWindow {
                 source: window.main?.description.viewerPicture ?? ""
                 mask: Theme2.texture("viewer_mask.png")
 
-                MouseArea {
-                    anchors.fill: parent
+                ViewerRelease {
+                    base: window.base
                     cursorShape: Qt.PointingHandCursor
-                    onReleased: window.base.HeaderPictureViewerBg_MouseUp()
                 }
             }
         }
@@ -941,6 +939,8 @@ KelvaneWindow {
                         // As high as the room, so that its content height tells whether the text needs the scroll.
                         TextBlock {
                             id: description
+
+                            readonly property int shownPixelSize: fontInfo.pixelSize
 
                             objectName: "dialog_desc"
                             width: descriptionRoom.width - 30

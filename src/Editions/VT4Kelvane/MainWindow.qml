@@ -695,9 +695,8 @@ KelvaneWindow {
                 visible: window.base.dropHintShown || headerPictureViewer.visible
                 color: "#BB000000"
 
-                MouseArea {
-                    anchors.fill: parent
-                    onReleased: window.base.HeaderPictureViewerBg_MouseUp()
+                ViewerRelease {
+                    base: window.base
                 }
             }
 
@@ -720,10 +719,9 @@ KelvaneWindow {
                 stretch: Picture.Uniform
                 source: window.main?.description.viewerPicture ?? ""
 
-                MouseArea {
-                    anchors.fill: parent
+                ViewerRelease {
+                    base: window.base
                     cursorShape: Qt.PointingHandCursor
-                    onReleased: window.base.HeaderPictureViewerBg_MouseUp()
                 }
             }
         }

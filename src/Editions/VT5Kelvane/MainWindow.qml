@@ -896,9 +896,8 @@ KelvaneWindow {
                 visible: window.base.dropHintShown || headerPictureViewer.visible
                 color: "#BB000000"
 
-                MouseArea {
-                    anchors.fill: parent
-                    onReleased: window.base.HeaderPictureViewerBg_MouseUp()
+                ViewerRelease {
+                    base: window.base
                 }
             }
 
@@ -925,10 +924,9 @@ KelvaneWindow {
                 source: window.main?.description.viewerPicture ?? ""
                 mask: Theme5.texture("viewer_mask.png")
 
-                MouseArea {
-                    anchors.fill: parent
+                ViewerRelease {
+                    base: window.base
                     cursorShape: Qt.PointingHandCursor
-                    onReleased: window.base.HeaderPictureViewerBg_MouseUp()
                 }
             }
         }
@@ -997,17 +995,18 @@ KelvaneWindow {
                     }
                 }
 
+                // As tall as the dialog in it.
                 Rectangle {
                     Place.h: Place.Center
                     width: 1000
-                    height: 350
+                    height: 350 + description.stretch
                     color: "#EE000000"
                 }
 
                 Shade {
                     Place.margin: [1155, 0, 0, 0]
                     width: 155
-                    height: 350
+                    height: 350 + description.stretch
                     colors: ["black", "transparent"]
                     start: Qt.point(0, 0)
                     end: Qt.point(1, 0)
@@ -1016,7 +1015,7 @@ KelvaneWindow {
                 Shade {
                     Place.margin: [-1155, 0, 0, 0]
                     width: 155
-                    height: 350
+                    height: 350 + description.stretch
                     colors: ["transparent", "black"]
                     start: Qt.point(0, 0)
                     end: Qt.point(1, 0)
@@ -1027,11 +1026,11 @@ KelvaneWindow {
                 Place.h: Place.Center
                 Place.v: Place.Center
                 width: 1000
-                height: 350
+                height: 350 + description.stretch
 
                 TextBlock {
                     objectName: "dialog_header"
-                    Place.margin: [0, 0, 0, 269]
+                    Place.margin: [0, 0, 0, 269 + description.stretch]
                     height: 35
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
@@ -1041,13 +1040,17 @@ KelvaneWindow {
                     text: window.dialog.header
                 }
 
-                // A long text pushes the field, the line and the buttons down into the band's empty foot.
+                // A long text pushes the field, the line and the buttons down into the band's empty foot, and then
+                // makes the band taller.
                 DialogText {
                     id: description
 
-                    Place.margin: [10, 62, 10, 181 - extra]
+                    readonly property real foot: window.dialog.nokVisible ? 60 : 100
+                    readonly property real stretch: Math.max(0, extra - foot)
+
+                    Place.margin: [10, 62, 10, 181 - extra + stretch]
                     roomHeight: 107
-                    growth: window.dialog.nokVisible ? 60 : 100
+                    growth: foot + 200
                     horizontalAlignment: Text.AlignHCenter
                     font.family: "VT Text"
                     font.pixelSize: 17
@@ -1069,7 +1072,7 @@ KelvaneWindow {
                 Picture {
                     objectName: "btnimage"
                     Place.h: Place.Right
-                    Place.margin: [0, 174 + description.extra, 284, 161 - description.extra]
+                    Place.margin: [0, 174 + description.extra, 284, 161 - description.extra + description.stretch]
                     width: 435
                     source: Theme5.texture("tx_inventory_line_1.png")
                 }

@@ -783,9 +783,8 @@ KelvaneWindow {
                 visible: window.base.dropHintShown || headerPictureViewer.visible
                 color: "#99111111"
 
-                MouseArea {
-                    anchors.fill: parent
-                    onReleased: window.base.HeaderPictureViewerBg_MouseUp()
+                ViewerRelease {
+                    base: window.base
                 }
             }
 
@@ -810,10 +809,9 @@ KelvaneWindow {
                 source: window.main?.description.viewerPicture ?? ""
                 mask: Theme6.texture("viewer_mask.png")
 
-                MouseArea {
-                    anchors.fill: parent
+                ViewerRelease {
+                    base: window.base
                     cursorShape: Qt.PointingHandCursor
-                    onReleased: window.base.HeaderPictureViewerBg_MouseUp()
                 }
             }
         }
@@ -867,9 +865,15 @@ KelvaneWindow {
         }
 
         Item {
+            id: panel
+
             objectName: "dialog"
+            // A long text makes the panel taller, downwards from its top row, and the panel stays in the middle.
+            readonly property real grown: description.extra
+
             Place.h: Place.Center
             Place.v: Place.Center
+            Place.margin: [0, 0, 0, grown]
             width: 1310
             height: 850
 
@@ -895,7 +899,7 @@ KelvaneWindow {
                 objectName: "AnimPicBottom"
                 Place.h: Place.Right
                 Place.v: Place.Bottom
-                Place.margin: [0, 0, 110, 204]
+                Place.margin: [0, 0, 110, 204 - panel.grown]
                 width: 1050
                 height: 30
                 opening: overlay.fadingIn
@@ -943,7 +947,8 @@ KelvaneWindow {
                     x: modelData.at[0]
                     y: modelData.at[1]
                     width: modelData.at[2]
-                    height: modelData.at[3]
+                    // The pieces along the foot of the panel reach down as far as it does.
+                    height: modelData.at[3] + (modelData.at[1] + modelData.at[3] === 625 ? panel.grown : 0)
                     opening: overlay.fadingIn
                     closing: overlay.closing
                     shownAt: modelData.shown ?? -1
@@ -959,7 +964,7 @@ KelvaneWindow {
 
             Fade {
                 objectName: "Controls"
-                Place.margin: [110, 220, 110, 220]
+                Place.margin: [110, 220, 110, 220 - panel.grown]
                 delay: 200
                 duration: 200
 
@@ -1026,11 +1031,14 @@ KelvaneWindow {
                     color: Theme6.mainColor
                 }
 
-                // The panel's frame keeps its size: a long text takes smaller type.
+                // A long text makes the panel taller, as far as the window has room for; only then does it take
+                // smaller type.
                 DialogText {
+                    id: description
+
                     Place.margin: [60, 200, 60, 60]
                     roomHeight: 150
-                    smallestSize: 12
+                    growth: 200
                     font.family: Theme6.bodyFont
                     font.pixelSize: 22
                     color: Theme6.headerColor
@@ -1041,7 +1049,7 @@ KelvaneWindow {
 
                 SearchBox {
                     objectName: "dialog_input"
-                    Place.margin: [60, 280, 0, 0]
+                    Place.margin: [60, 280 + description.extra, 0, 0]
                     dialog: true
                     visible: window.dialog.inputVisible
                     text: window.dialog.inputText
@@ -1051,7 +1059,7 @@ KelvaneWindow {
                 // The answers stand flush right, in the order OK, No, Cancel; a hidden one takes no room.
                 Stack {
                     Place.h: Place.Right
-                    Place.margin: [300, 345, 60, 20]
+                    Place.margin: [300, 345 + description.extra, 60, 20]
                     horizontal: true
 
                     ActionButton {

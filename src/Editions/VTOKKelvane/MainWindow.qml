@@ -723,9 +723,8 @@ KelvaneWindow {
                         visible: window.base.dropHintShown || headerPictureViewer.visible
                         color: "#BB000000"
 
-                        MouseArea {
-                            anchors.fill: parent
-                            onReleased: window.base.HeaderPictureViewerBg_MouseUp()
+                        ViewerRelease {
+                            base: window.base
                         }
                     }
 
@@ -753,10 +752,9 @@ KelvaneWindow {
                         source: window.main?.description.viewerPicture ?? ""
                         mask: ThemeOK.texture("viewer_mask.png")
 
-                        MouseArea {
-                            anchors.fill: parent
+                        ViewerRelease {
+                            base: window.base
                             cursorShape: Qt.PointingHandCursor
-                            onReleased: window.base.HeaderPictureViewerBg_MouseUp()
                         }
                     }
                 }

@@ -850,9 +850,8 @@ KelvaneWindow {
                 visible: window.base.dropHintShown || headerPictureViewer.visible
                 color: "#BB000000"
 
-                MouseArea {
-                    anchors.fill: parent
-                    onReleased: window.base.HeaderPictureViewerBg_MouseUp()
+                ViewerRelease {
+                    base: window.base
                 }
             }
 
@@ -878,10 +877,9 @@ KelvaneWindow {
                 source: window.main?.description.viewerPicture ?? ""
                 mask: ThemeSM.texture("viewer_mask.png")
 
-                MouseArea {
-                    anchors.fill: parent
+                ViewerRelease {
+                    base: window.base
                     cursorShape: Qt.PointingHandCursor
-                    onReleased: window.base.HeaderPictureViewerBg_MouseUp()
                 }
             }
         }
@@ -946,22 +944,23 @@ KelvaneWindow {
 
                 Picture {
                     Place.v: Place.Top
-                    Place.margin: [0, 15, 0, 0]
+                    Place.margin: [0, 15 - description.stretch / 2, 0, 0]
                     height: 110
                     source: ThemeSM.texture("ornament_top.png")
                 }
 
                 Picture {
                     Place.v: Place.Top
-                    Place.margin: [0, 415, 0, 0]
+                    Place.margin: [0, 415 + description.stretch / 2, 0, 0]
                     height: 130
                     source: ThemeSM.texture("ornament_bottom.png")
                 }
 
+                // As tall as the dialog in it.
                 Rectangle {
                     Place.h: Place.Center
                     width: 1000
-                    height: 350
+                    height: 350 + description.stretch
                     color: "black"
 
                     Rectangle {
@@ -976,7 +975,7 @@ KelvaneWindow {
                 Shade {
                     Place.margin: [1155, 0, 0, 0]
                     width: 155
-                    height: 350
+                    height: 350 + description.stretch
                     colors: ["black", "transparent"]
                     start: Qt.point(0, 0)
                     end: Qt.point(1, 0)
@@ -985,7 +984,7 @@ KelvaneWindow {
                 Shade {
                     Place.margin: [-1155, 0, 0, 0]
                     width: 155
-                    height: 350
+                    height: 350 + description.stretch
                     colors: ["transparent", "black"]
                     start: Qt.point(0, 0)
                     end: Qt.point(1, 0)
@@ -997,7 +996,7 @@ KelvaneWindow {
                 Place.h: Place.Center
                 Place.v: Place.Center
                 width: 1000
-                height: 350
+                height: 350 + description.stretch
                 opacity: level
                 property real level
 
@@ -1010,7 +1009,7 @@ KelvaneWindow {
 
                 ShadowText {
                     objectName: "dialog_header"
-                    Place.margin: [0, 0, 0, 269]
+                    Place.margin: [0, 0, 0, 269 + description.stretch]
                     height: 35
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
@@ -1019,13 +1018,17 @@ KelvaneWindow {
                     text: window.dialog.header
                 }
 
-                // A long text pushes the field and the buttons down into the band's empty foot.
+                // A long text pushes the field and the buttons down into the band's empty foot, and then makes the
+                // band taller.
                 DialogText {
                     id: description
 
-                    Place.margin: [10, 74, 10, 169 - extra]
+                    readonly property real foot: window.dialog.nokVisible ? 20 : 80
+                    readonly property real stretch: Math.max(0, extra - foot)
+
+                    Place.margin: [10, 74, 10, 169 - extra + stretch]
                     roomHeight: 107
-                    growth: window.dialog.nokVisible ? 20 : 80
+                    growth: foot + 200
                     horizontalAlignment: Text.AlignHCenter
                     font.family: "VT Sans"
                     font.pixelSize: 21

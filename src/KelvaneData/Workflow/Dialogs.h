@@ -54,7 +54,8 @@ public:
     virtual QCoro::Task<std::optional<QString>> ShowInputDialog(DialogTexts texts) = 0;
     /// Completes once the dialog is up. It stays until DialogClose.
     virtual QCoro::Task<> ShowDialogLoading(LoadingDialogTexts texts) = 0;
-    /// Completes once the dialog is gone.
+    /// Completes once the dialog is closed. A dialog shown straight after it takes its place without the window
+    /// showing between the two.
     virtual QCoro::Task<> DialogClose() = 0;
 
     virtual QCoro::Task<PickedPath> PickFile(PickerRequest request) = 0;
