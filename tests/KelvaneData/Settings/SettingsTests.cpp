@@ -154,6 +154,28 @@ TEST_F(Settings, AFileThatIsNoXmlIsLeftForThePlayerToMend) {
     EXPECT_THAT(Stored().RequiredElement("ZipPairs").Elements(), SizeIs(2));
 }
 
+TEST_F(Settings, AFileThatIsNoXmlIsToldOnceInTheSavesModeTooAndRemovingItLetsTheNextChangeBeKept) {
+    const std::string damaged = "<Settings><LastSelectedSaveSlot>camp";
+    WriteFile(SettingsFile(), damaged);
+    Start({"-saves"});
+    const std::string told = Text(TextId::SettingsUnreadable, {{"file", ToQString(SettingsFile())}});
+    Main->Settings.Values.LastSelectedSaveSlot = "tower";
+    Run(Main->Settings.SavesSaveSettings());
+    Run(Main->CloseWindow());
+    EXPECT_EQ(ReadText(SettingsFile()), damaged);
+    EXPECT_THAT(User.TakeMessages(), ElementsAre(told));
+
+    AddPackage("rain.a3", FilePackage("Rain", "a"));
+    User.Picks = {Sample.Game.ExePath()};
+    Start();
+    EXPECT_THAT(User.TakeMessages(), Contains(told));
+    fs::remove(SettingsFile());  // as the player is advised
+    Click("Rain");
+    EXPECT_THAT(User.TakeMessages(), IsEmpty());
+    EXPECT_EQ(Stored().RequiredElement("ZipPairs").Element("File")->Attribute("Include"), "true");
+    EXPECT_EQ(Stored().ElementValue("PatchLocationLinux"), Sample.Game.PatchFatPath.string());  // chosen before
+}
+
 TEST_F(Settings, AFailedSaveIsToldToTheUser) {
     Start();
     fs::remove(SettingsFile());
