@@ -63,6 +63,10 @@ public:
             return fallback;
         if (std::optional<Value> value = Parsed(*text, std::type_identity<Value>{}))
             return *std::move(value);
+        // A flag is on only when it says so, as the files have always been read: "off" or "no" never turns on what
+        // the player meant to turn off.
+        if constexpr (std::is_same_v<Value, bool>)
+            fallback = false;
         Warn(std::string(what) + " is \"" + *text + "\", which cannot be read; " + Shown(fallback) +
              " is taken instead.");
         return fallback;
