@@ -63,6 +63,10 @@ public:
             return fallback;
         if (std::optional<Value> value = Parsed(*text, std::type_identity<Value>{}))
             return *std::move(value);
+        // A flag is on only when it says so, as the files have always been read: "off" or "no" never turns on what
+        // the player meant to turn off.
+        if constexpr (std::is_same_v<Value, bool>)
+            fallback = false;
         Warn(std::string(what) + " is \"" + *text + "\", which cannot be read; " + Shown(fallback) +
              " is taken instead.");
         return fallback;
@@ -206,15 +210,9 @@ void SettingsStore::Read(const KVXElement& root, WindowSize windowSize) {
 }
 
 QCoro::Task<> SettingsStore::SaveSettings() {
-    if (!m_unreadable) {
-        auto writing = Write(&SettingsStore::WholeDocument, "Settings saved.");
-        co_await writing;
-        co_return;
-    }
-    Logging::Write("Settings not saved: " + FilePath().string() +
-                   " could not be read, and is left as it is so that the selection in it is not lost.");
-    auto telling = TellIfUnreadable();
-    co_await telling;
+    if (LeavesTheFileAlone())
+        return TellLeftAlone();
+    return Write(&SettingsStore::WholeDocument, "Settings saved.");
 }
 
 QCoro::Task<> SettingsStore::TellIfUnreadable() {
@@ -226,10 +224,25 @@ QCoro::Task<> SettingsStore::TellIfUnreadable() {
 }
 
 QCoro::Task<> SettingsStore::SavesSaveSettings() {
+    if (LeavesTheFileAlone())
+        return TellLeftAlone();
     std::error_code unreadable;
     if (!fs::exists(FilePath(), unreadable))
         return SaveSettings();
     return Write(&SettingsStore::FileWithSavesSettings, "Saved only Saves settings.");
+}
+
+bool SettingsStore::LeavesTheFileAlone() {
+    std::error_code unknown;
+    if (m_unreadable && !fs::exists(FilePath(), unknown) && !unknown)
+        m_unreadable = false;  // removed, as the player was advised: nothing in it is left to lose
+    return m_unreadable;
+}
+
+QCoro::Task<> SettingsStore::TellLeftAlone() {
+    Logging::Write("Settings not saved: " + FilePath().string() +
+                   " could not be read, and is left as it is so that the selection in it is not lost.");
+    return TellIfUnreadable();
 }
 
 KVXElement SettingsStore::WholeDocument() const {

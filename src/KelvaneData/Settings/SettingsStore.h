@@ -45,8 +45,8 @@ public:
     /// all others are read.
     void LoadSettings(WindowSize windowSize);
 
-    /// A failure is told to the user. A file that could not be read at all is left as it is, which the user is told
-    /// once.
+    /// A failure is told to the user. A file that could not be read at all is left as it is, here and by
+    /// SavesSaveSettings, which the user is told once.
     QCoro::Task<> SaveSettings();
     /// Tells the user, once, that the file could not be read and is left as it is, when that is so.
     QCoro::Task<> TellIfUnreadable();
@@ -61,6 +61,10 @@ signals:
 
 private:
     void Read(const KelvaneDataCore::KVXElement& root, WindowSize windowSize);
+    /// True while the file that could not be read is there for the player to mend; once they have removed it, the
+    /// settings are saved again.
+    bool LeavesTheFileAlone();
+    QCoro::Task<> TellLeftAlone();
     KelvaneDataCore::KVXElement WholeDocument() const;
     KelvaneDataCore::KVXElement FileWithSavesSettings() const;
     QCoro::Task<> Write(KelvaneDataCore::KVXElement (SettingsStore::*document)() const, std::string_view logLine);

@@ -106,9 +106,11 @@ LoadedFile LoadAndParsePackage(const PackageLoadData& loadData, const GameProfil
         const PackageArchive archive = PackageArchive::LoadArchive(loadData, options.BaseDir, options.Secrets);
         for (const PackageArchiveEntry& entry : archive.Entries())
             LoadDescriptor(loadData, archive, entry, game, options, loaded);
-        if (loaded.Packages.empty() && loaded.WrongGamePackageNames.empty())
+        if (loaded.Packages.empty() && loaded.WrongGamePackageNames.empty()) {
             loaded.LeftOut = loaded.Skipped.value_or(
-                LoadFailure{fileName, LoadFailureReason::NoDescription, "It holds no package description"});
+                LoadFailure{fileName, LoadFailureReason::NoDescription, "it holds no package description"});
+            Logging::Write(fileName + " - Package left out: " + loaded.LeftOut->Detail + ".");
+        }
         Logging::Write(fileName + " - Package loaded.");
     } catch (const std::exception& error) {
         loaded.Failure = LoadFailure::Of(fileName, error);

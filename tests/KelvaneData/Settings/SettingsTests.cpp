@@ -113,7 +113,7 @@ TEST_F(Settings, AValueThatCannotBeReadKeepsItsDefaultAndLosesNothingElse) {
 }
 
 TEST_F(Settings, AnEntryThatCannotBeReadIsLeftOutAlone) {
-    WriteSettings(R"(<EnableDiscordPresence>yes</EnableDiscordPresence><PackCredits> FALSE </PackCredits><ZipPairs>
+    WriteSettings(R"(<EnableDiscordPresence>off</EnableDiscordPresence><PackCredits> FALSE </PackCredits><ZipPairs>
         <File Include="true"/><File FileName="rain.a3"><Options><Option>1</Option><Option ID="speed">x</Option>
         <Option ID="size">3</Option></Options></File><File FileName="sun.a3" Include="True"/></ZipPairs>)");
     const CapturedLog log;
@@ -122,13 +122,15 @@ TEST_F(Settings, AnEntryThatCannotBeReadIsLeftOutAlone) {
     const SavedChoices& choices = Main->Settings.Choices();
     EXPECT_THAT(choices.Packages, ElementsAre(Pair("rain.a3", false), Pair("sun.a3", true)));
     EXPECT_THAT(choices.Options.at("rain.a3"), ElementsAre(Pair("size", 3), Pair("speed", 0)));
-    EXPECT_TRUE(Main->Settings.Values.EnableDiscordPresence);
+    // A flag is on only when it says so, as ever: "off" never turns on what the player meant to turn off.
+    EXPECT_FALSE(Main->Settings.Values.EnableDiscordPresence);
     EXPECT_FALSE(Main->Settings.Values.PackCredits);
-    EXPECT_THAT(log.Text(), AllOf(HasSubstr("an element File has no FileName and is left out."),
-                                  HasSubstr(R"(Include of rain.a3 is "", which cannot be read; false is taken)"),
-                                  HasSubstr("an element Option has no ID and is left out."),
-                                  HasSubstr(R"(option speed of rain.a3 is "x", which cannot be read; 0 is taken)"),
-                                  HasSubstr(R"(EnableDiscordPresence is "yes", which cannot be read; true is taken)")));
+    EXPECT_THAT(log.Text(),
+                AllOf(HasSubstr("an element File has no FileName and is left out."),
+                      HasSubstr(R"(Include of rain.a3 is "", which cannot be read; false is taken)"),
+                      HasSubstr("an element Option has no ID and is left out."),
+                      HasSubstr(R"(option speed of rain.a3 is "x", which cannot be read; 0 is taken)"),
+                      HasSubstr(R"(EnableDiscordPresence is "off", which cannot be read; false is taken)")));
 }
 
 TEST_F(Settings, AFileThatIsNoXmlIsLeftForThePlayerToMend) {
@@ -152,6 +154,28 @@ TEST_F(Settings, AFileThatIsNoXmlIsLeftForThePlayerToMend) {
     Click("Sun");
     EXPECT_EQ(Stored().ElementValue("SnowEE"), "0");
     EXPECT_THAT(Stored().RequiredElement("ZipPairs").Elements(), SizeIs(2));
+}
+
+TEST_F(Settings, AFileThatIsNoXmlIsToldOnceInTheSavesModeTooAndRemovingItLetsTheNextChangeBeKept) {
+    const std::string damaged = "<Settings><LastSelectedSaveSlot>camp";
+    WriteFile(SettingsFile(), damaged);
+    Start({"-saves"});
+    const std::string told = Text(TextId::SettingsUnreadable, {{"file", ToQString(SettingsFile())}});
+    Main->Settings.Values.LastSelectedSaveSlot = "tower";
+    Run(Main->Settings.SavesSaveSettings());
+    Run(Main->CloseWindow());
+    EXPECT_EQ(ReadText(SettingsFile()), damaged);
+    EXPECT_THAT(User.TakeMessages(), ElementsAre(told));
+
+    AddPackage("rain.a3", FilePackage("Rain", "a"));
+    User.Picks = {Sample.Game.ExePath()};
+    Start();
+    EXPECT_THAT(User.TakeMessages(), Contains(told));
+    fs::remove(SettingsFile());  // as the player is advised
+    Click("Rain");
+    EXPECT_THAT(User.TakeMessages(), IsEmpty());
+    EXPECT_EQ(Stored().RequiredElement("ZipPairs").Element("File")->Attribute("Include"), "true");
+    EXPECT_EQ(Stored().ElementValue("PatchLocationLinux"), Sample.Game.PatchFatPath.string());  // chosen before
 }
 
 TEST_F(Settings, AFailedSaveIsToldToTheUser) {

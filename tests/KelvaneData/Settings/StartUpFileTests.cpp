@@ -1,7 +1,9 @@
 #include <optional>
 #include <set>
+#include <thread>
 
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include "Builders/Files.h"
@@ -78,6 +80,26 @@ TEST(TempFolder, KeepsARunningNeighboursFilesAndRemovesLeftovers) {
 
     first.reset();
     EXPECT_THAT(Names(shared), ElementsAre(second.Path().filename()));
+}
+
+TEST(TempFolder, AStartWaitsUntilANeighbourThatStartsWithItHasLockedItsFolder) {
+    const TempFolder system;
+    const fs::path neighbours = system / "KelvaneTemp/4711-AbCdEf";
+    WriteFile(neighbours / "tmp42", "picture");  // made a moment ago, not locked yet
+    const Folder shared = Folder::Open(system / "KelvaneTemp");
+    ASSERT_EQ(::flock(shared.Descriptor(), LOCK_EX), 0);
+
+    std::optional<ProgramTempFolder> started;
+    std::jthread start([&] { started.emplace(system.Path()); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // time enough for a start that does not wait
+    ASSERT_TRUE(fs::exists(neighbours));
+    const Folder locked = Folder::Open(neighbours);
+    EXPECT_EQ(::flock(locked.Descriptor(), LOCK_EX), 0);
+    ::flock(shared.Descriptor(), LOCK_UN);
+    start.join();
+
+    EXPECT_EQ(ReadText(neighbours / "tmp42"), "picture");
+    EXPECT_THAT(Names(system / "KelvaneTemp"), UnorderedElementsAre(neighbours.filename(), started->Path().filename()));
 }
 
 TEST(TempFolder, IsNeverMadeThroughALink) {

@@ -115,8 +115,13 @@ TEST(Loader, TellsWhySoundFilesGaveNoPackageWithoutCountingThemAsFailed) {
     ASSERT_THAT(FileNamesOf(folder.Set.FailedPackages), ElementsAre("Broken.a3"));
     EXPECT_EQ(folder.Set.FailedPackages[0].Reason, Reason::NotXml);
     EXPECT_THAT(folder.Names(), ElementsAre("Partly"));
+    // The load-failure dialog sends the player to the log for the details.
     EXPECT_THAT(folder.Log.Text(),
-                AllOf(HasSubstr("Bare.a3 - Package loaded."), HasSubstr("Notes.a3 - Package loaded."),
+                AllOf(HasSubstr("Bare.a3 - Package left out: it holds no package description.\n"),
+                      HasSubstr("Notes.a3 - Package left out: info.xml has the root element Notes, which describes no "
+                                "package.\n"),
+                      HasSubstr("Old.a3 - Package left out: INFO.XML has the old format.\n"),
+                      HasSubstr("Bare.a3 - Package loaded."), HasSubstr("Notes.a3 - Package loaded."),
                       HasSubstr("Old.a3 - Package loaded.")));
 }
 
