@@ -229,7 +229,39 @@ TEST(SevenZip, IsLeftOutAtLoadWhenItsHeaderAsksForMoreMemoryThanOneFileIsGiven) 
         folder.Load();
         ASSERT_THAT(folder.Set.FailedPackages, SizeIs(1)) << writer;
         EXPECT_EQ(folder.Set.FailedPackages[0].Reason, LoadFailureReason::TooLargeToUnpack) << writer;
-        EXPECT_EQ(folder.Set.FailedPackages[0].Detail, reason + ", more than the 64 MiB that Kelvane gives one file.");
+        EXPECT_EQ(folder.Set.FailedPackages[0].Detail,
+                  reason + ", more than the 64 MiB that Kelvane gives one file's dictionary, window or model.");
+    }
+}
+
+TEST(ZipPackage, IsLeftOutAtLoadWhenAFileOfItWouldTakeMoreMemoryToUnpackThanOneFileIsGiven) {
+    // Streams as xz and zstd write them, held by a zip as a tool that packs with them writes it.
+    const Bytes texture = Noise(100'000, 9);
+    const auto packed = [&](const std::string& command) {
+        return PackageBuilder("").File("t.xbt", texture).WrittenBy(command + " < t.xbt | tee ../out.bin");
+    };
+    const std::pair<RawZipEntry, std::string> refused[] = {
+        {{"Graphics/Sky.xbt", 95, packed("xz -c --lzma2=dict=128MiB"), texture}, "a dictionary of 128 MiB"},
+        {{"Graphics/Sky.xbt", 93, packed("zstd -q -c --long=31"), texture}, "a window of 2 GiB"},
+    };
+    const auto info = [](const std::string& name) {
+        const std::string xml = Xml("PackageInfo", "<Name>" + name + "</Name><Games/>");
+        const Bytes bytes(xml.begin(), xml.end());
+        return RawZipEntry{"info.xml", 0, bytes, bytes};
+    };
+    for (const auto& [entry, need] : refused) {
+        PackagesFolder folder;
+        WriteFile(folder / "Sky.a3", ZipOf({info("Sky"), entry}));
+        WriteFile(folder / "Moon.a3", ZipOf({info("Moon")}));
+        folder.Load();
+        ASSERT_THAT(folder.Set.FailedPackages, SizeIs(1)) << need;
+        const LoadFailure& failure = folder.Set.FailedPackages[0];
+        EXPECT_EQ(failure.FileName, "Sky.a3");
+        EXPECT_EQ(failure.Reason, LoadFailureReason::TooLargeToUnpack);
+        EXPECT_EQ(failure.Detail, "Graphics/Sky.xbt: It needs " + need +
+                                      ", more than the 64 MiB that Kelvane gives one file's dictionary, window or "
+                                      "model.");
+        EXPECT_THAT(folder.Names(), ElementsAre("Moon"));
     }
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "KelvaneDataCore/Formats/DecodingMemory.h"
 #include "KelvaneDataCore/Formats/StreamHelpers.h"
 #include "KelvaneDataCore/Formats/ZipDecoders.h"
 #include "KelvaneDataCore/Foundation/Errors.h"
@@ -181,11 +180,8 @@ std::optional<std::uint64_t> MemoryOf(const Coder& coder) {
 void Judge(const StreamsInfo& info) {
     for (const FolderInfo& folder : info.Folders) {
         for (const Coder& coder : folder.Coders) {
-            if (const std::optional<std::uint64_t> memory = MemoryOf(coder); memory > DecodingMemory::MaxWindow) {
-                throw TooLargeToUnpackError(std::string("It needs a ") + (coder.Id == Ppmd ? "model" : "dictionary") +
-                                            " of " + MemoryText(*memory) + ", more than the " +
-                                            MemoryText(DecodingMemory::MaxWindow) + " that Kelvane gives one file.");
-            }
+            if (const std::optional<std::uint64_t> memory = MemoryOf(coder))
+                RequireModestWindow(coder.Id == Ppmd ? "model" : "dictionary", *memory);
         }
     }
 }
