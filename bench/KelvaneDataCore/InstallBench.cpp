@@ -1,12 +1,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
-#include <fstream>
 #include <future>
 #include <optional>
 #include <thread>
-
-#include <malloc.h>
 
 #include "Builders/Files.h"
 #include "Builders/SevenZip.h"
@@ -66,20 +63,10 @@ public:
 
     double PeakBytes() {
         m_sample.Core.Restore();
-        ::malloc_trim(0);
-        std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from what is resident now
+        StartPeakAgain();
         const double before = StatusKilobytes("VmRSS:");
         Pack();
         return (StatusKilobytes("VmHWM:") - before) * 1024;
-    }
-
-    static double StatusKilobytes(std::string_view field) {
-        std::ifstream status("/proc/self/status");
-        double kilobytes = 0;
-        for (std::string word; status >> word && word != field;) {
-        }
-        Require(static_cast<bool>(status >> kilobytes), "the kernel to tell the process's memory");
-        return kilobytes;
     }
 
     /// From cancelling an install that has run that long until it returns, at worst in a few runs.

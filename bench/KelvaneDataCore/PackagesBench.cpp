@@ -1,13 +1,18 @@
 #include <algorithm>
+#include <iomanip>
+#include <sstream>
 #include <thread>
 
+#include "Builders/Files.h"
 #include "Builders/PackageBuilder.h"
+#include "Builders/SevenZip.h"
 #include "Builders/TempFolder.h"
 #include "KelvaneDataCore/Foundation/Parallel.h"
 #include "KelvaneDataCore/Game/NameHash.h"
 #include "KelvaneDataCore/Packages/PackageLoader.h"
 #include "KelvaneDataCore/Packages/Verification.h"
 #include "Support/Bench.h"
+#include "Support/Yardsticks.h"
 
 using namespace Bench;
 using namespace Builders;
@@ -87,6 +92,54 @@ const Benchmark Loading("Packages: loading", [] {
     const double whole = SecondsToLoad(2000);
     Limit("load 2,000 zip packages of 50 files", whole, 0.15, "s");
     Compare("load 2,000 packages", whole, "a tenth of them", tenth, 12);
+});
+
+struct LoadCost {
+    double PeakMebibytes;  ///< of the whole process
+    double Seconds;
+};
+
+/// What loading a packages folder of `count` copies of `package` costs.
+LoadCost CostToLoad(const std::filesystem::path& package, std::size_t count) {
+    const TempFolder folder;
+    const Game game = Game::AtRoot(GameType::VT5, folder / "Game");
+    const std::filesystem::path packages = folder / game.Profile.PackagesFolder();
+    std::filesystem::create_directories(packages);
+    for (std::size_t copy = 0; copy < count; ++copy)
+        std::filesystem::copy_file(package, packages / ("Large " + std::to_string(copy) + ".a5"));
+    // As many loaders as the program starts on a machine of 16 cores, or on this one when it has more.
+    const int loaders = std::max(Cores, 16);
+    StartPeakAgain();
+    PackageSet set;
+    const double seconds =
+        Seconds(1, [&] { set = LoadPackagesC(game, {.BaseDir = folder.Path(), .PackagesThreads = loaders}); });
+    const double peak = StatusKilobytes("VmHWM:") / 1024;
+    Require(set.Packages.size() == count && set.FailedPackages.empty(), "every package to load");
+    return {peak, seconds};
+}
+
+std::string Beside(double value, std::string_view unit, std::string_view what) {
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(2) << value << " " << unit << " " << what;
+    return text.str();
+}
+
+const Benchmark SevenZipLoading("Packages: loading 7z side by side", [] {
+    // 56 MiB, which leave the dictionary of 64 MiB as it is; the descriptor comes after them, as 7-Zip orders them.
+    const TempFolder scratch;
+    WriteFile(scratch / "in" / "data" / "large.vtb", CompressibleNoise(56 << 20, 1));
+    WriteFile(scratch / "in" / "info.xml", PackageBuilder("Large").Info().Entries().front().Content);
+    const std::string pack = "cd '" + (scratch / "in").string() + "' && '" + SevenZipProgram().string() +
+                             "' a -t7z -mx1 -md=64m -bso0 -bsp0 ../large.a5 .";
+    Require(std::system(pack.c_str()) == 0, "7zz to write the package");
+
+    const LoadCost none = CostToLoad(scratch / "large.a5", 0);
+    const LoadCost one = CostToLoad(scratch / "large.a5", 1);
+    const LoadCost twenty = CostToLoad(scratch / "large.a5", 20);
+    Tell("peak memory of the process loading twenty 7z packages of 64 MiB dictionaries", twenty.PeakMebibytes, "MiB",
+         Beside(none.PeakMebibytes, "MiB", "loading none"));
+    Limit("its rise over loading no packages", twenty.PeakMebibytes - none.PeakMebibytes, 150, "MiB");
+    Tell("the time they take", twenty.Seconds, "s", Beside(one.Seconds, "s", "loading one alone"));
 });
 
 const Benchmark Verifying("Packages: selection check", [] {

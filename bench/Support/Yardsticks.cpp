@@ -1,7 +1,9 @@
 #include "Support/Yardsticks.h"
 
 #include <algorithm>
+#include <fstream>
 
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -77,6 +79,20 @@ double PeakMebibytesOf(const std::string& command) {
     Require(::wait4(child, &status, 0, &usage) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0,
             command + " to succeed");
     return static_cast<double>(usage.ru_maxrss) / 1024;  // the kernel counts in KiB
+}
+
+void StartPeakAgain() {
+    ::malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+double StatusKilobytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    double kilobytes = 0;
+    for (std::string word; status >> word && word != field;) {
+    }
+    Require(static_cast<bool>(status >> kilobytes), "the kernel to tell the process's memory");
+    return kilobytes;
 }
 
 }  // namespace Bench

@@ -32,4 +32,11 @@ double SecondsToWrite(KelvaneDataCore::ByteView content, const std::filesystem::
 /// The most memory that `command`, run by the shell, held at once, in MiB.
 double PeakMebibytesOf(const std::string& command);
 
+/// Gives back to the system what the allocator keeps free, and starts the peak of this process's memory (VmHWM)
+/// again from what is resident now.
+void StartPeakAgain();
+
+/// A figure of this process's memory that the kernel tells in /proc/self/status, such as "VmHWM:", in KiB.
+double StatusKilobytes(std::string_view field);
+
 }  // namespace Bench

@@ -6,7 +6,6 @@
 #include "KelvaneData/Settings/Configuration.h"
 #include "KelvaneData/Settings/DataFile.h"
 #include "KelvaneData/Settings/SettingsBackup.h"
-#include "KelvaneData/Settings/TempFolder.h"
 #include "KelvaneData/Workflow/Dialogs.h"
 #include "KelvaneData/Workflow/PackageFileTypes.h"
 #include "KelvaneDataCore/Foundation/Logging.h"
@@ -16,14 +15,6 @@ namespace fs = std::filesystem;
 using namespace KelvaneDataCore;
 
 namespace KelvaneData {
-namespace {
-
-fs::path TempFolderOf(const Launch& launch) {
-    return PrepareTempFolder(launch.SystemTempDir.empty() ? ToPath(QDir::tempPath()) : launch.SystemTempDir);
-}
-
-}  // namespace
-
 std::unique_ptr<MainClass> MainClass::Create(Launch launch, Dialogs& dialogs) {
     try {
         return std::unique_ptr<MainClass>(new MainClass(std::move(launch), dialogs));
@@ -38,11 +29,12 @@ std::unique_ptr<MainClass> MainClass::Create(Launch launch, Dialogs& dialogs) {
 MainClass::MainClass(Launch launch, Dialogs& dialogs)
     : m_launch(std::move(launch)),
       m_dialogs(dialogs),
+      m_tempFolder(m_launch.SystemTempDir.empty() ? ToPath(QDir::tempPath()) : m_launch.SystemTempDir),
       Modes{.Saves = m_launch.Args["saves"] == "true", .Scripts = m_launch.Args["scripts"] == "true"},
       Core(m_launch.Type, m_launch.BaseDir),
       Panels(m_launch.Type),
       Settings(Core.BaseDir, Core.Game, Core.Packages, m_categories, dialogs),
-      Description(m_launch.Type, m_launch.Colors, TempFolderOf(m_launch), Core.BaseDir, Core.Secrets),
+      Description(m_launch.Type, m_launch.Colors, m_tempFolder.Path(), Core.BaseDir, Core.Secrets),
       FirstRun(m_launch.Args, Core.LanguageList, Settings, Description, Panels),
       Check(Core, dialogs, Work),
       Locator(Core.Game, Check, Settings, dialogs, Work),
@@ -95,6 +87,7 @@ QCoro::Task<> MainClass::InitWindow() {
     const Activity::Scope busy(Work);
     Snow.EasterEggSnow(Settings.Values.SnowEE, m_launch.Today);
     co_await Locator.DetectLaunchLocation(Core.BaseDir);
+    co_await Settings.TellIfUnreadable();
     if (Modes.Saves)
         co_await Saves.ShowPanel();
     if (Modes.Scripts)

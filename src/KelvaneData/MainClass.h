@@ -16,6 +16,7 @@
 #include "KelvaneData/Services/UpdateCheck.h"
 #include "KelvaneData/Settings/FirstRunWindow.h"
 #include "KelvaneData/Settings/SettingsStore.h"
+#include "KelvaneData/Settings/TempFolder.h"
 #include "KelvaneData/Workflow/Activity.h"
 #include "KelvaneData/Workflow/GameCheck.h"
 #include "KelvaneData/Workflow/GameLocator.h"
@@ -76,6 +77,7 @@ class MainClass : public QObject {
     const Launch m_launch;
     Dialogs& m_dialogs;
     std::vector<Category> m_categories;
+    ProgramTempFolder m_tempFolder;
 
 public:
     /// Null when the controller cannot be started; that has then been logged, and the exit requested.

@@ -102,11 +102,12 @@ Window {
     Connections {
         function onPickerRequested(kind, title, filterName, filterPattern, startFolder, suggestedName, acceptText) {
             if (!window.pickers) {
-                window.pickers = Qt.createComponent("Pickers.qml").createObject(window, {"base": window.base});
+                window.pickers = Qt.createComponent("Pickers.qml").createObject(window.contentItem,
+                                                                                {"base": window.base});
                 window.pickers.closed.connect(() => keys.forceActiveFocus());
             }
-            window.pickers.open(kind, title !== "" ? title : window.title, filterName, filterPattern, startFolder,
-                                suggestedName, acceptText);
+            window.pickers.ask(kind, title !== "" ? title : window.title, filterName, filterPattern, startFolder,
+                               suggestedName, acceptText);
         }
 
         target: window.base

@@ -132,9 +132,6 @@ QCoro::Task<Dialogs::PickedPath> KelvaneWindowBase::Pick(const QString& kind, co
     const QUrl chosen = co_await answer;
     if (chosen.isLocalFile())
         co_return ToPath(chosen.toLocalFile());
-    // A name typed into the save picker comes back as a bare path.
-    if (chosen.scheme().isEmpty() && QDir::isAbsolutePath(chosen.path()))
-        co_return ToPath(chosen.path());
     co_return std::nullopt;
 }
 

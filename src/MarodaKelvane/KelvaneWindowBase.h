@@ -30,6 +30,8 @@ class KelvaneWindowBase : public QObject, public KelvaneData::Dialogs {
     Q_PROPERTY(MarodaKelvane::DialogOverlay* dialog READ Overlay CONSTANT)
     /// The localised fixed texts of the layout by element name, once the window has loaded.
     Q_PROPERTY(QVariantMap texts READ Texts NOTIFY textsChanged)
+    /// The conventions of the player's language, for the dates that the layout shows: `Qt.locale(localeName)`.
+    Q_PROPERTY(QString localeName READ LocaleName NOTIFY textsChanged)
     /// The extra style class of the heading and the drop text, for a language that needs another font.
     Q_PROPERTY(QString headerFontClass READ HeaderFontClass NOTIFY textsChanged)
     /// `mainGrid` accepts dropped files: only while no side panel is open.
@@ -166,6 +168,7 @@ public:
     KelvaneData::MainClass* Main() const { return m_main.get(); }
     DialogOverlay* Overlay() { return &m_overlay; }
     QVariantMap Texts() const { return m_texts; }
+    static QString LocaleName() { return KelvaneData::Languages::Locale().name(); }
     QString HeaderFontClass() const { return m_headerFontClass; }
     bool DropsAllowed() const;
     bool DropHintShown() const { return m_dropHintShown; }

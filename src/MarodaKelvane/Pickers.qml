@@ -1,54 +1,350 @@
 import QtQuick
-import QtQuick.Dialogs
+import QtQuick.Templates as T
+import Qt.labs.folderlistmodel
+import UILibrary
 import MarodaKelvane
 
-// The file and folder pickers, which a window makes only when it first needs one: the dialogs module is slow to load.
-QtObject {
+// The file, save and folder picker of a window, made when it first needs one. Whatever a player can reach, the mouse
+// reaches: a hidden folder shows at a click, and a path can be typed into the field above the list.
+T.Popup {
+    id: picker
+
     required property KelvaneWindowBase base
+    readonly property var texts: base.texts
+    readonly property var dateLocale: Qt.locale(base.localeName)
+    // "file", "save" or "folder"
+    property string kind: "file"
+    property string filterName
+    property string filterPattern
+    property string acceptText
+    property url folder
+    // The row chosen in the list, -1 for none: the folder shown stands for itself then.
+    property int chosenIndex: -1
+    property url answer
+    property string notFound
 
-    // A picker that goes leaves the keyboard to the window's root, where no key of the window is heard.
-    signal closed
-
-    function open(kind, title, filterName, filterPattern, startFolder, suggestedName, acceptText) {
-        const picker = kind === "folder" ? folderPicker : filePicker;
-        picker.title = title;
-        picker.acceptLabel = acceptText;
-        if (kind === "folder") {
-            if (startFolder.toString() !== "")
-                folderPicker.currentFolder = startFolder;
+    function ask(kind, title, filterName, filterPattern, startFolder, suggestedName, acceptText) {
+        picker.kind = kind;
+        heading.text = title;
+        picker.filterName = filterName;
+        picker.filterPattern = filterPattern;
+        picker.acceptText = acceptText;
+        answer = "";
+        go(startFolder);
+        fileName.text = suggestedName;
+        open();
+        if (kind === "save") {
+            fileName.forceActiveFocus();
+            fileName.selectAll();
         } else {
-            filePicker.fileMode = kind === "save" ? FileDialog.SaveFile : FileDialog.OpenFile;
-            filePicker.nameFilters = filterPattern !== "" ? [filterName + " (" + filterPattern + ")"] : [];
-            if (startFolder.toString() !== "")
-                filePicker.currentFolder = startFolder;
-            if (suggestedName !== "")
-                filePicker.selectedFile = filePicker.currentFolder + "/" + suggestedName;
-        }
-        picker.open();
-    }
-
-    readonly property FileDialog filePicker: FileDialog {
-        onAccepted: {
-            closed();
-            base.PickerAnswered(selectedFile);
-        }
-        onRejected: {
-            closed();
-            base.PickerAnswered("");
+            list.forceActiveFocus();
         }
     }
 
-    readonly property FolderDialog folderPicker: FolderDialog {
-        // A folder without sub-folders selects none, which left "Open" disabled in it: the folder shown is then the
-        // one chosen.
-        onCurrentFolderChanged: selectedFolder = currentFolder
-        onAccepted: {
-            closed();
-            base.PickerAnswered(selectedFolder);
+    function go(target) {
+        folder = target;
+        chosenIndex = -1;
+        notFound = "";
+        path.text = PickerPaths.Shown(target);
+        list.positionViewAtBeginning();
+    }
+
+    function finish(chosen) {
+        answer = chosen;
+        close();
+    }
+
+    function goTyped() {
+        const typed = PickerPaths.Typed(folder, path.text);
+        if (PickerPaths.IsFolder(typed)) {
+            go(typed);
+            list.forceActiveFocus();
+        } else if (!PickerPaths.IsFile(typed)) {
+            notFound = PickerPaths.Shown(typed);
+        } else if (kind === "file" && PickerPaths.Fits(typed, filterPattern)) {
+            finish(typed);
+        } else {
+            go(PickerPaths.Typed(typed, ".."));  // the folder that holds it
         }
-        onRejected: {
-            closed();
-            base.PickerAnswered("");
+    }
+
+    function choose(index) {
+        chosenIndex = index;
+        if (kind === "save" && index >= 0 && !entries.get(index, "fileIsDir"))
+            fileName.text = entries.get(index, "fileName");
+        list.positionViewAtIndex(index, ListView.Contain);
+    }
+
+    // A double click, or Enter on a row: a folder is entered, a file taken.
+    function activate(index) {
+        if (index < 0)
+            return;
+        const url = entries.get(index, "fileUrl");
+        if (entries.get(index, "fileIsDir"))
+            go(url);
+        else if (kind === "file")
+            finish(url);
+        else
+            accept();
+    }
+
+    function accept() {
+        if (kind === "folder") {
+            const row = chosenIndex >= 0 && entries.get(chosenIndex, "fileIsDir");
+            finish(row ? entries.get(chosenIndex, "fileUrl") : folder);
+        } else if (kind === "save") {
+            const typed = PickerPaths.Typed(folder, fileName.text);
+            if (PickerPaths.IsFolder(typed)) {
+                go(typed);
+                fileName.text = "";
+            } else {
+                finish(typed);
+            }
+        } else {
+            activate(chosenIndex);
+        }
+    }
+
+    function up() {
+        go(PickerPaths.Typed(folder, ".."));
+    }
+
+    anchors.centerIn: parent
+    width: Math.min(900, parent.width - 40)
+    height: Math.min(640, parent.height - 40)
+    modal: true
+    focus: true
+    closePolicy: T.Popup.CloseOnEscape
+    padding: 16
+    onClosed: base.PickerAnswered(answer)
+
+    T.Overlay.modal: Rectangle {
+        color: "#80000000"
+    }
+
+    background: Rectangle {
+        color: picker.palette.window
+        border.color: picker.palette.dark
+    }
+
+    Text {
+        id: heading
+
+        width: parent.width
+        font.bold: true
+        color: picker.palette.windowText
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight
+    }
+
+    PickerButton {
+        id: upButton
+
+        objectName: "pickerUp"
+        anchors.top: heading.bottom
+        anchors.topMargin: 12
+        width: 40
+        // Only a glyph shows; the text is what a screen reader says.
+        text: picker.texts.pickerUp ?? ""
+        enabled: PickerPaths.Shown(picker.folder) !== PickerPaths.Shown(PickerPaths.Typed(picker.folder, ".."))
+        onClicked: picker.up()
+        contentItem: Glyph {
+            path: "M 8 15 L 8 2 M 2 8 L 8 2 L 14 8"
+            viewBox: Qt.rect(0, 0, 16, 16)
+            stroke: 2
+            color: upButton.palette.buttonText
+            opacity: upButton.enabled ? 1 : 0.4
+        }
+    }
+
+    KVTextBox {
+        id: path
+
+        objectName: "pickerPath"
+        anchors.left: upButton.right
+        anchors.leftMargin: 8
+        anchors.right: parent.right
+        anchors.verticalCenter: upButton.verticalCenter
+        height: 32
+        leftPadding: 8
+        rightPadding: 8
+        color: picker.palette.text
+        selectionColor: picker.palette.highlight
+        selectedTextColor: picker.palette.highlightedText
+        onAccepted: picker.goTyped()
+        onTextEdited: picker.notFound = ""
+        Keys.onEscapePressed: picker.close()
+
+        background: Rectangle {
+            color: picker.palette.base
+            border.color: picker.notFound !== "" ? "#c0392b" : path.activeFocus ? picker.palette.highlight
+                                                                                 : picker.palette.mid
+            radius: 3
+        }
+    }
+
+    PickerToggle {
+        id: hidden
+
+        objectName: "pickerHidden"
+        anchors.top: upButton.bottom
+        anchors.topMargin: 8
+        onToggled: picker.chosenIndex = -1  // the rows move
+        text: (picker.kind === "folder" ? picker.texts.pickerHiddenFolders : picker.texts.pickerHiddenFiles) ?? ""
+    }
+
+    Text {
+        objectName: "pickerNotFound"
+        anchors.left: hidden.right
+        anchors.leftMargin: 24
+        anchors.right: parent.right
+        anchors.verticalCenter: hidden.verticalCenter
+        visible: picker.notFound !== ""
+        text: (picker.texts.pickerNoSuchFolder ?? "").replace(":path:", picker.notFound)
+        color: "#c0392b"
+        elide: Text.ElideMiddle
+    }
+
+    Rectangle {
+        id: listFrame
+
+        anchors.top: hidden.bottom
+        anchors.topMargin: 8
+        anchors.bottom: footer.top
+        anchors.bottomMargin: 12
+        width: parent.width
+        color: picker.palette.base
+        border.color: list.activeFocus ? picker.palette.highlight : picker.palette.mid
+
+        ListView {
+            id: list
+
+            objectName: "pickerList"
+            anchors.fill: parent
+            anchors.margins: 1
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            keyNavigationEnabled: false
+            Keys.onUpPressed: picker.choose(Math.max(0, picker.chosenIndex - 1))
+            Keys.onDownPressed: picker.choose(Math.min(count - 1, picker.chosenIndex + 1))
+            Keys.onReturnPressed: picker.activate(picker.chosenIndex)
+            Keys.onEnterPressed: picker.activate(picker.chosenIndex)
+            Keys.onPressed: event => {
+                if (event.key === Qt.Key_Backspace) {
+                    picker.up();
+                    event.accepted = true;
+                }
+            }
+
+            model: FolderListModel {
+                id: entries
+
+                folder: picker.folder
+                showFiles: picker.kind !== "folder"
+                showHidden: hidden.checked
+                showDirsFirst: true
+                sortCaseSensitive: false
+                nameFilters: picker.filterPattern !== "" ? [picker.filterPattern] : []
+            }
+
+            delegate: PickerRow {
+                objectName: "pickerRow" + index
+                dateLocale: picker.dateLocale
+                chosen: index === picker.chosenIndex
+                onClicked: {
+                    picker.choose(index);
+                    list.forceActiveFocus();
+                }
+                onDoubleClicked: picker.activate(index)
+            }
+
+            T.ScrollBar.vertical: SlimScrollBar {
+                band: 10
+                thumbThickness: 6
+                thumbRadius: 3
+                thumbColor: picker.palette.mid
+            }
+        }
+    }
+
+    Item {
+        id: footer
+
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: buttons.height + (picker.kind === "save" ? fileName.height + 10 : 0)
+
+        Text {
+            id: fileNameLabel
+
+            objectName: "pickerFileNameLabel"
+            anchors.verticalCenter: fileName.verticalCenter
+            visible: picker.kind === "save"
+            text: picker.texts.pickerFileNameLabel ?? ""
+            color: picker.palette.windowText
+        }
+
+        KVTextBox {
+            id: fileName
+
+            objectName: "pickerFileName"
+            anchors.left: fileNameLabel.right
+            anchors.leftMargin: 12
+            anchors.right: parent.right
+            height: 32
+            visible: picker.kind === "save"
+            leftPadding: 8
+            rightPadding: 8
+            color: picker.palette.text
+            selectionColor: picker.palette.highlight
+            selectedTextColor: picker.palette.highlightedText
+            onAccepted: picker.accept()
+            Keys.onEscapePressed: picker.close()
+
+            background: Rectangle {
+                color: picker.palette.base
+                border.color: fileName.activeFocus ? picker.palette.highlight : picker.palette.mid
+                radius: 3
+            }
+        }
+
+        Text {
+            objectName: "pickerFilter"
+            anchors.left: parent.left
+            anchors.right: buttons.left
+            anchors.rightMargin: 16
+            anchors.verticalCenter: buttons.verticalCenter
+            visible: picker.filterPattern !== ""
+            text: (picker.texts.pickerFilterLabel ?? "") + ": " + picker.filterName
+                  + (picker.filterName !== picker.filterPattern ? " (" + picker.filterPattern + ")" : "")
+            color: picker.palette.windowText
+            elide: Text.ElideRight
+        }
+
+        Row {
+            id: buttons
+
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            spacing: 10
+
+            PickerButton {
+                objectName: "pickerAccept"
+                text: picker.acceptText !== "" ? picker.acceptText
+                                               : (picker.kind === "save" ? picker.texts.pickerSave
+                                                                         : picker.kind === "folder"
+                                                                           ? picker.texts.pickerChoose
+                                                                           : picker.texts.pickerOpen) ?? ""
+                enabled: picker.kind === "folder" || (picker.kind === "save" ? fileName.text.trim() !== ""
+                                                                             : picker.chosenIndex >= 0)
+                onClicked: picker.accept()
+            }
+
+            PickerButton {
+                objectName: "pickerCancel"
+                text: picker.texts.pickerCancel ?? ""
+                onClicked: picker.close()
+            }
         }
     }
 }

@@ -52,6 +52,16 @@ constexpr Caption Captions[] = {
     {"noPkgsTextC2", TextId::NoPackagesHowToAdd},
     {"pictureMissing", TextId::PictureMissing},
     {"pictureUnreadable", TextId::PictureUnreadable},
+    {"pickerOpen", TextId::PickerOpen},
+    {"pickerSave", TextId::PickerSave},
+    {"pickerChoose", TextId::PickerChoose},
+    {"pickerCancel", TextId::Cancel},
+    {"pickerUp", TextId::PickerUp},
+    {"pickerFileNameLabel", TextId::PickerFileName},
+    {"pickerFilterLabel", TextId::PickerFilter},
+    {"pickerHiddenFolders", TextId::PickerShowHiddenFolders},
+    {"pickerHiddenFiles", TextId::PickerShowHiddenFiles},
+    {"pickerNoSuchFolder", TextId::PickerNoSuchFolder},
 };
 
 /// In saves mode the window is the saves panel alone, and its heading says so.

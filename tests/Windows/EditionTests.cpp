@@ -278,16 +278,16 @@ TEST_P(EditionWindow, GivesTheKeyboardBackWhenAFilePickerIsCancelled) {
     auto& app = Start({GameOption()});
     app.WaitFor("ic");
     app.WaitUntilGone("animGrid");  // the check of the game
-    for (const QString closing : {"Escape", "\"Cancel\""}) {
+    for (const QString closing : {"Escape", "pickerCancel"}) {
         if (!app.IsShown("PresetButton"))
             app.Click("expandButton");
         app.Click("PresetButton");
-        app.WaitFor("fileNameTextField");
+        app.WaitFor("pickerFileName");
         if (closing == "Escape")
             app.Key(closing);
         else
             app.Click(closing);
-        app.WaitUntilGone("fileNameTextField");
+        app.WaitUntilGone("pickerFileName");
         app.Key("p");  // restore, which has nothing to do on a game as shipped
         app.WaitFor("button_ok");
         EXPECT_THAT(app.Text("dialog_desc"), HasSubstr("nothing to restore")) << closing.toStdString();

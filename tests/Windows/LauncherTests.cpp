@@ -90,7 +90,7 @@ TEST_F(Launcher, AsksForTheFtpLoginUntilOneWorksThenUploadsAndDownloads) {
     EXPECT_LT(app.WaitFor("dialogDesc").bottom(), form.top());
     app.Type(QString::fromStdString(server.Host()) + '\t' + Peers::FtpPeer::User + "\twrong");
     app.Click("dialogBtn2");
-    finishWith("That did not work.");
+    finishWith("The server refused the login");
 
     app.Click("dialogSyncPass");
     app.Key("ctrl+a");
@@ -145,16 +145,20 @@ TEST_F(Launcher, SaysThatTheServerHasNoBackupAndReplacesADamagedOneOnlyWhenAsked
     EXPECT_EQ(Builders::ReadText(saves), "mine");
 }
 
-TEST_F(Launcher, NamesAFileThatIsDamagedOnTheServerAndReplacesItWhenAsked) {
+TEST_F(Launcher, NamesAFileThatIsDamagedOnTheServerReplacesItWhenAskedThenDownloads) {
     const Peers::FtpPeer server;
     KelvaneData::SyncLogin{server.Host(), Peers::FtpPeer::User, Peers::FtpPeer::Password}.Store(Installed.BaseDir());
     const auto saves = Installed.BaseDir() / "KelvaneSavesVT5.bin";
     Builders::WriteFile(saves, std::string_view("mine"));
     const auto remote = server.Home() / "Vantrel Kelvane Backup";
-    Builders::WriteFile(remote / "upload.xml", "<KelvaneSaves><File Name='KelvaneSavesVT5.bin' MD5='" +
-                                                   KelvaneDataCore::Md5(KelvaneDataCore::AsBytes("whole")) +
-                                                   "'/></KelvaneSaves>");
+    const auto listing = [](const char* name, std::string_view content) {
+        return "<File Name='" + std::string(name) + "' MD5='" +
+               KelvaneDataCore::Md5(KelvaneDataCore::AsBytes(content)) + "'/>";
+    };
+    Builders::WriteFile(remote / "upload.xml", "<KelvaneSaves>" + listing("KelvaneSavesVT5.bin", "whole") +
+                                                   listing("SettingsVT6.xml", "from the server") + "</KelvaneSaves>");
     Builders::WriteFile(remote / "KelvaneSavesVT5.bin", std::string_view("who"));
+    Builders::WriteFile(remote / "SettingsVT6.xml", std::string_view("from the server"));
     auto& app = Start();
     const auto download = [&app](const QString& result) {
         app.Click("syncBtn");
@@ -168,7 +172,12 @@ TEST_F(Launcher, NamesAFileThatIsDamagedOnTheServerAndReplacesItWhenAsked) {
     EXPECT_EQ(Builders::ReadText(saves), "mine");
     app.Click("dialogBtn2");
     app.WaitFor("dialog > \"Done.");
+    EXPECT_THAT(
+        app.Text("dialogDesc"),
+        testing::StartsWith("The server's copy of \"KelvaneSavesVT5.bin\" was replaced with this computer's copy."));
+    EXPECT_FALSE(app.IsShown("dialogBtn2"));
     EXPECT_EQ(Builders::ReadText(remote / "KelvaneSavesVT5.bin"), "mine");
+    EXPECT_EQ(Builders::ReadText(Installed.BaseDir() / "SettingsVT6.xml"), "from the server") << "the download ran";
     app.Click("dialogBtn1");
     app.WaitUntilGone("dialog");
 

@@ -1,3 +1,6 @@
+#include <QFileInfo>
+#include <QLocale>
+
 #include "KelvaneDataCore/Foundation/KVXDocument.h"
 #include "KelvaneDataCore/Game/GameProfile.h"
 #include "Windows/WindowTest.h"
@@ -58,12 +61,7 @@ TEST_P(Panels, ShowEachCaptionOverItsOwnPictureThatAClickThenOpens) {
     EXPECT_LT(rows[0].indexOf(">Fair<"), rows[0].indexOf(">Mist<"));
     EXPECT_EQ(rows[0].contains(">Storm<"), shown == 3);
 
-    const QRect description = app.WaitFor("packageDescription");
-    Desktop.Xdotool({"mousemove", QString::number(description.left() + description.width() / 6),
-                     QString::number(description.top() + 100), "click", "1"});
-    app.WaitFor("headerPictureViewer");
-    app.Click("headerPictureViewer");
-    app.WaitUntilGone("headerPictureViewer");
+    ViewFirstHeaderPicture(app, shown);
 }
 
 TEST_P(Panels, FilterTheScriptsPanelByItsOwnSearchBoxOnly) {
@@ -158,16 +156,22 @@ TEST_F(VT5Panels, ShowTheNeedsOfAPackageOnlyWhenItListsOne) {
 }
 
 TEST_F(VT5Panels, SpeakThePlayersLanguageInThePickers) {
+    const fs::path folder = Desktop.Home() / "Presets";
+    fs::create_directory(folder);
     auto& app = StartWith("Language", "de");
 
     app.Click("expandButton");
     app.Click("PresetButton");
-    app.WaitFor("fileNameTextField");
-    for (const char* german : {"\"Dateiname\"", "\"Filter\"", "\"Speichern\""})
+    app.WaitFor("pickerFileName");
+    const QDateTime made = QFileInfo(QString::fromStdString(folder.string())).lastModified();
+    EXPECT_EQ(app.Text("pickerList > \"Presets\" > modified"),
+              QLocale(QLocale::German).toString(made, QLocale::ShortFormat).toStdString());
+    for (const char* german :
+         {"\"Dateiname\"", "\"Filter: Kelvane-Preset (*.a3p)\"", "\"Speichern\"", "\"Versteckte Dateien anzeigen\""})
         app.WaitFor(german);
     EXPECT_FALSE(app.IsShown("\"File name\""));
     app.Click("\"Abbrechen\"");
-    app.WaitUntilGone("fileNameTextField");
+    app.WaitUntilGone("pickerFileName");
 }
 
 TEST_F(VT5Panels, PickTheSavesFolderFromHomeAndTakeTheEmptyFolderShown) {
@@ -185,14 +189,14 @@ TEST_F(VT5Panels, PickTheSavesFolderFromHomeAndTakeTheEmptyFolderShown) {
     EXPECT_THAT(app.Log(), HasSubstr("Incorrect saves path: no saves folder has been chosen."));
 
     app.Click("profilePath");
-    app.WaitFor("folderDialogListView > \"Empty saves\"");
-    const QRect entry = app.WaitFor("folderDialogListView > \"Empty saves\"");
+    app.WaitFor("pickerList > \"Empty saves\"");
+    const QRect entry = app.WaitFor("pickerList > \"Empty saves\"");
     Desktop.Xdotool({"mousemove", QString::number(entry.center().x()), QString::number(entry.center().y()), "click",
                      "--repeat", "2", "1"});
-    app.WaitUntilGone("folderDialogListView > \"Empty saves\"");
-    app.Click("\"Open\"");
+    app.WaitUntilGone("pickerList > \"Empty saves\"");
+    app.Click("pickerAccept");
     app.WaitForLog("Saves path " + (empty / "").string());
-    app.WaitUntilGone("folderDialogListView");
+    app.WaitUntilGone("pickerList");
 }
 
 TEST_F(VT5Panels, PickTheSavesFolderAgainFromBesideTheLastOne) {
@@ -206,11 +210,11 @@ TEST_F(VT5Panels, PickTheSavesFolderAgainFromBesideTheLastOne) {
     app.WaitForLog("Saves loaded.");
     app.Click("profilePath");
     // The picker lists the last folder among its neighbours, not what lies inside it.
-    app.WaitFor("folderDialogListView > \"Vantrel 6\"");
-    EXPECT_TRUE(app.IsShown("folderDialogListView > \"Vantrel 5\""));
-    EXPECT_FALSE(app.IsShown("folderDialogListView > \"Slot A\""));
-    const QUrl entry = app.Property("folderDialogDelegate0", "file").toUrl();
+    app.WaitFor("pickerList > \"Vantrel 6\"");
+    EXPECT_TRUE(app.IsShown("pickerList > \"Vantrel 5\""));
+    EXPECT_FALSE(app.IsShown("pickerList > \"Slot A\""));
+    const QUrl entry = app.Property("pickerRow0", "fileUrl").toUrl();
     EXPECT_EQ(fs::path(entry.toLocalFile().toStdString()).parent_path(), parent);
-    app.Click("\"Cancel\"");
-    app.WaitUntilGone("folderDialogListView");
+    app.Click("pickerCancel");
+    app.WaitUntilGone("pickerList");
 }

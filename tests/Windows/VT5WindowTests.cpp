@@ -211,14 +211,14 @@ TEST_F(VT5Window, SavesAPresetUnderTheNameTypedIntoItsSavePicker) {
     auto& app = StartVT5();
     app.Click("expandButton");
     app.Click("PresetButton");
-    app.Click("fileNameTextField");
+    app.Click("pickerFileName");
     app.Key("ctrl+a");
     // The picker starts in the player's home, not in the folder the program was started from, and takes a name typed
     // there as it is.
     const fs::path folder = Desktop.Home() / "Presets";
     fs::create_directory(folder);
     app.Type("Presets/mine");
-    app.Click("\"Save\"");
+    app.Click("pickerAccept");
     app.WaitFor("button_ok");
     EXPECT_THAT(app.Text("dialog_desc"), HasSubstr("Your selection was saved"));
     EXPECT_TRUE(fs::exists(folder / "mine.a3p"));

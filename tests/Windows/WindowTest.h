@@ -20,10 +20,26 @@ protected:
     /// Starts the edition, "vt5" or another, on the sample games, and waits until it has checked the game.
     Driver::RunningProgram& StartOnSamples(const QString& edition) {
         Installed.AddSampleGames();
+        return StartChecked(edition);
+    }
+
+    /// The same on sample games that are already there.
+    Driver::RunningProgram& StartChecked(const QString& edition) {
         auto& app = Start({"-game=" + edition.toLower()});
         app.WaitFor("ic");
         app.WaitUntilGone("animGrid");
         return app;
+    }
+
+    /// Clicks the first of the description's header pictures, of which there are `shown` side by side, and closes the
+    /// viewer that it opens.
+    void ViewFirstHeaderPicture(Driver::RunningProgram& app, int shown) {
+        const QRect description = app.WaitFor("packageDescription");
+        Desktop.Xdotool({"mousemove", QString::number(description.left() + description.width() / (2 * shown)),
+                         QString::number(description.top() + 100), "click", "1"});
+        app.WaitFor("headerPictureViewer");
+        app.Click("headerPictureViewer");
+        app.WaitUntilGone("headerPictureViewer");
     }
 
     void TearDown() override {

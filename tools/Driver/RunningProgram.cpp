@@ -134,6 +134,11 @@ void RunningProgram::Deactivate() {
     m_desktop.Xdotool({"search", "--maxdepth", "0", "--name", "", "windowfocus", "--sync"});
 }
 
+void RunningProgram::Raise() {
+    WaitForWindow();
+    m_desktop.Xdotool({"windowraise", QString::number(Ask()["id"].toInteger())});
+}
+
 void RunningProgram::SendToWindow(const QStringList& xdotoolCommand) {
     // There is no window manager to give the window the keyboard.
     WaitForWindow();

@@ -53,6 +53,8 @@ public:
     void Activate();
     /// Gives the keyboard to the desktop, as when the player turns to another program.
     void Deactivate();
+    /// Puts the window above the others, so that the pointer reaches it, as when the player turns back to it.
+    void Raise();
 
     /// Returns where the window is on the screen, once it has been drawn.
     QRect WaitForWindow(const QString& title = {});

@@ -66,9 +66,11 @@ void FtpPeer::ShortenUploadsOf(const std::string& fileName) const {
     Set("shortened", fileName);
 }
 
-void FtpPeer::DropAt(const std::string& command, int count) const {
+void FtpPeer::DropAt(const std::string& command, int count, int reply) const {
     static int serial = 0;  // so that the server counts afresh even where the setting repeats
-    Set("drop", command.empty() ? "" : std::to_string(++serial) + ' ' + command + ' ' + std::to_string(count));
+    Set("drop", command.empty() ? ""
+                                : std::to_string(++serial) + ' ' + command + ' ' + std::to_string(count) +
+                                      (reply ? ' ' + std::to_string(reply) : std::string()));
 }
 
 void FtpPeer::RenameOntoFreeNamesOnly(bool onlyThose, int refusal) const {
@@ -77,6 +79,10 @@ void FtpPeer::RenameOntoFreeNamesOnly(bool onlyThose, int refusal) const {
 
 void FtpPeer::NeverAnswer(const std::string& command) const {
     Set("ignored", command);
+}
+
+void FtpPeer::OfferOnlyNewerTls(bool onlyNewer) const {
+    Set("tls", onlyNewer ? "1.3" : "");
 }
 
 }  // namespace Peers

@@ -74,8 +74,11 @@ public:
     /// Keeps only the first half of an upload whose name begins so, and says that all of it has arrived.
     void ShortenUploadsOf(const std::string& fileName) const;
     /// Drops the connection instead of carrying out the `count`-th such command from now on; no command drops none.
-    void DropAt(const std::string& command, int count) const;
+    /// With a reply, such as 421, it says so first.
+    void DropAt(const std::string& command, int count, int reply = 0) const;
     void NeverAnswer(const std::string& command) const;
+    /// Offers only TLS 1.3 to the connections that come from now on.
+    void OfferOnlyNewerTls(bool onlyNewer) const;
     /// Refuses to rename a file onto one that exists, as some servers do, with that reply.
     void RenameOntoFreeNamesOnly(bool onlyThose, int refusal = 550) const;
 };

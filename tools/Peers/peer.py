@@ -65,6 +65,7 @@ def https_server():
 
 
 def ftp_server():
+    from OpenSSL import SSL
     from pyftpdlib import authorizers, handlers, servers
 
     class DataChannel(handlers.TLS_DTPHandler):
@@ -84,6 +85,17 @@ def ftp_server():
         dtp_handler = DataChannel
         auth_failed_timeout = 0
         authorizer = authorizers.DummyAuthorizer()
+        newer_tls_only = None
+
+        def __init__(self, *arguments, **options):
+            super().__init__(*arguments, **options)
+            if setting("tls") == "1.3":
+                if Session.newer_tls_only is None:
+                    Session.newer_tls_only = SSL.Context(SSL.TLS_SERVER_METHOD)
+                    Session.newer_tls_only.use_certificate_chain_file(certificate)
+                    Session.newer_tls_only.use_privatekey_file(key)
+                    Session.newer_tls_only.set_min_proto_version(SSL.TLS1_3_VERSION)
+                self.ssl_context = Session.newer_tls_only
 
         def on_file_received(self, file):
             if setting("shortened") and pathlib.Path(file).name.startswith(setting("shortened")):
@@ -92,7 +104,11 @@ def ftp_server():
         def pre_process_command(self, line, command, argument):
             record(line)
             if is_dropped_at(command):
-                self.close()
+                if farewell():
+                    self.respond(f"{farewell()} Closing the connection.")
+                    self.close_when_done()
+                else:
+                    self.close()
             elif command == "RNTO" and setting("renames") and os.path.lexists(
                     self.fs.ftp2fs(self.fs.ftpnorm(argument))):
                 self.respond(f"{setting('renames')} That name is taken.")
@@ -102,14 +118,18 @@ def ftp_server():
     dropping = {"setting": "", "seen": 0}
 
     def is_dropped_at(command):
-        """The setting "drop" reads "<serial> <command> <n>": the n-th such command from then on is never answered."""
+        """The setting "drop" reads "<serial> <command> <n> [<reply>]": the n-th such command from then on is not
+        carried out, and the connection is closed after the reply if one is given, or else at once."""
         if setting("drop") != dropping["setting"]:
             dropping.update(setting=setting("drop"), seen=0)
         if not dropping["setting"]:
             return False
-        _, dropped, count = dropping["setting"].split()
+        _, dropped, count = dropping["setting"].split()[:3]
         dropping["seen"] += command == dropped
         return command == dropped and dropping["seen"] == int(count)
+
+    def farewell():
+        return (dropping["setting"].split()[3:] or [""])[0]
 
     (folder / "home").mkdir()
     Session.authorizer.add_user(sys.argv[3], sys.argv[4], str(folder / "home"), perm="elradfmw")

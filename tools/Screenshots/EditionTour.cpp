@@ -17,6 +17,13 @@ void OpenMenu(RunningProgram& app) {
         app.Click("expandButton");
 }
 
+void OpenSaves(RunningProgram& app) {
+    OpenMenu(app);
+    app.Click("SavesButton");
+    app.WaitForLog("Saves loaded.");
+    app.WaitUntilGone("animGrid");
+}
+
 /// Scrolls the list from its top, a notch at a time, until the row lies wholly within it: how far that is depends on
 /// the edition's row heights and on the categories that its packages bring.
 void ScrollTo(RunningProgram& app, const QString& list, const QString& row) {
@@ -29,6 +36,9 @@ void ScrollTo(RunningProgram& app, const QString& list, const QString& row) {
 /// The chooser and each editor that the edition has; nothing for an edition without editors.
 void TourEditors(const Album& album, RunningProgram& app);
 
+/// Every panel and dialog, from the first start on.
+void TourInEnglish(const Album& album, RunningProgram& app, const Driver::Desktop& desktop);
+
 /// Opens the picture at the head of the description in the viewer, and closes it again.
 void ShowHeaderPicture(const Album& album, RunningProgram& app, const Driver::Desktop& desktop) {
     const QRect description = app.WaitFor("packageDescription");
@@ -37,6 +47,47 @@ void ShowHeaderPicture(const Album& album, RunningProgram& app, const Driver::De
     album.Take(app, "picture-viewer", "headerPictureViewer");
     app.Click("headerPictureViewer");
     app.WaitUntilGone("headerPictureViewer");
+}
+
+/// The pickers, which every edition shares, with the hidden folders shown; and the saves in German, with the dates of a
+/// save's files.
+void TourPickersAndGermanSaves(const Album& album, const Driver::Desktop& desktop, const std::filesystem::path& program,
+                               const std::filesystem::path& settings, const QString& option) {
+    auto german = KelvaneDataCore::KVXDocument::Load(settings);
+    german.Root().RequiredElement("Language").SetValue("de");
+    german.Save(settings);
+    std::filesystem::create_directories(desktop.Home() / ".local/share/Steam");
+    RunningProgram app(desktop, program, {option});
+    app.Click("button_fi_continue");  // with the profile of the settings changed above
+    app.WaitFor("ic");
+    app.WaitUntilGone("animGrid");
+
+    OpenMenu(app);
+    app.Click("PatchButton");
+    app.Click("pickerHidden");
+    app.Click("pickerRow0");  // the game's executable
+    album.Take(app, "picker-game-de", "pickerList");
+    app.Click("pickerPath");
+    app.Key("ctrl+a");
+    app.Type("~");
+    app.Key("Return");
+    album.Take(app, "picker-home-de", "pickerList > \".local\"");
+    app.Click("pickerCancel");
+    app.WaitUntilGone("pickerList");
+
+    OpenSaves(app);
+    app.Click("button_sadd");
+    app.Click("dialog_input");
+    app.Type("Vor dem Sturm");
+    app.Click("button_ok");
+    app.WaitForLog("Saves loaded.", app.Log().size());
+    app.WaitUntilGone("animGrid");
+    app.Hover("savesList > \"Vor dem Sturm\"");
+    album.Take(app, "saves-de", "savesControls");
+    app.Click("profilePath");
+    album.Take(app, "picker-folder-de", "pickerList");
+    app.Click("pickerCancel");
+    app.WaitUntilGone("pickerList");
 }
 
 }  // namespace
@@ -53,8 +104,16 @@ void TourEdition(const Album& album, GameType type) {
     snowing.Save(settings);
     std::filesystem::copy_file(settings, installed.BaseDir() / ("Settings" + profile.EditionTag + "_Spare.xml"));
     const Driver::Desktop desktop;
-    RunningProgram app(desktop, installed.Program(), {option});
+    {
+        RunningProgram app(desktop, installed.Program(), {option});
+        TourInEnglish(album, app, desktop);
+    }
+    TourPickersAndGermanSaves(album, desktop, installed.Program(), settings, option);
+}
 
+namespace {
+
+void TourInEnglish(const Album& album, RunningProgram& app, const Driver::Desktop& desktop) {
     // The panel opens describing the marked profile. The language under the pointer fills the description, which
     // stays once the pointer has left the row and no longer lights it as a second choice beside the chosen one.
     album.Take(app, "first-run-opened", "firstRunControls");
@@ -127,10 +186,7 @@ void TourEdition(const Album& album, GameType type) {
     album.Take(app, "help", "wikiControls");
     app.Click("button_wclose");
 
-    OpenMenu(app);
-    app.Click("SavesButton");
-    app.WaitForLog("Saves loaded.");
-    app.WaitUntilGone("animGrid");
+    OpenSaves(app);
     album.Take(app, "saves", "savesControls");
     app.Click("button_sadd");
     app.Click("dialog_input");
@@ -144,8 +200,6 @@ void TourEdition(const Album& album, GameType type) {
     album.Take(app, "dialog-question", "button_nok");
     app.Click("button_nok");
 }
-
-namespace {
 
 void TourEditors(const Album& album, RunningProgram& app) {
     if (!app.IsShown("button_editor"))

@@ -9,7 +9,8 @@ namespace {
 
 using Driver::RunningProgram;
 
-/// The answers of the FTP backup when the server has no backup, and when it has a damaged one.
+/// The answers of the FTP backup when the server has no backup, a damaged one, one that lacks a file, and when it
+/// speaks too new a TLS.
 void TourBackupTroubles(const Album& album, const Driver::Desktop& desktop, const std::string& language) {
     const Driver::Installation installed;
     Builders::WriteFile(installed.BaseDir() / "SettingsVT2.xml",
@@ -30,6 +31,18 @@ void TourBackupTroubles(const Album& album, const Driver::Desktop& desktop, cons
     Builders::WriteFile(server.Home() / "Vantrel Kelvane Backup/upload.xml", std::string_view("<KelvaneSaves><File"));
     download();
     album.Take(app, "sync-damaged-" + language, "dialogBtn2");
+    app.Click("dialogBtn2");
+    app.WaitUntilGone("dialogBtn2");
+    app.WaitFor("dialogBtn1");
+    std::filesystem::remove(server.Home() / "Vantrel Kelvane Backup/SettingsVT2.xml");
+    download();
+    album.Take(app, "sync-file-damaged-" + language, "dialogBtn2");
+    app.Click("dialogBtn2");
+    app.WaitUntilGone("dialogBtn2");
+    album.Take(app, "sync-file-replaced-" + language, "dialogBtn1");
+    server.OfferOnlyNewerTls(true);
+    download();
+    album.Take(app, "sync-newer-tls-" + language, "dialogBtn1");
 }
 
 }  // namespace

@@ -99,16 +99,12 @@ fs::path DescriptionPictures::LoadImageFromResourcesToFile() {
 
 bool DescriptionPictures::IsCopied(const fs::path& file) {
     const std::scoped_lock lock(m_lock);
-    // The folder is shared with the other editions, each of which empties it when it starts.
+    // A cleaner of the system's temporary folder may have removed it meanwhile.
     return m_tempFiles.contains(file) && Holds(file);
 }
 
 void DescriptionPictures::Copy(const fs::path& file, ByteView picture) {
-    try {
-        ReplaceFile(file, picture);
-    } catch (const std::exception&) {
-        ReplaceFile(file, picture);  // once more, for another edition's start may have emptied the folder meanwhile
-    }
+    ReplaceFile(file, picture);
     const std::scoped_lock lock(m_lock);
     m_tempFiles.insert(file);
 }

@@ -5,7 +5,6 @@
 #include <mutex>
 
 #include "KelvaneData/Localisation/LanguageFile.h"
-#include "KelvaneData/Localisation/QtTranslations.h"
 #include "KelvaneData/Settings/DataFile.h"
 #include "KelvaneDataCore/Foundation/Logging.h"
 #include "KelvaneDataCore/Foundation/Text.h"
@@ -19,6 +18,7 @@ struct {
     std::mutex Lock;
     LanguageFile::Texts Strings;
     KelvaneDataCore::PackageTranslations Packages;
+    std::string ISO;
 } Loaded;
 
 std::string DefaultFileName(const KVXElement& languages) {
@@ -75,7 +75,7 @@ void LoadLanguage(const DataFile& dataFile, std::string& choice) try {
     const std::scoped_lock lock(Loaded.Lock);
     Loaded.Strings = chosen.Strings();
     choice = chosen.Info().ISO;
-    UseQtTranslations(choice);
+    Loaded.ISO = choice;
     if (auto packages = chosen.Packages())
         Loaded.Packages = std::move(*packages);
     Loaded.Strings.merge(fallback.Strings());
@@ -108,6 +108,16 @@ QString GetString(TextId id, const LangRepl& replacements) {
     for (const Placeholder& placeholder : replacements)
         text.replace(':' + placeholder.Name + ':', placeholder.Value);
     return text;
+}
+
+QLocale Locale() {
+    const QLocale system;
+    const std::scoped_lock lock(Loaded.Lock);
+    if (Loaded.ISO.empty())
+        return system;
+    const QLocale language(QString::fromStdString(Loaded.ISO));
+    // The system's own conventions where they are of that language: a player in Austria keeps Austrian dates.
+    return system.language() == language.language() ? system : language;
 }
 
 QVariantMap TextsByName() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QVariantMap>
 #include <optional>
 #include <string>
@@ -47,6 +48,10 @@ std::vector<KelvaneDataCore::LanguageClass> GetAllLanguages(const DataFile& data
 std::optional<QString> FindString(TextId id);
 
 QString GetString(TextId id, const LangRepl& replacements = {});
+
+/// The conventions of the loaded language, for the dates and numbers that the player reads: the system's locale
+/// only where it is of that language.
+QLocale Locale();
 
 /// Every text under the name of its TextId, for layouts to bind to.
 QVariantMap TextsByName();

@@ -13,9 +13,16 @@ enum class TextId {
     No = 49607,
     Cancel = 65869,
     ErrorTitle = 88506,
-    // The labels of the file picker, which Qt's translations lack
+    // The file and folder pickers
     PickerFileName = 10191,
     PickerFilter = 10192,
+    PickerOpen = 20630,
+    PickerSave = 20631,
+    PickerChoose = 20632,
+    PickerShowHiddenFolders = 20633,
+    PickerShowHiddenFiles = 20634,
+    PickerNoSuchFolder = 20635,
+    PickerUp = 20636,
 
     // An edition's heading, and its heading in saves mode
     HeaderVT2 = 34902,
@@ -113,6 +120,12 @@ enum class TextId {
     AdultTitle = 48021,
     AdultQuestion = 77901,
     AdultConfirm = 66489,
+
+    // What a player left in the packages folder or wrote into the settings by hand
+    LoadFailureNotXml = 20600,
+    LoadFailureNoDescription = 20601,
+    LoadFailureOldFormat = 20602,
+    SettingsUnreadable = 20603,
 
     // Descriptions and dependencies
     DescriptionFailed = 38789,
@@ -346,6 +359,13 @@ enum class TextId {
     SyncNoBackup = 10202,
     SyncFileDamaged = 10340,
     SyncFileDamagedNoCopy = 10341,
+    SyncFileReplaced = 20550,
+    SyncOnlyNewerTls = 20551,
+    SyncLoginRefused = 20552,
+    SyncCertificateUntrusted = 20553,
+    SyncLostWhileSending = 20554,
+    SyncLostWhileFetching = 20555,
+    SyncConnectionLost = 20556,
 };
 Q_ENUM_NS(TextId)
 

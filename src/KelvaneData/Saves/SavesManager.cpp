@@ -1,7 +1,6 @@
 #include "KelvaneData/Saves/SavesManager.h"
 
 #include <QDir>
-#include <QLocale>
 
 #include "KelvaneData/Description/DescriptionPane.h"
 #include "KelvaneData/Saves/QuickSave.h"
@@ -30,8 +29,9 @@ QString Describe(const SavesEntry& save) {
                      "\n\n[table]" +
                      row.arg(highlighted(TextId::SaveFileColumn), highlighted(TextId::SaveTimeColumn),
                              highlighted(TextId::SaveSizeColumn));
+    const QLocale locale = Languages::Locale();
     for (const StoredFile& file : save.Files) {
-        markup += row.arg(ToQString(file.Name), QLocale().toString(Ticks::ToDateTime(file.Time), QLocale::ShortFormat),
+        markup += row.arg(ToQString(file.Name), locale.toString(Ticks::ToDateTime(file.Time), QLocale::ShortFormat),
                           ToQString(Helpers::ShowSizekB(file.Size)) + " kB");
     }
     return markup + "[/table]";

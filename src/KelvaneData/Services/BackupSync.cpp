@@ -10,8 +10,22 @@ using namespace KelvaneDataCore;
 namespace KelvaneData {
 namespace {
 
+/// Names the cause where the user can act on it.
 QString Failure(const std::exception& error) {
     Logging::WriteCaught("", error);
+    const auto* failed = dynamic_cast<const FtpError*>(&error);
+    switch (failed ? failed->Failure : FtpFailure::Other) {
+        case FtpFailure::OnlyNewerTls: return Languages::GetString(TextId::SyncOnlyNewerTls);
+        case FtpFailure::LoginRefused: return Languages::GetString(TextId::SyncLoginRefused);
+        case FtpFailure::CertificateUntrusted: return Languages::GetString(TextId::SyncCertificateUntrusted);
+        case FtpFailure::ConnectionLost:
+            if (failed->Command == "STOR")
+                return Languages::GetString(TextId::SyncLostWhileSending, {{"file", BackedUpName(failed->Path)}});
+            if (failed->Command == "RETR")
+                return Languages::GetString(TextId::SyncLostWhileFetching, {{"file", BackedUpName(failed->Path)}});
+            return Languages::GetString(TextId::SyncConnectionLost);
+        case FtpFailure::Other: break;
+    }
     return Languages::GetString(TextId::SyncFailed);
 }
 
@@ -49,6 +63,7 @@ QCoro::Task<QString> BackupSync::SyncSettings(SyncMode mode) {
     const std::string damagedFile = mode == SyncMode::ReplaceDamagedFile ? m_replaceableFile : std::string();
     m_backupIsDamaged = false;
     m_replaceableFile.clear();
+    m_downloadIsDue = false;
     try {
         login = SyncLogin::Load(m_baseDir);
         auto syncing = m_network.Run([&](const std::stop_token& stop) {
@@ -56,7 +71,9 @@ QCoro::Task<QString> BackupSync::SyncSettings(SyncMode mode) {
             switch (mode) {
                 case SyncMode::Upload: UploadBackup(m_baseDir, server, OverDamaged::Refuse); break;
                 case SyncMode::UploadOverDamaged: UploadBackup(m_baseDir, server, OverDamaged::StartAfresh); break;
-                case SyncMode::ReplaceDamagedFile: ReplaceBackupFile(m_baseDir, server, damagedFile); break;
+                case SyncMode::ReplaceDamagedFile:
+                    ReplaceBackupFile(m_baseDir, server, damagedFile);
+                    return Languages::GetString(TextId::SyncFileReplaced, {{"file", damagedFile}});
                 case SyncMode::Download:
                     if (!DownloadBackup(m_baseDir, server))
                         return QString();
@@ -64,7 +81,9 @@ QCoro::Task<QString> BackupSync::SyncSettings(SyncMode mode) {
             }
             return Languages::GetString(TextId::SyncDone);
         });
-        co_return co_await syncing;
+        QString result = co_await syncing;
+        m_downloadIsDue = mode == SyncMode::ReplaceDamagedFile;
+        co_return result;
     } catch (const DamagedBackup& error) {
         Logging::WriteCaught("", error);
         m_backupIsDamaged = true;

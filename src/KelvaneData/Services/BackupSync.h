@@ -36,6 +36,8 @@ public:
     /// The sync that mends what the last one found damaged on the server and left alone, when this computer has
     /// what it takes.
     std::optional<SyncMode> Remedy() const;
+    /// Whether the last sync replaced a damaged file, so that the download that found it has yet to run.
+    bool DownloadIsDue() const { return m_downloadIsDue; }
 
 private:
     std::filesystem::path m_baseDir;
@@ -43,6 +45,7 @@ private:
     bool m_backupIsDamaged = false;
     /// The file whose copy on the server the last download found damaged, when this computer has one.
     std::string m_replaceableFile;
+    bool m_downloadIsDue = false;
     NetworkWorker m_network;
 };
 

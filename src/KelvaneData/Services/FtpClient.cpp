@@ -46,6 +46,19 @@ bool IsGranted(const CurlSession& session, const std::function<void()>& request,
     }
 }
 
+/// A reply of 421 tells that the server closes the connection, and one of 426 that it broke off the transfer.
+FtpFailure FailureOf(CURLcode code, long status) {
+    switch (code) {
+        case CURLE_LOGIN_DENIED: return FtpFailure::LoginRefused;
+        case CURLE_PEER_FAILED_VERIFICATION: return FtpFailure::CertificateUntrusted;
+        case CURLE_SEND_ERROR:
+        case CURLE_RECV_ERROR:
+        case CURLE_GOT_NOTHING:
+        case CURLE_PARTIAL_FILE: return FtpFailure::ConnectionLost;
+        default: return status == 421 || status == 426 ? FtpFailure::ConnectionLost : FtpFailure::Other;
+    }
+}
+
 }  // namespace
 
 FtpClient::FtpClient(SyncLogin login, std::stop_token stop) : m_login(std::move(login)), m_session(std::move(stop)) {
@@ -77,12 +90,13 @@ void FtpClient::EmptyFolder(const std::string& folder, const std::function<bool(
 
 bool FtpClient::Download(const std::string& path, const ByteSink& sink) {
     NewRequest(path);
-    return IsGranted(m_session, [&] { m_session.Perform(sink); });
+    return IsGranted(m_session, [&] { Perform("RETR", path, sink); });
 }
 
 void FtpClient::Upload(const std::string& path, InputStream& content) {
     NewRequest(path);
-    m_session.Perform([](ByteView) {}, &content);
+    Perform(
+        "STOR", path, [](ByteView) {}, &content);
     curl_off_t sent = 0;
     curl_easy_getinfo(m_session.Request(), CURLINFO_SIZE_UPLOAD_T, &sent);
     // A file ends where its data channel does, so a server may take a file that was cut short for a whole one.
@@ -106,23 +120,47 @@ bool FtpClient::Rename(const std::string& folder, const std::string& from, const
 std::optional<curl_off_t> FtpClient::Size(const std::string& path) {
     NewRequest(path);
     m_session.Set(CURLOPT_NOBODY, 1L);
-    m_session.Perform([](ByteView) {});
+    Perform("SIZE", path, [](ByteView) {});
     curl_off_t size = -1;
     curl_easy_getinfo(m_session.Request(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size);
     return size < 0 ? std::nullopt : std::optional(size);
 }
 
+bool FtpClient::HasFileOfSize(const std::string& path, curl_off_t size) {
+    std::optional<curl_off_t> told;
+    return IsGranted(m_session, [&] { told = Size(path); }) && (!told || *told == size);
+}
+
 void FtpClient::Connect() {
     for (int attempt = 1;; ++attempt) {
         try {
-            return Visit("");
-        } catch (const NetworkError& error) {
+            NewRequest("");
+            m_session.Set(CURLOPT_NOBODY, 1L);
+            return Perform("", "", [](ByteView) {});
+        } catch (const FtpError& error) {
             // A server's own words about a refused login could repeat the password.
-            if (error.Code == CURLE_LOGIN_DENIED)
-                throw NetworkError(error.Code, "Can't authenticate to FTP.");
+            if (error.Failure == FtpFailure::LoginRefused)
+                throw FtpError(error.Code, error.Failure, "PASS", "", "Can't authenticate to FTP.");
+            if (error.Code == CURLE_SSL_CONNECT_ERROR && SpeaksNewerTls())
+                throw FtpError(
+                    error.Code, FtpFailure::OnlyNewerTls, "AUTH", "",
+                    std::string("Can't connect to FTP. The server offers only a newer TLS than 1.2. ") + error.what());
             if (attempt == ConnectAttempts || !MayPass(error.Code))
-                throw NetworkError(error.Code, std::string("Can't connect to FTP. ") + error.what());
+                throw FtpError(error.Code, error.Failure, error.Command, error.Path,
+                               std::string("Can't connect to FTP. ") + error.what());
         }
+    }
+}
+
+bool FtpClient::SpeaksNewerTls() {
+    NewRequest("");
+    m_session.Set(CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_3));
+    m_session.Set(CURLOPT_NOBODY, 1L);
+    try {
+        m_session.Perform([](ByteView) {});
+        return true;
+    } catch (const NetworkError& error) {
+        return error.Code == CURLE_LOGIN_DENIED;  // the handshake came before
     }
 }
 
@@ -139,6 +177,20 @@ void FtpClient::NewRequest(const std::string& path) {
     m_session.Set(CURLOPT_PASSWORD, m_login.Password.c_str());
 }
 
+void FtpClient::Perform(const std::string& command, const std::string& path, const ByteSink& sink,
+                        InputStream* upload) {
+    try {
+        m_session.Perform(sink, upload);
+    } catch (const NetworkError& error) {
+        const FtpFailure failure = FailureOf(error.Code, m_session.Status());
+        const std::string request = path.empty() ? command : command + ' ' + path;
+        std::string message = request.empty() ? error.what() : request + ": " + error.what();
+        if (failure == FtpFailure::ConnectionLost)
+            message = "The connection was lost at " + message;
+        throw FtpError(error.Code, failure, command, path, message);
+    }
+}
+
 void FtpClient::Visit(const std::string& folder, const std::vector<std::string>& commands) {
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> list(nullptr, curl_slist_free_all);
     for (const std::string& command : commands) {
@@ -151,7 +203,10 @@ void FtpClient::Visit(const std::string& folder, const std::vector<std::string>&
     NewRequest(folder);
     m_session.Set(CURLOPT_NOBODY, 1L);
     m_session.Set(CURLOPT_POSTQUOTE, list.get());
-    m_session.Perform([](ByteView) {});
+    // Named for the log by the first command, with its argument in the folder.
+    const std::string first = commands.empty() ? "CWD" : commands.front();
+    const std::size_t space = std::min(first.find(' '), first.size());
+    Perform(first.substr(0, space), folder + first.substr(std::min(space + 1, first.size())), [](ByteView) {});
 }
 
 std::vector<std::string> FtpClient::List(const std::string& folder) {
@@ -159,7 +214,7 @@ std::vector<std::string> FtpClient::List(const std::string& folder) {
     NewRequest(folder);
     m_session.Set(CURLOPT_DIRLISTONLY, 1L);
     // Some servers refuse to list an empty folder.
-    IsGranted(m_session, [&] { m_session.Perform(CollectInto(listing, MaxListingSize)); });
+    IsGranted(m_session, [&] { Perform("NLST", folder, CollectInto(listing, MaxListingSize)); });
     std::vector<std::string> names = Split(ReplaceAll(listing, "\r", "\n"), '\n');
     std::erase_if(names, std::not_fn(ContainedPath::IsFileName));
     return names;

@@ -8,8 +8,31 @@
 
 namespace KelvaneData {
 
+/// What went wrong with a request, told apart as far as the user can act on it.
+enum class FtpFailure {
+    Other,
+    /// The server speaks only a newer TLS than the client allows.
+    OnlyNewerTls,
+    LoginRefused,
+    CertificateUntrusted,
+    /// The connection broke while the request was under way.
+    ConnectionLost,
+};
+
+/// A request that failed, with the command that it carried out and the path that the command named.
+class FtpError : public NetworkError {
+public:
+    FtpError(CURLcode code, FtpFailure failure, std::string command, std::string path, const std::string& message)
+        : NetworkError(code, message), Failure(failure), Command(std::move(command)), Path(std::move(path)) {}
+
+    FtpFailure Failure;
+    std::string Command;  ///< such as "STOR" or "RETR"
+    std::string Path;
+};
+
 /// A connection to an FTP server with explicit TLS, on the data channel too. Its operations block; failures are thrown.
-/// Paths are relative to the login's working folder, and a folder's ends in "/".
+/// Paths are relative to the login's working folder, and a folder's ends in "/". A request that the server or the
+/// connection fails throws FtpError.
 class FtpClient {
 public:
     /// Connects and logs in.
@@ -34,10 +57,17 @@ public:
 
     /// None when the server does not tell.
     std::optional<curl_off_t> Size(const std::string& path);
+    /// False when the server has no such file, or tells another size.
+    bool HasFileOfSize(const std::string& path, curl_off_t size);
 
 private:
     void Connect();
+    /// Whether the server takes a handshake once a newer TLS is allowed.
+    bool SpeaksNewerTls();
     void NewRequest(const std::string& path);
+    /// Carries out the request. A failure names it by `command` and `path`, for the log and for the user.
+    void Perform(const std::string& command, const std::string& path, const KelvaneDataCore::ByteSink& sink,
+                 KelvaneDataCore::InputStream* upload = nullptr);
     /// Changes into `folder` and sends the commands there.
     void Visit(const std::string& folder, const std::vector<std::string>& commands = {});
 

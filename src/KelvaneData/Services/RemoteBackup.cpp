@@ -4,6 +4,7 @@
 #include <list>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "KelvaneData/Services/FtpClient.h"
 #include "KelvaneData/Settings/SettingsBackup.h"
@@ -151,43 +152,50 @@ void UploadFile(FtpClient& server, const fs::path& file, const std::string& dige
         throw std::runtime_error(file.string() + " changed while it was being sent.");
 }
 
+/// Whether the text can be an MD5 as this program writes it, and so a part of a staged name.
+bool IsDigest(std::string_view text) {
+    return text.size() == 32 &&
+           std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
 /// The file whose staged name that is.
 Digests::const_iterator StagedAs(const Digests& files, const std::string& stagedName) {
     return std::ranges::find_if(files, [&](const auto& file) { return Staged(file.first, file.second) == stagedName; });
 }
 
-/// Clears away what an upload that was broken off left, but for the files that it had stored whole, which need not be
-/// sent again: comes back with their names. The files that the manifest lists and that still wait under their staged
-/// names get their own. Without a manifest, the folder is nobody's backup, and nothing else in it is kept.
+/// Finishes what an upload that was broken off left, and comes back with the names of the files that it had stored
+/// whole under their staged names, which need not be sent again. The files that the manifest lists and that still wait
+/// under their staged names get their own; what else it left goes. Without a manifest nothing goes yet: until a new one
+/// is in place, what the folder holds may be all that is left of a backup.
 std::set<std::string> FinishEarlierUpload(FtpClient& server, const std::optional<Manifest>& manifest,
                                           const fs::path& baseDir, const Digests& local) {
     const Digests listed = manifest ? manifest->Files : Digests();
     std::set<std::string> stored;
-    const auto keep = [&](const std::string& name) {
-        if (listed.contains(name) || (manifest && name == ManifestName))
-            return true;
+    for (const std::string& name : server.List(Folder)) {
+        if (listed.contains(name) || name == ManifestName)
+            continue;
         if (const auto waiting = StagedAs(listed, name); waiting != listed.end()) {
             PutInPlace(server, name, waiting->first);
-            return true;
+            continue;
         }
         // A stored file is cut short where its connection broke, so only the whole one has the size of its origin.
         if (const auto sent = StagedAs(local, name);
             sent != local.end() &&
             server.Size(Folder + name) == static_cast<curl_off_t>(fs::file_size(baseDir / sent->first))) {
             stored.insert(sent->first);
-            return true;
+            continue;
         }
-        return manifest && !name.ends_with(StagedEnd) && !IsBackedUp(name);
-    };
-    if (manifest) {
-        for (const std::string& name : server.List(Folder)) {
-            if (!keep(name))
-                server.DeleteFile(Folder, name);
-        }
-    } else {
-        server.EmptyFolder(Folder, keep);
+        if (manifest && (name.ends_with(StagedEnd) || IsBackedUp(name)))
+            server.DeleteFile(Folder, name);
     }
     return stored;
+}
+
+/// Whether the server has the listed file at its size, under its own name or still under its staged one.
+bool IsStoredWhole(FtpClient& server, const std::string& name, const std::string& digest, std::uintmax_t size) {
+    const auto whole = static_cast<curl_off_t>(size);
+    return server.HasFileOfSize(Folder + name, whole) ||
+           (IsDigest(digest) && server.HasFileOfSize(Folder + Staged(name, digest), whole));
 }
 
 /// Whether the file arrived as the manifest describes it.
@@ -199,12 +207,6 @@ bool Fetch(FtpClient& server, const std::string& name, const std::string& path, 
         target.Append(portion);
     });
     return found && CalculateMD5File(target.Content().Path(), DigestScope::Whole) == digest;
-}
-
-/// Whether the text can be an MD5 as this program writes it, and so a part of a staged name.
-bool IsDigest(std::string_view text) {
-    return text.size() == 32 &&
-           std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 void DownloadFile(FtpClient& server, const std::string& name, const std::string& digest, const fs::path& target,
@@ -223,6 +225,16 @@ void DownloadFile(FtpClient& server, const std::string& name, const std::string&
 
 }  // namespace
 
+std::string BackedUpName(const std::string& path) {
+    std::string name = path.substr(path.rfind('/') + 1);
+    if (name.ends_with(StagedEnd))
+        name.resize(name.size() - StagedEnd.size());
+    if (const std::size_t dot = name.rfind('.');
+        dot != std::string::npos && IsDigest(std::string_view(name).substr(dot + 1)))
+        name.resize(dot);
+    return name;
+}
+
 void UploadBackup(const fs::path& baseDir, FtpClient& server, OverDamaged overDamaged) {
     if (!server.FolderExists(Folder))
         server.CreateFolder(Folder);
@@ -238,14 +250,18 @@ void UploadBackup(const fs::path& baseDir, FtpClient& server, OverDamaged overDa
     const Digests local = LocalFiles(baseDir);
     const std::set<std::string> stored = FinishEarlierUpload(server, manifest, baseDir, local);
 
-    // All that differs is stored under staged names before the manifest lists it, and takes its own names afterwards.
+    // All that differs or that the server lacks is stored under staged names before the manifest lists it, and takes
+    // its own names afterwards.
     Digests remote = manifest ? manifest->Files : Digests();
+    bool listChanges = !manifest;
     std::vector<std::string> staged;
     for (const auto& [name, digest] : local) {
-        if (Lists(remote, name, digest))
+        const bool isListed = Lists(remote, name, digest);
+        if (isListed && IsStoredWhole(server, name, digest, fs::file_size(baseDir / name)))
             continue;
         if (!stored.contains(name))
             UploadFile(server, baseDir / name, digest);
+        listChanges = listChanges || !isListed;
         remote[name] = digest;
         staged.push_back(name);
     }
@@ -257,12 +273,16 @@ void UploadBackup(const fs::path& baseDir, FtpClient& server, OverDamaged overDa
     }
     for (const std::string& name : gone)
         remote.erase(name);
-    if (!manifest || !staged.empty() || !gone.empty())
+    if (listChanges || !gone.empty())
         WriteManifest(server, remote);
     for (const std::string& name : staged)
         PutInPlace(server, Staged(name, remote.at(name)), name);
     for (const std::string& name : gone)
         server.DeleteFile(Folder, name);
+    // A folder without a manifest was nobody's backup, or one whose manifest was lost: what it held goes only now.
+    if (!manifest)
+        server.EmptyFolder(Folder,
+                           [&](const std::string& name) { return remote.contains(name) || name == ManifestName; });
 }
 
 void ReplaceBackupFile(const fs::path& baseDir, FtpClient& server, const std::string& name) {
@@ -273,8 +293,9 @@ void ReplaceBackupFile(const fs::path& baseDir, FtpClient& server, const std::st
         PutInPlace(server, ManifestName + StagedEnd, ManifestName);
     const std::string digest = CalculateMD5File(baseDir / name, DigestScope::Whole);
     UploadFile(server, baseDir / name, digest);
-    manifest->Files[name] = digest;
-    WriteManifest(server, manifest->Files);
+    // A file that was only missing on the server is listed as it is.
+    if (std::exchange(manifest->Files[name], digest) != digest)
+        WriteManifest(server, manifest->Files);
     PutInPlace(server, Staged(name, digest), name);
 }
 
@@ -290,6 +311,9 @@ bool DownloadBackup(const fs::path& baseDir, FtpClient& server) {
     for (const auto& [name, digest] : manifest->Files) {
         if (!Lists(local, name, digest))
             DownloadFile(server, name, digest, baseDir / name, arrived);
+        // The copy here needs nothing from the server, but a computer that has none would.
+        else if (!IsStoredWhole(server, name, digest, fs::file_size(baseDir / name)))
+            throw DamagedBackupFile(name, Folder + name + " is missing on the server, or is not of its listed size.");
     }
     for (FileReplacement& file : arrived)
         file.Commit();

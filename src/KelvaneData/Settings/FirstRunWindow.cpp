@@ -44,7 +44,7 @@ QString Changetime(const fs::path& file) {
     const QDateTime time = QFileInfo(ToQString(file)).lastModified();
     if (!time.isValid())
         return {};
-    const QLocale locale;
+    const QLocale locale = Languages::Locale();
     return locale.toString(time.date(), QLocale::ShortFormat) + " " +
            locale.toString(time.time(), QLocale::ShortFormat);
 }

@@ -1,5 +1,9 @@
 #include "KelvaneData/Settings/SettingsStore.h"
 
+#include <optional>
+#include <type_traits>
+
+#include "KelvaneData/QtText.h"
 #include "KelvaneData/Settings/DataFile.h"
 #include "KelvaneData/Workflow/Dialogs.h"
 #include "KelvaneDataCore/Foundation/KVXDocument.h"
@@ -18,22 +22,94 @@ std::string FlagText(bool flag) {
     return flag ? "true" : "false";
 }
 
-bool IsTrue(std::string_view text) {
-    return EqualsIgnoreCase(text, "true");
+std::optional<std::string> Parsed(std::string_view text, std::type_identity<std::string>) {
+    return std::string(text);
 }
 
-void ReadPackages(const KVXElement& files, SavedChoices& choices) {
+std::optional<bool> Parsed(std::string_view text, std::type_identity<bool>) {
+    if (EqualsIgnoreCase(Trim(text), "true"))
+        return true;
+    if (EqualsIgnoreCase(Trim(text), "false"))
+        return false;
+    return std::nullopt;
+}
+
+std::optional<int> Parsed(std::string_view text, std::type_identity<int>) {
+    return TryParseNumber<int>(text);
+}
+
+std::string Shown(const std::string& value) {
+    return '"' + value + '"';
+}
+
+std::string Shown(bool value) {
+    return FlagText(value);
+}
+
+std::string Shown(int value) {
+    return std::to_string(value);
+}
+
+/// Reads the values of one settings file. A value that cannot be read gives its fallback and is named in the log, so
+/// that a file edited by hand loses that value alone.
+class ValueReader {
+public:
+    explicit ValueReader(std::string fileName) : m_fileName(std::move(fileName)) {}
+
+    /// The fallback also stands for a value that is not there at all, which is no fault.
+    template <class Value>
+    Value Read(const std::optional<std::string>& text, std::string_view what, Value fallback) const {
+        if (!text)
+            return fallback;
+        if (std::optional<Value> value = Parsed(*text, std::type_identity<Value>{}))
+            return *std::move(value);
+        Warn(std::string(what) + " is \"" + *text + "\", which cannot be read; " + Shown(fallback) +
+             " is taken instead.");
+        return fallback;
+    }
+
+    /// A name that identifies an entry; without it the entry is left out, and the log says so.
+    std::optional<std::string> Name(const KVXElement& entry, std::string_view attribute) const {
+        std::optional<std::string> name = entry.Attribute(attribute);
+        if (!name)
+            Warn("an element " + entry.Name() + " has no " + std::string(attribute) + " and is left out.");
+        return name;
+    }
+
+private:
+    void Warn(const std::string& text) const { Logging::Write("Warning: " + m_fileName + ": " + text); }
+
+    std::string m_fileName;
+};
+
+/// An attribute that has to be there reads as empty when it is not, so that its absence is named like a bad value.
+std::optional<std::string> Stated(const KVXElement& element, std::string_view attribute) {
+    return element.Attribute(attribute).value_or("");
+}
+
+void ReadPackages(const KVXElement& files, const ValueReader& reader, SavedChoices& choices) {
     for (const KVXElement& file : files.Elements()) {
-        const std::string& name = file.RequiredAttribute("FileName");
-        const bool included = IsTrue(file.RequiredAttribute("Include"));
-        choices.Packages.emplace(name, included);
+        const std::optional<std::string> name = reader.Name(file, "FileName");
+        if (!name)
+            continue;
+        const bool included = reader.Read(Stated(file, "Include"), "Include of " + *name, false);
+        choices.Packages.emplace(*name, included);
 
         std::map<std::string, int> options;
-        for (const KVXElement& option : file.Elements("Options", "Option"))
-            options.emplace(option.RequiredAttribute("ID"), ParseNumber<int>(option.Value()));
+        for (const KVXElement& option : file.Elements("Options", "Option")) {
+            if (const std::optional<std::string> id = reader.Name(option, "ID"))
+                options.emplace(*id, reader.Read(std::optional(option.Value()), "option " + *id + " of " + *name, 0));
+        }
         if (!options.empty())
-            choices.Options.emplace(name, std::move(options));
-        Logging::Write("Package " + name + (included ? " is enabled." : " is disabled."));
+            choices.Options.emplace(*name, std::move(options));
+        Logging::Write("Package " + *name + (included ? " is enabled." : " is disabled."));
+    }
+}
+
+void ReadCategories(const KVXElement& categories, const ValueReader& reader, SavedChoices& choices) {
+    for (const KVXElement& category : categories.Elements()) {
+        if (const std::optional<std::string> id = reader.Name(category, "Name"))
+            choices.Categories.emplace(*id, reader.Read(Stated(category, "Collapsed"), "Collapsed of " + *id, false));
     }
 }
 
@@ -76,11 +152,13 @@ SettingsStore::SettingsStore(fs::path baseDir, Game& game, const PackageSet& pac
 void SettingsStore::LoadSettings(WindowSize windowSize) {
     Logging::Write("Loading settings...");
     m_choices = {};
+    m_unreadable = false;
     try {
         if (fs::exists(FilePath()))
             Read(KVXDocument::Load(FilePath()).RequiredElement("Settings"), windowSize);
         Logging::Write("Settings loaded.");
     } catch (const std::exception& error) {
+        m_unreadable = true;
         Logging::WriteCaught("Error in loading settings. Settings cannot be loaded.", error);
     }
 
@@ -96,43 +174,55 @@ void SettingsStore::Read(const KVXElement& root, WindowSize windowSize) {
     if (const KVXElement* categories = root.Element("Categories"))
         m_storedCategories = *categories;
 
-    const auto text = [&](std::string_view key) { return root.ElementValue(key).value_or(""); };
-    const auto flag = [&](std::string_view key, bool missing) {
-        return root.Element(key) ? IsTrue(text(key)) : missing;
+    const ValueReader reader(FilePath().filename().string());
+    const auto value = [&](std::string_view key, auto fallback) {
+        return reader.Read(root.ElementValue(key), key, std::move(fallback));
     };
-    const auto number = [&](std::string_view key, int missing) {
-        return root.Element(key) ? ParseNumber<int>(text(key)) : missing;
-    };
+    const std::string none;
 
-    Values.OtherPatchLocation = ToLower(text("PatchLocation"));
-    m_game.PatchFatPath = text("PatchLocationLinux");
-    Values.Debug = flag("Debug", false);
+    Values.OtherPatchLocation = ToLower(value("PatchLocation", none));
+    m_game.PatchFatPath = value("PatchLocationLinux", none);
+    Values.Debug = value("Debug", false);
     if (Values.Language.empty())
-        Values.Language = ToLower(text("Language"));
-    Values.ProfileLocation = ToLower(text("ProfileLocation"));
-    Values.ProfileLocationLinux = text("ProfileLocationLinux");
-    Values.LastSelectedSaveSlot = ToLower(text("LastSelectedSaveSlot"));
+        Values.Language = ToLower(value("Language", none));
+    Values.ProfileLocation = ToLower(value("ProfileLocation", none));
+    Values.ProfileLocationLinux = value("ProfileLocationLinux", none);
+    Values.LastSelectedSaveSlot = ToLower(value("LastSelectedSaveSlot", none));
     if (windowSize == WindowSize::FromFile) {
-        Values.Scale = number("Scale", 0);
-        Values.ScaleLinux = number("ScaleLinux", 0);
+        Values.Scale = value("Scale", 0);
+        Values.ScaleLinux = value("ScaleLinux", 0);
     }
-    Values.EnableDiscordPresence = flag("EnableDiscordPresence", true);
-    Values.PackCredits = flag("PackCredits", true);
-    Values.UseBgVideo = flag("UseBgVideo", true);
-    Values.BackgroundImage = number("BackgroundImage", 0);
+    Values.EnableDiscordPresence = value("EnableDiscordPresence", true);
+    Values.PackCredits = value("PackCredits", true);
+    Values.UseBgVideo = value("UseBgVideo", true);
+    Values.BackgroundImage = value("BackgroundImage", 0);
     emit backgroundImageRead();
-    Values.SnowEE = number("SnowEE", 1);
+    Values.SnowEE = value("SnowEE", 1);
 
-    ReadPackages(root.RequiredElement("ZipPairs"), m_choices);
-    if (const KVXElement* categories = root.Element("Categories")) {
-        for (const KVXElement& category : categories->Elements())
-            m_choices.Categories.emplace(category.RequiredAttribute("Name"),
-                                         IsTrue(category.RequiredAttribute("Collapsed")));
-    }
+    if (const KVXElement* packages = root.Element("ZipPairs"))
+        ReadPackages(*packages, reader, m_choices);
+    if (const KVXElement* categories = root.Element("Categories"))
+        ReadCategories(*categories, reader, m_choices);
 }
 
 QCoro::Task<> SettingsStore::SaveSettings() {
-    return Write(&SettingsStore::WholeDocument, "Settings saved.");
+    if (!m_unreadable) {
+        auto writing = Write(&SettingsStore::WholeDocument, "Settings saved.");
+        co_await writing;
+        co_return;
+    }
+    Logging::Write("Settings not saved: " + FilePath().string() +
+                   " could not be read, and is left as it is so that the selection in it is not lost.");
+    auto telling = TellIfUnreadable();
+    co_await telling;
+}
+
+QCoro::Task<> SettingsStore::TellIfUnreadable() {
+    if (!m_unreadable || std::exchange(m_unreadableTold, true))
+        co_return;
+    auto telling =
+        m_dialogs.Message(TextId::SettingsTitle, TextId::SettingsUnreadable, {{"file", ToQString(FilePath())}});
+    co_await telling;
 }
 
 QCoro::Task<> SettingsStore::SavesSaveSettings() {

@@ -41,11 +41,15 @@ public:
 
     enum class WindowSize { FromFile, Keep };
 
-    /// Reads the file and loads the language. Of a damaged file, what precedes the damage is taken.
+    /// Reads the file and loads the language. A value that cannot be read keeps its default and is named in the log;
+    /// all others are read.
     void LoadSettings(WindowSize windowSize);
 
-    /// A failure is told to the user.
+    /// A failure is told to the user. A file that could not be read at all is left as it is, which the user is told
+    /// once.
     QCoro::Task<> SaveSettings();
+    /// Tells the user, once, that the file could not be read and is left as it is, when that is so.
+    QCoro::Task<> TellIfUnreadable();
     /// Changes only the saves folder and the last used save in the file.
     QCoro::Task<> SavesSaveSettings();
 
@@ -71,6 +75,9 @@ private:
     // As they were read. They are written back for as long as there is no package list to take their place.
     KelvaneDataCore::KVXElement m_storedPackages{"ZipPairs"};
     KelvaneDataCore::KVXElement m_storedCategories{"Categories"};
+    // Writing over the file would lose the selection in it, which the player may still mend by hand.
+    bool m_unreadable = false;
+    bool m_unreadableTold = false;
 };
 
 }  // namespace KelvaneData

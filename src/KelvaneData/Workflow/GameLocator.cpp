@@ -16,12 +16,22 @@ using namespace KelvaneDataCore;
 namespace KelvaneData {
 namespace {
 
+/// The folder itself or, when it has gone, the nearest of those that held it: a game that was moved or deleted is
+/// looked for again from there. Nothing for a relative path, which names no place of its own.
+fs::path NearestExistingFolder(fs::path folder) {
+    if (!folder.is_absolute())
+        return {};
+    for (std::error_code unreadable; !fs::is_directory(folder, unreadable); folder = folder.parent_path()) {
+        if (folder == folder.parent_path())
+            return {};
+    }
+    return folder;
+}
+
 PickerRequest ExecutableRequest(const Game& game) {
     const QString exeName = ToQString(game.Profile.ExeName);
     PickerRequest request{Languages::GetString(TextId::ChooseGameExe, ProfileTexts(game.Profile)), exeName, exeName};
-    const fs::path folder = (game.IsLocated() ? game.ExePath() : game.PatchFatPath).parent_path();
-    if (std::error_code unreadable; fs::is_directory(folder, unreadable))
-        request.StartFolder = folder;
+    request.StartFolder = NearestExistingFolder((game.IsLocated() ? game.ExePath() : game.PatchFatPath).parent_path());
     return request;
 }
 

@@ -32,8 +32,11 @@ QCoro::Task<> ReportForAnotherGame(Dialogs& dialogs, const std::vector<std::stri
     co_await dialogs.Message(TextId::ErrorTitle, TextId::PackagesForAnotherGame, names);
 }
 
-/// "Broken.a3: its data is damaged", a line for each, in the player's language; the log has the reason in detail.
-QCoro::Task<> ReportFailed(Dialogs& dialogs, const std::vector<LoadFailure>& failures) {
+/// "Broken.a3: its data is damaged", a line for each file that failed or gave no package, in the player's language; the
+/// log has the reason in detail.
+QCoro::Task<> ReportFailed(Dialogs& dialogs, const PackageSet& packages) {
+    std::vector<LoadFailure> failures = packages.FailedPackages;
+    failures.insert(failures.end(), packages.LeftOutPackages.begin(), packages.LeftOutPackages.end());
     if (failures.empty())
         co_return;
     static const std::map<LoadFailureReason, TextId> reasons{
@@ -42,6 +45,9 @@ QCoro::Task<> ReportFailed(Dialogs& dialogs, const std::vector<LoadFailure>& fai
         {LoadFailureReason::Unreadable, TextId::LoadFailureUnreadable},
         {LoadFailureReason::Encrypted, TextId::FailureEncrypted},
         {LoadFailureReason::TooLargeToUnpack, TextId::FailureTooLargeToUnpack},
+        {LoadFailureReason::NotXml, TextId::LoadFailureNotXml},
+        {LoadFailureReason::NoDescription, TextId::LoadFailureNoDescription},
+        {LoadFailureReason::OldFormat, TextId::LoadFailureOldFormat},
     };
     QStringList lines;
     for (const LoadFailure& failure : failures) {
@@ -134,7 +140,7 @@ QCoro::Task<> PackageReload::Load(const SavedChoices& choices) {
     emit packagesReplaced();
     co_await m_dialogs.DialogClose();
 
-    co_await ReportFailed(m_dialogs, m_core.Packages.FailedPackages);
+    co_await ReportFailed(m_dialogs, m_core.Packages);
     co_await ReportForAnotherGame(m_dialogs, m_core.Packages.WrongGamePackageNames);
     Logging::Write("Packages loaded.");
 }

@@ -89,6 +89,7 @@ QCoro::Task<> PackageSelection::SelectDependencyPackages(QString link) {
     SelectLinkedPackages(link.toStdString(), m_packages);
     VerifySelectedPackages(m_packages, m_game);
     m_list.ShowNewSelection();
+    co_await m_settings.SaveSettings();
 }
 
 QCoro::Task<> PackageSelection::VerifyAndSave() {

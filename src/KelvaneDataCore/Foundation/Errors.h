@@ -13,6 +13,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Text that is not well-formed XML, or XML beyond what Kelvane reads.
+class NotXmlError : public FormatError {
+public:
+    using FormatError::FormatError;
+};
+
 /// An entry of an archive that is sound but that Kelvane does not read: encrypted, or compressed by a method that it
 /// does not know.
 class UnreadableEntryError : public FormatError {

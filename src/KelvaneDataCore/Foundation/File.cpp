@@ -38,9 +38,17 @@ File File::OpenRead(const fs::path& path) {
     return {AT_FDCWD, path, path, O_RDONLY};
 }
 
-File File::OpenReadIn(const Folder& folder, const fs::path& name) {
+File File::OpenOwnIn(const Folder& folder, const fs::path& name, Access access) {
+    constexpr auto AsTheUmaskAllows = static_cast<fs::perms>(0666);
     RequireFileName(name, folder);
-    return {folder.Descriptor(), name, folder.Path() / name, O_RDONLY | O_NOFOLLOW};
+    const int flags = access == Access::Read ? O_RDONLY : O_WRONLY | O_APPEND | O_CREAT;
+    File file(folder.Descriptor(), name, folder.Path() / name, flags | O_NOFOLLOW, AsTheUmaskAllows);
+    struct stat status {};
+    if (::fstat(file.m_descriptor, &status) != 0)
+        ThrowFileError("read", file.m_path);
+    if (status.st_nlink != 1)
+        throw std::runtime_error("Cannot open " + file.m_path.string() + ": it has other names too.");
+    return file;
 }
 
 File File::OpenReadWrite(const fs::path& path) {
@@ -70,13 +78,6 @@ std::uint64_t File::Size() const {
     if (::fstat(m_descriptor, &status) != 0)
         ThrowFileError("read", m_path);
     return status.st_size;
-}
-
-std::uint64_t File::NameCount() const {
-    struct stat status {};
-    if (::fstat(m_descriptor, &status) != 0)
-        ThrowFileError("read", m_path);
-    return status.st_nlink;
 }
 
 std::size_t File::ReadSome(std::uint64_t offset, ByteSpan buffer) const {
@@ -126,6 +127,15 @@ void File::Write(std::uint64_t offset, std::span<const ByteView> pieces) {
             next->iov_base = static_cast<std::uint8_t*>(next->iov_base) + written;
             next->iov_len -= written;
         }
+    }
+}
+
+void File::Append(ByteView bytes) {
+    while (!bytes.empty()) {
+        const ssize_t count = TEMP_FAILURE_RETRY(::write(m_descriptor, bytes.data(), bytes.size()));
+        if (count < 0)
+            ThrowFileError("write", m_path);
+        bytes = bytes.subspan(count);
     }
 }
 

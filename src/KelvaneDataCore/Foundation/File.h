@@ -14,8 +14,11 @@ class Folder;
 class File {
 public:
     static File OpenRead(const std::filesystem::path& path);
-    /// The file `name` right in `folder`; a link in its place is refused.
-    static File OpenReadIn(const Folder& folder, const std::filesystem::path& name);
+    enum class Access { Read, Append };
+    /// The file `name` right in `folder`, when it is a file of its own: a link in its place, and a file that has other
+    /// names too (a hard link), are refused, so that what is read or written reaches no other file. For Append a
+    /// missing file is made, and whatever is written goes to its end, also while other processes add to it.
+    static File OpenOwnIn(const Folder& folder, const std::filesystem::path& name, Access access);
     static File OpenReadWrite(const std::filesystem::path& path);
     /// Fails when the name is taken, by a link too.
     static File CreateNew(const std::filesystem::path& path, std::filesystem::perms permissions);
@@ -26,8 +29,6 @@ public:
 
     const std::filesystem::path& Path() const { return m_path; }
     std::uint64_t Size() const;
-    /// How many names the file has: more than one when a hard link was made to it.
-    std::uint64_t NameCount() const;
 
     /// Fills `buffer` unless the file ends first; returns how much was read.
     std::size_t ReadSome(std::uint64_t offset, ByteSpan buffer) const;
@@ -37,6 +38,8 @@ public:
     void Write(std::uint64_t offset, ByteView bytes);
     /// Writes the pieces one after the other from `offset` on, in as few calls to the system as it allows.
     void Write(std::uint64_t offset, std::span<const ByteView> pieces);
+    /// Adds to the end of a file opened for Append.
+    void Append(ByteView bytes);
     void Truncate(std::uint64_t length);
     /// Returns once all that was written is on the disk.
     void Flush();

@@ -102,7 +102,7 @@ KVXDocument KVXDocument::Parse(std::string_view text, std::string_view sourceNam
         return KVXDocument(Import(document.document_element(), annotations, 1),
                            ImportDeclaration(document, sourceName));
     } catch (const FormatError& error) {
-        throw FormatError(std::string(sourceName) + " is not valid XML: " + error.what() + ".");
+        throw NotXmlError(std::string(sourceName) + " is not valid XML: " + error.what() + ".");
     }
 }
 

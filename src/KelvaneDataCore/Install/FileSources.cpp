@@ -1,6 +1,7 @@
 #include "KelvaneDataCore/Install/FileSources.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "KelvaneDataCore/Foundation/Parallel.h"
 #include "KelvaneDataCore/Game/NameHash.h"
@@ -15,8 +16,27 @@ constexpr std::size_t MaxOpenPackages = 32;
 
 }  // namespace
 
-std::unique_lock<std::recursive_mutex> OpenPackage::TakeTurn() {
-    return Archive.IsSequential() ? std::unique_lock(Lock) : std::unique_lock<std::recursive_mutex>();
+OpenPackage::Turn::Turn(OpenPackage& package) : m_package(&package), m_lock(package.Lock) {
+    ++package.TurnsTaken;
+}
+
+OpenPackage::Turn::Turn(Turn&& other) noexcept
+    : m_package(std::exchange(other.m_package, nullptr)), m_lock(std::move(other.m_lock)) {}
+
+OpenPackage::Turn& OpenPackage::Turn::operator=(Turn&& other) noexcept {
+    Turn old(std::move(*this));
+    m_package = std::exchange(other.m_package, nullptr);
+    m_lock = std::move(other.m_lock);
+    return *this;
+}
+
+OpenPackage::Turn::~Turn() {
+    if (m_package && --m_package->TurnsTaken == 0)
+        m_package->Archive.EndPass();
+}
+
+OpenPackage::Turn OpenPackage::TakeTurn() {
+    return Archive.IsSequential() ? Turn(*this) : Turn();
 }
 
 std::uint64_t FileSource::Size() const {
@@ -60,7 +80,7 @@ void ReadInParallel(const std::vector<FileSource>& sources, int threads, const s
 
     ForEachParallel(jobs.size(), threads, [&](std::size_t number) {
         Job& job = jobs[number];
-        std::unique_lock<std::recursive_mutex> turn;
+        OpenPackage::Turn turn;
         if (job.Sequential) {
             turn = job.Sequential->TakeTurn();
             std::ranges::stable_sort(job.Indexes, {}, [&](std::size_t index) { return sources[index].m_entry->Index; });

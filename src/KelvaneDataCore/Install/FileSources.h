@@ -12,11 +12,27 @@ namespace KelvaneDataCore {
 
 /// A package file that the workers of an install share.
 struct OpenPackage {
+    /// A sequential container to one thread. Its pass ends with the outermost turn, which gives back the memory that
+    /// unpacking holds on the thread that took it, and lets no idle package keep it from the others.
+    class Turn {
+    public:
+        Turn() = default;
+        explicit Turn(OpenPackage& package);
+        Turn(Turn&& other) noexcept;
+        Turn& operator=(Turn&& other) noexcept;
+        ~Turn();
+
+    private:
+        OpenPackage* m_package = nullptr;
+        std::unique_lock<std::recursive_mutex> m_lock;
+    };
+
     PackageArchive Archive;
     std::recursive_mutex Lock;
+    int TurnsTaken = 0;  ///< on the thread that holds the lock
 
     /// Has a sequential container to itself for as long as the result lives; other containers need no turns.
-    std::unique_lock<std::recursive_mutex> TakeTurn();
+    Turn TakeTurn();
 };
 
 /// Where the content of one file to install lies: in its package, in a game archive, or nowhere.

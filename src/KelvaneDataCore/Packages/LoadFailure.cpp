@@ -12,6 +12,8 @@ LoadFailureReason ReasonOf(const std::exception& error) {
         return unreadable->Method.empty() ? LoadFailureReason::Encrypted : LoadFailureReason::UnreadMethod;
     if (dynamic_cast<const TooLargeToUnpackError*>(&error))
         return LoadFailureReason::TooLargeToUnpack;
+    if (dynamic_cast<const NotXmlError*>(&error))
+        return LoadFailureReason::NotXml;
     if (dynamic_cast<const FormatError*>(&error))
         return LoadFailureReason::Damaged;
     if (dynamic_cast<const UnsafePathError*>(&error))

@@ -15,6 +15,10 @@ enum class LoadFailureReason {
     Encrypted,         ///< a file of it that is needed is encrypted
     UnreadMethod,      ///< a file of it that is needed is compressed by a method that Kelvane does not read
     TooLargeToUnpack,  ///< a file of it that is needed would take more memory to unpack than one file is given
+    NotXml,            ///< a description in it is not valid XML
+    // Left out without a failure: the file is sound but gives no package.
+    NoDescription,  ///< it holds no description of a package, or none with a root element that Kelvane knows
+    OldFormat,      ///< its description has the old format, which this edition does not read
 };
 
 /// A package file or mod pack that was left out, and why.

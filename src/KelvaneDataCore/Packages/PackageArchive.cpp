@@ -7,7 +7,8 @@
 #include "KelvaneDataCore/Game/NameHash.h"
 #include "KelvaneDataCore/Packages/Containers/BareContainer.h"
 #include "KelvaneDataCore/Packages/Containers/LibarchiveContainer.h"
-#include "KelvaneDataCore/Packages/Containers/RarContainer.h"
+#include "KelvaneDataCore/Packages/Containers/ProgramContainer.h"
+#include "KelvaneDataCore/Packages/Containers/SevenZipHeaders.h"
 #include "KelvaneDataCore/Packages/Containers/ZipContainer.h"
 #include "KelvaneDataCore/Packages/PackageParts.h"
 
@@ -34,11 +35,20 @@ std::unique_ptr<Container> OpenRar(ContainerType type, const PackageLoadData& lo
                                    const std::filesystem::path& baseDir, const PackageSecrets& secrets) {
     const PackageFileStream content = loadData.Open();
     RarHeaders headers = RarHeaders::Read(content);
+    const std::string format = headers.IsVersion5 ? "-tRar5" : "-tRar";
     if (type == ContainerType::PasswordRar)
-        return std::make_unique<RarContainer>(loadData, headers, baseDir, secrets.RarPassword);
+        return std::make_unique<ProgramContainer>(loadData, format, baseDir, secrets.RarPassword);
     if (headers.IsSolid)
-        return std::make_unique<RarContainer>(loadData, headers, baseDir, "");
+        return std::make_unique<ProgramContainer>(loadData, format, baseDir, "");
     return std::make_unique<LibarchiveContainer>(content, loadData.FileName, std::move(headers));
+}
+
+std::unique_ptr<Container> OpenSevenZip(const PackageLoadData& loadData, const std::filesystem::path& baseDir) {
+    const PackageFileStream content = loadData.Open();
+    const SevenZipCoders coders = RequireModestCoders(content);
+    if (coders.LibarchiveUnpacks)
+        return std::make_unique<LibarchiveContainer>(content, loadData.FileName, std::nullopt, coders.Memory);
+    return std::make_unique<ProgramContainer>(loadData, "-t7z", baseDir, "", coders.Memory);
 }
 
 std::unique_ptr<Container> OpenContainer(const ContainerKind& kind, const PackageLoadData& loadData,
@@ -49,7 +59,7 @@ std::unique_ptr<Container> OpenContainer(const ContainerKind& kind, const Packag
         return std::make_unique<ZipContainer>(loadData.Open(), loadData.FileName);
     return NamingFile(loadData.FileName, [&]() -> std::unique_ptr<Container> {
         if (kind.Type == ContainerType::SevenZip)
-            return std::make_unique<LibarchiveContainer>(loadData.Open(), loadData.FileName);
+            return OpenSevenZip(loadData, baseDir);
         return OpenRar(kind.Type, loadData, baseDir, secrets);
     });
 }
@@ -109,6 +119,10 @@ const PackageArchiveEntry* PackageArchive::Find(const PackageFile& file) const {
 
 bool PackageArchive::IsSequential() const {
     return m_container->IsSequential();
+}
+
+void PackageArchive::EndPass() const {
+    m_container->EndPass();
 }
 
 std::unique_ptr<InputStream> PackageArchive::Open(const PackageArchiveEntry& entry) const {

@@ -51,6 +51,9 @@ public:
     /// True for 7z and RAR, which are unpacked in passes from their start: entries read in ascending order take one
     /// pass in all, and only one may be open at a time. Other containers serve any number of threads at once.
     bool IsSequential() const;
+    /// Ends the pass of a sequential container, and gives back the memory that unpacking it holds; the next entry
+    /// opened starts a new pass. Streams opened before must not be read any more.
+    void EndPass() const;
 
     /// A stream that must not outlive the archive. Damage and a wrong checksum are thrown, at its end at the latest.
     std::unique_ptr<InputStream> Open(const PackageArchiveEntry& entry) const;

@@ -25,6 +25,15 @@ struct LoadedFile {
     std::vector<Package> Packages;
     std::vector<std::string> WrongGamePackageNames;
     std::optional<LoadFailure> Failure;
+    /// Why the first descriptor that gives no package gave none.
+    std::optional<LoadFailure> Skipped;
+    /// Why a file that loaded without a failure gave no package at all.
+    std::optional<LoadFailure> LeftOut;
+
+    void Skip(LoadFailure why) {
+        if (!Skipped)
+            Skipped = std::move(why);
+    }
 };
 
 PackageSources FindPackageFiles(const fs::path& folder, const GameProfile& game) {
@@ -56,12 +65,18 @@ void LoadDescriptor(const PackageLoadData& loadData, const PackageArchive& archi
     const RootName rootName = format->ParseRootName(document, options.Secrets);
     const DescriptorSource source{loadData.FileName, archive, entry,
                                   document.Root(),   game,    rootName != RootName::Current};
-    if (source.IsOld && !game.Packages.OldFormat)
-        return source.Log("Package uses old format which is not compatible with new Kelvane. Use new package format.");
-    if (source.IsOld)
+    const bool unreadOldFormat = source.IsOld && !game.Packages.OldFormat;
+    if (unreadOldFormat)
+        source.Log("Package uses old format which is not compatible with new Kelvane. Use new package format.");
+    else if (source.IsOld)
         source.Log("Package uses old definitions.");
-    if (rootName == RootName::Unknown)
-        return;
+    if (rootName == RootName::Unknown) {
+        return loaded.Skip(
+            {loadData.FileName, LoadFailureReason::NoDescription,
+             entry.Name + " has the root element " + document.Root().Name() + ", which describes no package"});
+    }
+    if (unreadOldFormat)
+        return loaded.Skip({loadData.FileName, LoadFailureReason::OldFormat, entry.Name + " has the old format"});
 
     Package package(loadData);
     ReadPresentation(source, options, package);
@@ -91,6 +106,9 @@ LoadedFile LoadAndParsePackage(const PackageLoadData& loadData, const GameProfil
         const PackageArchive archive = PackageArchive::LoadArchive(loadData, options.BaseDir, options.Secrets);
         for (const PackageArchiveEntry& entry : archive.Entries())
             LoadDescriptor(loadData, archive, entry, game, options, loaded);
+        if (loaded.Packages.empty() && loaded.WrongGamePackageNames.empty())
+            loaded.LeftOut = loaded.Skipped.value_or(
+                LoadFailure{fileName, LoadFailureReason::NoDescription, "It holds no package description"});
         Logging::Write(fileName + " - Package loaded.");
     } catch (const std::exception& error) {
         loaded.Failure = LoadFailure::Of(fileName, error);
@@ -121,6 +139,8 @@ PackageSet LoadPackagesC(const Game& game, const PackageLoadOptions& options) {
         std::ranges::move(file.WrongGamePackageNames, std::back_inserter(set.WrongGamePackageNames));
         if (file.Failure)
             set.FailedPackages.push_back(std::move(*file.Failure));
+        if (file.LeftOut)
+            set.LeftOutPackages.push_back(std::move(*file.LeftOut));
     }
     NameLengthComparer().Sort(order, [](const Package* package) -> std::string_view { return package->Name; });
     set.Packages.reserve(order.size());

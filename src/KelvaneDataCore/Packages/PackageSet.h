@@ -9,6 +9,8 @@ namespace KelvaneDataCore {
 struct PackageSet {
     std::vector<Package> Packages;
     std::vector<LoadFailure> FailedPackages;
+    /// Files that loaded without a failure and gave no package, with the reason: the player would miss them.
+    std::vector<LoadFailure> LeftOutPackages;
     std::vector<std::string> WrongGamePackageNames;
     /// The media IDs of the game's own sounds, ascending. Known only when some package asks for new ones.
     std::span<const int> UsedMediaIds;

@@ -29,10 +29,7 @@ std::optional<File> OpenOwnLog(const fs::path& logsFolder, const fs::path& logFi
         const Folder logs = Folder::Open(logsFolder.parent_path()).OpenSub(logsFolder.filename());
         if (named.extension() != ".log" || !Folder::Open(named.parent_path()).IsSameAs(logs))
             throw std::runtime_error(named.string() + " is not in " + logs.Path().string() + " or is no log.");
-        File log = File::OpenReadIn(logs, named.filename());
-        if (log.NameCount() != 1)
-            throw std::runtime_error(named.string() + " has other names too.");
-        return log;
+        return File::OpenOwnIn(logs, named.filename(), File::Access::Read);
     } catch (const std::exception& error) {
         Logging::WriteCaught(
             "The crash report does not send " + logFile.string() + ", which is not a log of Kelvane's.", error);

@@ -40,17 +40,34 @@ QCoro::Task<> StoreLogin(BackupSync& sync, LauncherDialog& dialog) {
     co_await telling;
 }
 
-/// What is damaged on the server can only be replaced, and only when the user agrees.
-QCoro::Task<> OfferToReplace(BackupSync& sync, LauncherDialog& dialog, QString question, SyncMode remedy) {
-    auto asking = dialog.Ask(GetString(TextId::SyncTitle), std::move(question),
-                             {GetString(TextId::SyncCancel), GetString(TextId::SyncStartAfresh)});
-    const int button = co_await asking;
-    if (button == CancelButton)
-        co_return;
-    auto upload = Watch(dialog, GetString(TextId::SyncUploading), sync.SyncSettings(remedy));
-    const QString result = co_await upload;
-    auto telling = Tell(dialog, result);
-    co_await telling;
+/// `told` comes first, and stays up while the sync runs. The dialog has room for three lines.
+QString After(const QString& told, const QString& text) {
+    return told.isEmpty() ? text : told + ' ' + text;
+}
+
+/// Runs the sync and tells its result. What is damaged on the server can only be replaced, and only when the user
+/// agrees; once a damaged file is replaced, the download that found it runs.
+QCoro::Task<> Sync(BackupSync& sync, LauncherDialog& dialog, SyncMode mode, QString told = {}) {
+    auto syncing = Watch(
+        dialog, After(told, GetString(mode == SyncMode::Download ? TextId::SyncDownloading : TextId::SyncUploading)),
+        sync.SyncSettings(mode));
+    const QString result = co_await syncing;
+    const QString text = After(told, result.isEmpty() ? GetString(TextId::SyncNoBackup) : result);
+    if (const std::optional<SyncMode> remedy = sync.Remedy()) {
+        auto asking = dialog.Ask(GetString(TextId::SyncTitle), text,
+                                 {GetString(TextId::SyncCancel), GetString(TextId::SyncStartAfresh)});
+        const int button = co_await asking;
+        if (button == CancelButton)
+            co_return;
+        auto mending = Sync(sync, dialog, *remedy);
+        co_await mending;
+    } else if (sync.DownloadIsDue()) {
+        auto downloading = Sync(sync, dialog, SyncMode::Download, text);
+        co_await downloading;
+    } else {
+        auto telling = Tell(dialog, text);
+        co_await telling;
+    }
 }
 
 QCoro::Task<> Transfer(BackupSync& sync, LauncherDialog& dialog) {
@@ -60,14 +77,8 @@ QCoro::Task<> Transfer(BackupSync& sync, LauncherDialog& dialog) {
     const int button = co_await question;
     if (button == CancelButton)
         co_return;
-    auto transfer = button == DownloadButton
-                        ? Watch(dialog, GetString(TextId::SyncDownloading), sync.SyncSettings(SyncMode::Download))
-                        : Watch(dialog, GetString(TextId::SyncUploading), sync.SyncSettings(SyncMode::Upload));
-    const QString result = co_await transfer;
-    const std::optional<SyncMode> remedy = sync.Remedy();
-    auto next = remedy ? OfferToReplace(sync, dialog, result, *remedy)
-                       : Tell(dialog, result.isEmpty() ? GetString(TextId::SyncNoBackup) : result);
-    co_await next;
+    auto syncing = Sync(sync, dialog, button == DownloadButton ? SyncMode::Download : SyncMode::Upload);
+    co_await syncing;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <QProcess>
 
 #include "KelvaneData/Saves/QuickSave.h"
+#include "KelvaneData/Saves/Ticks.h"
 #include "KelvaneData/Workflow/WorkflowTest.h"
 #include "KelvaneDataCore/Formats/ZipWriter.h"
 #include "Support/Snapshot.h"
@@ -122,6 +123,16 @@ TEST_F(SavesPanel, LastSaveUsedNamesASaveThatIsStillThere) {
     Run(Main->Saves.SavesDelete(Id(0)));
     EXPECT_EQ(last(), "");
     EXPECT_THAT(ReadText(SettingsFile()), HasSubstr("<LastSelectedSaveSlot />"));
+}
+
+TEST_F(SavesPanel, DatesTheFilesOfASaveAsThePlayersLanguageDoes) {
+    WriteArchive(TwoFileSave);
+    Sample.WriteSettings("de");
+    Open();
+    Main->Saves.SavesParseDescription(Id(0));
+    const QString german =
+        QLocale(QLocale::German).toString(Ticks::ToDateTime(638000000000000000), QLocale::ShortFormat);
+    EXPECT_THAT(Main->Description.Html().toStdString(), HasSubstr(german.toStdString()));
 }
 
 TEST_F(SavesPanel, ConvertsTheOlderIndex) {

@@ -72,6 +72,68 @@ protected:
         return files;
     }
 
+    /// Changes two files, adds SettingsVT2.xml and deletes SettingsVT6.xml; comes back with what this computer then
+    /// has.
+    Files ChangeAddAndDeleteHere() const {
+        WriteFile(m_base / "KelvaneSavesVT5.bin", Noise(400'000, 3));
+        WriteFile(m_base / "SettingsVT5.xml", "changed");
+        WriteFile(m_base / "SettingsVT2.xml", "new");
+        fs::remove(m_base / "SettingsVT6.xml");
+        return BackedUpIn(m_base.Path());
+    }
+
+    /// Keeps a copy of the server's backup as it is now, for `BackToTheKeptBackup`.
+    void KeepTheServersBackup() {
+        fs::copy(m_remote, m_kept.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
+    void BackToTheKeptBackup() const {
+        fs::remove_all(m_remote);
+        fs::copy(m_kept.Path(), m_remote, fs::copy_options::recursive);
+    }
+
+    /// Runs `sync` on the kept backup, on a server that renames onto taken names and on one that does not; then again
+    /// for each NLST, STOR, RNFR, RNTO and DELE that it sent, with the connection dropped there. `check` looks at what
+    /// each of those left, and finishes the job.
+    void DropAtEachCommand(const std::function<std::string()>& sync,
+                           const std::function<void(const std::string& step)>& check) {
+        for (const bool freeNamesOnly : {false, true}) {
+            m_server.RenameOntoFreeNamesOnly(freeNamesOnly);
+            BackToTheKeptBackup();
+            m_server.TakeRequests();
+            ASSERT_EQ(sync(), Text(TextId::SyncDone));
+            const std::vector<std::string> commands = m_server.TakeRequests();
+            for (const std::string command : {"NLST", "STOR", "RNFR", "RNTO", "DELE"}) {
+                const auto count = std::ranges::count_if(commands, [&](const std::string& line) {
+                    return line == command || line.starts_with(command + ' ');
+                });
+                ASSERT_GT(count, 0) << command;
+                for (int at = 1; at <= count; ++at) {
+                    const std::string step =
+                        command + " " + std::to_string(at) + (freeNamesOnly ? " onto free names only" : "");
+                    BackToTheKeptBackup();
+                    m_server.DropAt(command, at);
+                    EXPECT_EQ(sync(), LostAt(commands, command, at)) << step;
+                    m_server.DropAt("", 0);
+                    check(step);
+                    EXPECT_EQ(std::distance(fs::directory_iterator(m_remote), fs::directory_iterator()),
+                              BackedUpIn(m_base.Path()).size() + 1)
+                        << step << ": nothing is left over";
+                }
+            }
+        }
+    }
+
+    /// What the user is told when the connection drops at the `at`-th `command` of those.
+    static std::string LostAt(const std::vector<std::string>& commands, const std::string& command, int at) {
+        if (command != "STOR")
+            return Text(TextId::SyncConnectionLost);
+        std::vector<std::string> stored = commands;
+        std::erase_if(stored, [](const std::string& line) { return !line.starts_with("STOR "); });
+        std::smatch staged;
+        EXPECT_TRUE(std::regex_match(stored.at(at - 1), staged, std::regex("STOR (.+?)(\\.[0-9a-f]{32})?\\.part")));
+        return Text(TextId::SyncLostWhileSending, {{"file", staged[1]}});
+    }
+
     std::vector<std::string> TakeCommands(const std::string& command) const {
         std::vector<std::string> lines = m_server.TakeRequests();
         std::erase_if(lines, [&](const std::string& line) { return !line.starts_with(command); });
@@ -82,6 +144,7 @@ protected:
     const TempFolder m_base;
     const FtpPeer m_server;
     const fs::path m_remote = m_server.Home() / "Vantrel Kelvane Backup";
+    const TempFolder m_kept;
     BackupSync m_sync{m_base.Path()};
 };
 
@@ -130,53 +193,24 @@ TEST_F(FtpBackup, LeavesARestorableBackupWhereverAnUploadIsBrokenOff) {
     LogIn(m_sync);
     Upload();
     const Files before = BackedUpIn(m_base.Path());
-    const TempFolder earlierBackup;
-    fs::copy(m_remote, earlierBackup.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    const auto backToTheEarlierBackup = [&] {
-        fs::remove_all(m_remote);
-        fs::copy(earlierBackup.Path(), m_remote, fs::copy_options::recursive);
-    };
+    KeepTheServersBackup();
 
-    WriteFile(m_base / "KelvaneSavesVT5.bin", Noise(400'000, 3));
-    WriteFile(m_base / "SettingsVT5.xml", "changed");
-    WriteFile(m_base / "SettingsVT2.xml", "new");
-    fs::remove(m_base / "SettingsVT6.xml");
-    const Files after = BackedUpIn(m_base.Path());
+    const Files after = ChangeAddAndDeleteHere();
 
-    for (const bool freeNamesOnly : {false, true}) {
-        m_server.RenameOntoFreeNamesOnly(freeNamesOnly);
-        backToTheEarlierBackup();
-        m_server.TakeRequests();
-        Upload();
-        const std::vector<std::string> commands = m_server.TakeRequests();
-        for (const std::string& command : {std::string("STOR"), std::string("RNFR"), std::string("DELE")}) {
-            const auto count = std::ranges::count_if(
-                commands, [&](const std::string& line) { return line.starts_with(command + ' '); });
-            ASSERT_GT(count, 0) << command;
-            for (int at = 1; at <= count; ++at) {
-                const std::string step =
-                    command + " " + std::to_string(at) + (freeNamesOnly ? " onto free names only" : "");
-                backToTheEarlierBackup();
-                m_server.DropAt(command, at);
-                EXPECT_EQ(Upload(), Text(TextId::SyncFailed)) << step;
-                m_server.DropAt("", 0);
+    DropAtEachCommand([&] { return Upload(); },
+                      [&](const std::string& step) {
+                          const Files restored = DownloadElsewhere();
+                          for (const auto& [name, digest] : restored)
+                              EXPECT_TRUE((before.contains(name) && before.at(name) == digest) ||
+                                          (after.contains(name) && after.at(name) == digest))
+                                  << step << ": " << name;
+                          for (const char* kept : {"KelvaneSavesVT5.bin", "SettingsVT5.xml"})
+                              EXPECT_TRUE(restored.contains(kept)) << step << ": " << kept;
 
-                const Files restored = DownloadElsewhere();
-                for (const auto& [name, digest] : restored)
-                    EXPECT_TRUE((before.contains(name) && before.at(name) == digest) ||
-                                (after.contains(name) && after.at(name) == digest))
-                        << step << ": " << name;
-                for (const char* kept : {"KelvaneSavesVT5.bin", "SettingsVT5.xml"})
-                    EXPECT_TRUE(restored.contains(kept)) << step << ": " << kept;
-
-                EXPECT_EQ(Upload(), Text(TextId::SyncDone)) << step;
-                EXPECT_EQ(DownloadElsewhere(), after) << step;
-                EXPECT_EQ(BackedUpIn(m_remote), after) << step;
-                EXPECT_EQ(std::distance(fs::directory_iterator(m_remote), fs::directory_iterator()), after.size() + 1)
-                    << step << ": nothing is left over";
-            }
-        }
-    }
+                          EXPECT_EQ(Upload(), Text(TextId::SyncDone)) << step;
+                          EXPECT_EQ(DownloadElsewhere(), after) << step;
+                          EXPECT_EQ(BackedUpIn(m_remote), after) << step;
+                      });
 }
 
 TEST_F(FtpBackup, UpdatesTheBackupOnAServerThatRenamesOnlyOntoFreeNamesWhateverItsRefusal) {
@@ -203,7 +237,7 @@ TEST_F(FtpBackup, SendsNoFileAgainThatABrokenOffUploadHadStoredWhole) {
         WriteFile(m_base / "KelvaneSavesVT5.bin", Noise(600'000, backupBefore ? 4 : 5));
         WriteFile(m_base / "SettingsVT5.xml", backupBefore ? "changed" : "new");
         m_server.DropAt("STOR", 2);
-        EXPECT_EQ(Upload(), Text(TextId::SyncFailed));
+        EXPECT_EQ(Upload(), Text(TextId::SyncLostWhileSending, {{"file", "SettingsVT5.xml"}}));
         m_server.DropAt("", 0);
         m_server.TakeRequests();
         EXPECT_EQ(Upload(), Text(TextId::SyncDone));
@@ -263,16 +297,16 @@ TEST_F(FtpBackup, LeavesLocalFilesAloneWhenADownloadGoesWrong) {
         WriteFile(m_remote / name, "hostile");
         return "<File Name='" + name + "' MD5='" + Md5(AsBytes("hostile")) + "'/>";
     };
-    const std::string failed = Text(TextId::SyncFailed);
     const std::string damaged = Text(TextId::SyncFileDamaged, {{"file", "SettingsVT5.xml"}});
     const std::tuple<const char*, std::function<void()>, std::string> mishaps[] = {
         {"wrong password",
          [&] {
              SyncLogin{m_server.Host(), FtpPeer::User, "wrong"}.Store(m_base.Path());
          },
-         failed},
-        {"untrusted server", [&] { FtpPeer::TrustOnlyTheSystem(); }, failed},
-        {"cut off", [&] { m_server.CutDownloadsOf("SettingsVT6.xml"); }, failed},
+         Text(TextId::SyncLoginRefused)},
+        {"untrusted server", [&] { FtpPeer::TrustOnlyTheSystem(); }, Text(TextId::SyncCertificateUntrusted)},
+        {"cut off", [&] { m_server.CutDownloadsOf("SettingsVT6.xml"); },
+         Text(TextId::SyncLostWhileFetching, {{"file", "SettingsVT6.xml"}})},
         {"corrupt", [&] { WriteFile(m_remote / "SettingsVT5.xml", "other bytes"); }, damaged},
         {"missing", [&] { fs::remove(m_remote / "SettingsVT5.xml"); }, damaged},
         {"hostile manifest",
@@ -281,7 +315,7 @@ TEST_F(FtpBackup, LeavesLocalFilesAloneWhenADownloadGoesWrong) {
                                                     listing("SettingsVT5/../notes.xml") +
                                                     listing("SettingsVT5&#10;DELE x.xml") + "</KelvaneSaves>");
          },
-         failed},
+         Text(TextId::SyncFailed)},
         {"digest that is a path",
          [&] {
              WriteFile(m_remote / "upload.xml",
@@ -321,13 +355,17 @@ TEST_F(FtpBackup, NamesAFileThatIsDamagedOnTheServerAndReplacesOnlyItWithThisCom
         EXPECT_EQ(Download(), Text(TextId::SyncFileDamaged, {{"file", "KelvaneSavesVT5.bin"}})) << damage;
         EXPECT_EQ(TakeSnapshot(m_base.Path()), here) << damage;
         ASSERT_EQ(m_sync.Remedy(), SyncMode::ReplaceDamagedFile) << damage;
-        EXPECT_EQ(Awaited(m_sync.SyncSettings(SyncMode::ReplaceDamagedFile)), Text(TextId::SyncDone)) << damage;
+        EXPECT_EQ(Awaited(m_sync.SyncSettings(SyncMode::ReplaceDamagedFile)),
+                  Text(TextId::SyncFileReplaced, {{"file", "KelvaneSavesVT5.bin"}}))
+            << damage;
         EXPECT_EQ(m_sync.Remedy(), std::nullopt);
+        EXPECT_TRUE(m_sync.DownloadIsDue()) << "the download that was asked for";
         EXPECT_EQ(ReadText(m_remote / "KelvaneSavesVT5.bin"), "changed here") << damage;
         EXPECT_EQ(ReadText(m_remote / "SettingsVT5.xml"), "settings") << damage;
         EXPECT_EQ(ReadText(m_remote / "SettingsVT6.xml"), "only on the server") << damage;
 
         EXPECT_EQ(Download(), Text(TextId::SyncDone)) << damage;
+        EXPECT_FALSE(m_sync.DownloadIsDue());
         EXPECT_EQ(BackedUpIn(m_base.Path()), BackedUpIn(m_remote)) << damage;
         EXPECT_EQ(ReadText(m_base / "KelvaneSavesVT5.bin"), "changed here") << damage;
     }
@@ -337,6 +375,141 @@ TEST_F(FtpBackup, NamesAFileThatIsDamagedOnTheServerAndReplacesOnlyItWithThisCom
     EXPECT_EQ(Download(), Text(TextId::SyncFileDamagedNoCopy, {{"file", "KelvaneSavesVT5.bin"}}));
     EXPECT_FALSE(fs::exists(m_base / "KelvaneSavesVT5.bin"));
     EXPECT_EQ(m_sync.Remedy(), std::nullopt);
+}
+
+TEST_F(FtpBackup, FindsAListedFileThatTheServerLacksWhereThisComputersCopyMatchesTheList) {
+    const std::string saves = "KelvaneSavesVT5.bin";
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"deleted", [&] { fs::remove(m_remote / saves); }},
+        {"cut short", [&] { fs::resize_file(m_remote / saves, 1000); }},
+    };
+    LogIn(m_sync);
+    ASSERT_EQ(Upload(), Text(TextId::SyncDone));
+    for (const auto& [damage, make] : damages) {
+        make();
+        m_server.TakeRequests();
+        EXPECT_EQ(Upload(), Text(TextId::SyncDone)) << damage;
+        EXPECT_THAT(TakeCommands("STOR"),
+                    ElementsAre("STOR " + saves + '.' + Md5(ReadAllBytes(m_base / saves)) + ".part"))
+            << damage << ": the list stays as it was";
+        EXPECT_EQ(DownloadElsewhere(), BackedUpIn(m_base.Path())) << damage;
+
+        make();
+        const Snapshot here = TakeSnapshot(m_base.Path());
+        EXPECT_EQ(Download(), Text(TextId::SyncFileDamaged, {{"file", saves}})) << damage;
+        EXPECT_EQ(TakeSnapshot(m_base.Path()), here) << damage;
+        ASSERT_EQ(m_sync.Remedy(), SyncMode::ReplaceDamagedFile) << damage;
+        EXPECT_EQ(Awaited(m_sync.SyncSettings(SyncMode::ReplaceDamagedFile)),
+                  Text(TextId::SyncFileReplaced, {{"file", saves}}))
+            << damage;
+        EXPECT_TRUE(m_sync.DownloadIsDue()) << damage;
+        EXPECT_EQ(Download(), Text(TextId::SyncDone)) << damage;
+        EXPECT_EQ(DownloadElsewhere(), BackedUpIn(m_base.Path())) << damage;
+    }
+}
+
+TEST_F(FtpBackup, LeavesTheOldBackupOrTheNewWhereverTheReplacementOfADamagedOneIsBrokenOff) {
+    WriteFile(m_base / "SettingsVT6.xml", "only in the old backup");
+    LogIn(m_sync);
+    Upload();
+    WriteFile(m_remote / "upload.xml", "<KelvaneSaves><File");
+    const Snapshot old = TakeSnapshot(m_remote);
+    KeepTheServersBackup();
+
+    const Files after = ChangeAddAndDeleteHere();
+    const auto replace = [&] { return Awaited(m_sync.SyncSettings(SyncMode::UploadOverDamaged)); };
+
+    DropAtEachCommand(replace, [&](const std::string& step) {
+        const TempFolder otherBase;
+        BackupSync other(otherBase.Path());
+        LogIn(other);
+        const std::string fresh = Awaited(other.SyncSettings(SyncMode::Download));
+        if (fresh == Text(TextId::SyncBackupDamaged)) {
+            const Snapshot now = TakeSnapshot(m_remote);
+            for (const auto& [name, description] : old)
+                EXPECT_TRUE(now.contains(name) && now.at(name) == description) << step << ": " << name;
+            EXPECT_EQ(replace(), Text(TextId::SyncDone)) << step;
+        } else {
+            EXPECT_EQ(fresh, Text(TextId::SyncDone)) << step;
+            EXPECT_EQ(BackedUpIn(otherBase.Path()), after) << step;
+            EXPECT_EQ(Upload(), Text(TextId::SyncDone)) << step;
+        }
+        EXPECT_EQ(DownloadElsewhere(), after) << step;
+    });
+}
+
+TEST_F(FtpBackup, NamesTheCauseOfAFailureAndLogsTheCommandThatFailed) {
+    LogIn(m_sync);
+    Upload();
+    int changes = 0;
+    const auto change = [&](const char* name) { WriteFile(m_base / name, "change " + std::to_string(++changes)); };
+    const auto upload = [&] { return Upload(); };
+    const auto download = [&] { return Download(); };
+    const std::string sending = Text(TextId::SyncLostWhileSending, {{"file", "SettingsVT5.xml"}});
+    const std::string fetching = Text(TextId::SyncLostWhileFetching, {{"file", "KelvaneSavesVT5.bin"}});
+    const std::tuple<const char*, std::function<void()>, std::function<std::string()>, std::string, std::string>
+        mishaps[] = {
+            {"only TLS 1.3", [&] { m_server.OfferOnlyNewerTls(true); }, upload, Text(TextId::SyncOnlyNewerTls),
+             "Can't connect to FTP. The server offers only a newer TLS than 1.2."},
+            {"refused login",
+             [&] {
+                 SyncLogin{m_server.Host(), FtpPeer::User, "wrong"}.Store(m_base.Path());
+             },
+             download, Text(TextId::SyncLoginRefused), "Can't authenticate to FTP."},
+            {"untrusted certificate", [&] { FtpPeer::TrustOnlyTheSystem(); }, upload,
+             Text(TextId::SyncCertificateUntrusted), "Can't connect to FTP. SSL certificate problem"},
+            {"dropped at STOR",
+             [&] {
+                 change("SettingsVT5.xml");
+                 m_server.DropAt("STOR", 1);
+             },
+             upload, sending, "The connection was lost at STOR Vantrel Kelvane Backup/SettingsVT5.xml."},
+            {"closed with 421 at STOR",
+             [&] {
+                 change("SettingsVT5.xml");
+                 m_server.DropAt("STOR", 1, 421);
+             },
+             upload, sending, "The connection was lost at STOR Vantrel Kelvane Backup/SettingsVT5.xml."},
+            {"dropped at RETR",
+             [&] {
+                 change("KelvaneSavesVT5.bin");
+                 m_server.DropAt("RETR", 2);
+             },
+             download, fetching, "The connection was lost at RETR Vantrel Kelvane Backup/KelvaneSavesVT5.bin: "},
+            {"closed with 421 at RETR",
+             [&] {
+                 change("KelvaneSavesVT5.bin");
+                 m_server.DropAt("RETR", 2, 421);
+             },
+             download, fetching, "The connection was lost at RETR Vantrel Kelvane Backup/KelvaneSavesVT5.bin: "},
+            {"cut off while fetching",
+             [&] {
+                 WriteFile(m_base / "KelvaneSavesVT5.bin", Noise(500'000, 10));
+                 Upload();
+                 change("KelvaneSavesVT5.bin");
+                 m_server.CutDownloadsOf("KelvaneSavesVT5.bin");
+             },
+             download, fetching, "The connection was lost at RETR Vantrel Kelvane Backup/KelvaneSavesVT5.bin: "},
+            {"dropped at RNFR",
+             [&] {
+                 change("SettingsVT5.xml");
+                 m_server.DropAt("RNFR", 1);
+             },
+             upload, Text(TextId::SyncConnectionLost),
+             "The connection was lost at RNFR Vantrel Kelvane Backup/upload.xml.part: "},
+        };
+    for (const auto& [name, mishap, sync, told, logged] : mishaps) {
+        const std::size_t logSize = m_log.Text().size();
+        mishap();
+        EXPECT_EQ(sync(), told) << name;
+        EXPECT_THAT(m_log.Text().substr(logSize), HasSubstr(logged)) << name;
+        m_server.OfferOnlyNewerTls(false);
+        m_server.TrustAgain();
+        m_server.DropAt("", 0);
+        m_server.CutDownloadsOf("");
+        LogIn(m_sync);
+        EXPECT_EQ(Upload(), Text(TextId::SyncDone)) << name;
+    }
 }
 
 TEST_F(FtpBackup, FailsWhenTheServerKeepsOnlyPartOfAFile) {
@@ -352,14 +525,15 @@ TEST_F(FtpBackup, FailsWhenTheServerKeepsOnlyPartOfAFile) {
 }
 
 TEST_F(FtpBackup, StoresNoLoginThatFailsAndSendsNoneToAnUntrustedServer) {
-    EXPECT_EQ(LogIn(m_sync, "wrong-pass"), Text(TextId::SyncFailed));
+    EXPECT_EQ(LogIn(m_sync, "wrong-pass"), Text(TextId::SyncLoginRefused));
     EXPECT_THAT(m_log.Text(), HasSubstr("Can't authenticate to FTP."));
 
     m_server.TakeRequests();
     const std::string otherName = "localhost" + m_server.Host().substr(m_server.Host().find(':'));
-    EXPECT_EQ(Awaited(m_sync.SyncSave(otherName, FtpPeer::User, FtpPeer::Password)), Text(TextId::SyncFailed));
+    EXPECT_EQ(Awaited(m_sync.SyncSave(otherName, FtpPeer::User, FtpPeer::Password)),
+              Text(TextId::SyncCertificateUntrusted));
     FtpPeer::TrustOnlyTheSystem();
-    EXPECT_EQ(LogIn(m_sync), Text(TextId::SyncFailed));
+    EXPECT_EQ(LogIn(m_sync), Text(TextId::SyncCertificateUntrusted));
     EXPECT_THAT(m_server.TakeRequests(), ElementsAre("AUTH TLS", "AUTH TLS"));
 
     EXPECT_FALSE(m_sync.SyncExists());

@@ -1,3 +1,4 @@
+#include "KelvaneData/QtText.h"
 #include "KelvaneData/Settings/StartupLanguage.h"
 #include "KelvaneData/Workflow/WorkflowTest.h"
 #include "KelvaneDataCore/Foundation/KVXDocument.h"
@@ -80,14 +81,77 @@ TEST_F(Settings, SavingBeforeThePackagesHaveLoadedKeepsTheirSelection) {
     EXPECT_EQ(Main->Details.OptionRows.Rows().at(0).ValueName, "Wild");
 }
 
-TEST_F(Settings, ADamagedFileCountsUpToTheDamage) {
-    WriteSettings("<ScaleLinux>720</ScaleLinux><SnowEE>lots</SnowEE>" + std::string(StoredChoices));
+TEST_F(Settings, AValueThatCannotBeReadKeepsItsDefaultAndLosesNothingElse) {
+    AddPackage("rain.a3", FilePackage("Rain", "a", SpeedOption));
+    AddPackage("climb.a3", FilePackage("Climb", "b", "<Category>1</Category>"));
+    const std::string selection = R"(<ZipPairs><File FileName="climb.a3" Include="false"/><File FileName="rain.a3"
+        Include="true"><Options><Option ID="speed">2</Option></Options></File></ZipPairs>)";
+    const auto storedSelection = [&] { return KVXDocument(Stored().RequiredElement("ZipPairs")).ToString(); };
+    WriteSettings(
+        "<Debug>true</Debug><ScaleLinux>big</ScaleLinux><SnowEE>off</SnowEE><BackgroundImage>102"
+        "</BackgroundImage>" +
+        selection + R"(<Categories><Category Name="1" Collapsed="maybe"/></Categories>)");
+    const std::string before = storedSelection();
+    const CapturedLog log;
+    Start();
+
+    EXPECT_EQ(Main->Settings.Values.SnowEE, 1);
+    EXPECT_EQ(Main->Settings.Values.ScaleLinux, 0);
+    EXPECT_TRUE(Main->Settings.Values.Debug);
+    EXPECT_EQ(Main->Settings.Values.BackgroundImage, 102);
+    EXPECT_THAT(Rows(), ElementsAre("Gameplay", "Climb", Other(), "Rain +"));
+    Hover("Rain");
+    EXPECT_EQ(Main->Details.OptionRows.Rows().at(0).ValueName, "Wild");
+    EXPECT_THAT(log.Text(), AllOf(HasSubstr(R"(SettingsVT5.xml: SnowEE is "off", which cannot be read; 1 is taken)"),
+                                  HasSubstr(R"(ScaleLinux is "big", which cannot be read; 0 is taken)"),
+                                  HasSubstr(R"(Collapsed of 1 is "maybe", which cannot be read; false is taken)"),
+                                  HasSubstr("Settings loaded.")));
+
+    Run(Main->CloseWindow());
+    EXPECT_EQ(storedSelection(), before);
+    EXPECT_EQ(Stored().ElementValue("SnowEE"), "1");
+}
+
+TEST_F(Settings, AnEntryThatCannotBeReadIsLeftOutAlone) {
+    WriteSettings(R"(<EnableDiscordPresence>yes</EnableDiscordPresence><PackCredits> FALSE </PackCredits><ZipPairs>
+        <File Include="true"/><File FileName="rain.a3"><Options><Option>1</Option><Option ID="speed">x</Option>
+        <Option ID="size">3</Option></Options></File><File FileName="sun.a3" Include="True"/></ZipPairs>)");
+    const CapturedLog log;
     Create();
 
-    EXPECT_EQ(Main->Core.Game.PatchFatPath, Sample.Game.PatchFatPath);
-    EXPECT_EQ(Main->Settings.Values.ScaleLinux, 720);
-    EXPECT_THAT(Main->Settings.Choices().Packages, IsEmpty());
-    EXPECT_EQ(Text(TextId::Yes), "Yes");
+    const SavedChoices& choices = Main->Settings.Choices();
+    EXPECT_THAT(choices.Packages, ElementsAre(Pair("rain.a3", false), Pair("sun.a3", true)));
+    EXPECT_THAT(choices.Options.at("rain.a3"), ElementsAre(Pair("size", 3), Pair("speed", 0)));
+    EXPECT_TRUE(Main->Settings.Values.EnableDiscordPresence);
+    EXPECT_FALSE(Main->Settings.Values.PackCredits);
+    EXPECT_THAT(log.Text(), AllOf(HasSubstr("an element File has no FileName and is left out."),
+                                  HasSubstr(R"(Include of rain.a3 is "", which cannot be read; false is taken)"),
+                                  HasSubstr("an element Option has no ID and is left out."),
+                                  HasSubstr(R"(option speed of rain.a3 is "x", which cannot be read; 0 is taken)"),
+                                  HasSubstr(R"(EnableDiscordPresence is "yes", which cannot be read; true is taken)")));
+}
+
+TEST_F(Settings, AFileThatIsNoXmlIsLeftForThePlayerToMend) {
+    AddPackage("rain.a3", FilePackage("Rain", "a"));
+    const std::string damaged = "<Settings><SnowEE>0</SnowEe><ZipPairs><File FileName='rain.a3' Include='true'/>";
+    WriteFile(SettingsFile(), damaged);
+    User.Picks = {Sample.Game.ExePath()};
+    Start();
+    Click("Rain");
+    EXPECT_EQ(ReadText(SettingsFile()), damaged);
+    const std::string told = Text(TextId::SettingsUnreadable, {{"file", ToQString(SettingsFile())}});
+    const std::vector<std::string> messages = User.TakeMessages();
+    EXPECT_THAT(messages, Contains(told).Times(1));
+    EXPECT_EQ(messages.at(0), told);
+
+    // Once it is mended, the next reload reads it, and it is written again.
+    WriteSettings(R"(<SnowEE>0</SnowEE><ZipPairs><File FileName="rain.a3" Include="false"/></ZipPairs>)");
+    AddPackage("sun.a3", FilePackage("Sun", "b"));
+    WaitForReload();
+    EXPECT_THAT(Rows(), ElementsAre(Other(), "Rain", "Sun"));
+    Click("Sun");
+    EXPECT_EQ(Stored().ElementValue("SnowEE"), "0");
+    EXPECT_THAT(Stored().RequiredElement("ZipPairs").Elements(), SizeIs(2));
 }
 
 TEST_F(Settings, AFailedSaveIsToldToTheUser) {

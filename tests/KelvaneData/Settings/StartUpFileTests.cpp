@@ -1,4 +1,8 @@
+#include <optional>
+#include <set>
+
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "Builders/Files.h"
 #include "Builders/TempFolder.h"
@@ -42,17 +46,67 @@ TEST(SettingsBackup, ANameInTheIndexNeverLeadsOutOfTheBackups) {
     EXPECT_TRUE(fs::exists(base / "Backups/1"));
 }
 
-TEST(TempFolder, IsPrivateAndNotEmptiedThroughALink) {
+namespace {
+
+/// The names in a folder.
+std::set<fs::path> Names(const fs::path& folder) {
+    std::set<fs::path> names;
+    for (const fs::path& entry : fs::directory_iterator(folder))
+        names.insert(entry.filename());
+    return names;
+}
+
+}  // namespace
+
+TEST(TempFolder, KeepsARunningNeighboursFilesAndRemovesLeftovers) {
+    const TempFolder system;
+    const fs::path shared = system / "KelvaneTemp";
+    WriteFile(system / "Documents/letter", "");
+    WriteFile(shared / "tmp1234", "");  // as older versions kept them
+    WriteFile(shared / "4711-AbCdEf/tmp5678/nested", "");
+    fs::create_directory_symlink(system / "Documents", shared / "link");
+
+    auto first = std::make_optional<ProgramTempFolder>(system.Path());
+    WriteFile(first->Path() / "tmp42", "picture");
+    const ProgramTempFolder second(system.Path());
+
+    EXPECT_EQ(ReadText(first->Path() / "tmp42"), "picture");
+    EXPECT_THAT(Names(shared), UnorderedElementsAre(first->Path().filename(), second.Path().filename()));
+    EXPECT_THAT(Names(system / "Documents"), ElementsAre("letter"));
+    for (const fs::path& folder : {shared, first->Path(), second.Path()})
+        EXPECT_EQ(fs::symlink_status(folder).permissions(), fs::perms::owner_all) << folder;
+
+    first.reset();
+    EXPECT_THAT(Names(shared), ElementsAre(second.Path().filename()));
+}
+
+TEST(TempFolder, IsNeverMadeThroughALink) {
     const TempFolder system;
     WriteFile(system / "Documents/letter", "");
-    WriteFile(system / "KelvaneTemp/nested/picture", "");
-    fs::create_directory_symlink(system / "Documents", system / "KelvaneTemp/link");
-    ASSERT_EQ(PrepareTempFolder(system.Path()), system / "KelvaneTemp");
-    EXPECT_TRUE(fs::is_empty(system / "KelvaneTemp"));
-    EXPECT_EQ(fs::status(system / "KelvaneTemp").permissions(), fs::perms::owner_all);
-
-    fs::remove(system / "KelvaneTemp");
     fs::create_directory_symlink(system / "Documents", system / "KelvaneTemp");
-    EXPECT_TRUE(fs::is_empty(PrepareTempFolder(system.Path())));
-    EXPECT_TRUE(fs::exists(system / "Documents/letter"));
+
+    const ProgramTempFolder folder(system.Path());
+    EXPECT_EQ(folder.Path().parent_path(), system / ("KelvaneTemp-" + std::to_string(::geteuid())));
+    EXPECT_THAT(Names(system / "Documents"), ElementsAre("letter"));
+}
+
+TEST(TempFolder, LeavesWhatIsAnotherUsersAlone) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "Only root can give a folder to another user.";
+    const TempFolder system;
+    WriteFile(system / "KelvaneTemp/theirs/tmp1234", "");
+    WriteFile(system / "KelvaneTemp/tmp5678", "");
+    for (const char* name : {"KelvaneTemp/theirs", "KelvaneTemp/tmp5678"})
+        ASSERT_EQ(::chown((system / name).c_str(), 4242, 4242), 0);
+    {
+        const ProgramTempFolder folder(system.Path());
+        EXPECT_EQ(Names(system / "KelvaneTemp").size(), 3);
+    }
+    EXPECT_TRUE(fs::exists(system / "KelvaneTemp/theirs/tmp1234"));
+    EXPECT_TRUE(fs::exists(system / "KelvaneTemp/tmp5678"));
+
+    ASSERT_EQ(::chown((system / "KelvaneTemp").c_str(), 4242, 4242), 0);
+    const ProgramTempFolder folder(system.Path());
+    EXPECT_EQ(folder.Path().parent_path(), system / "KelvaneTemp-0");
+    EXPECT_THAT(Names(system / "KelvaneTemp"), UnorderedElementsAre("theirs", "tmp5678"));
 }

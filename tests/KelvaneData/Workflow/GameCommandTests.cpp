@@ -76,6 +76,14 @@ TEST_F(GameCommands, ThePickerComesAgainUntilTheGameVerifies) {
     EXPECT_TRUE(Main->Core.Game.GameFilesVerified);
 }
 
+TEST_F(GameCommands, ThePickerLooksForAGameThatHasGoneFromTheNearestFolderLeft) {
+    Start();
+    fs::remove_all(Sample.Game.Root());
+    Run(Main->Locator.PickAnotherGame());
+    ASSERT_THAT(User.Pickers, SizeIs(1));
+    EXPECT_EQ(User.Pickers.front().StartFolder, Sample.Game.Root().parent_path());
+}
+
 TEST_F(GameCommands, AFailedCheckStopsThePackAndDropsTheRecord) {
     Install();
     fs::remove(Sample.Game.ExePath());

@@ -116,6 +116,44 @@ TEST_F(PackageListing, NamesTheFilesThatDidNotLoadInThePlayersLanguageOnly) {
     EXPECT_THAT(messages[0], HasSubstr("folders.a3: es nennt Mods/../../Escape.xbt, einen Ort außerhalb der Ordner"));
 }
 
+class OldFormatEdition : public WorkflowTest {
+protected:
+    OldFormatEdition() : WorkflowTest(GameType::VT6) {}
+};
+
+TEST_F(OldFormatEdition, NamesTheFilesThatGiveNoPackageAndWhyInThePlayersLanguage) {
+    const std::pair<std::string, PackageBuilder> files[] = {
+        {"bare.a3", PackageBuilder("").File("readme.txt", "Put it into the game.")},
+        {"notes.a3", PackageBuilder("").File("info.xml", "<?xml version='1.0'?><Notes><Name>Mine</Name></Notes>")},
+        {"old.a3", PackageBuilder("").File("info.xml", "<Info><Description>Old\nText</Description></Info>")},
+        {"broken.a3", PackageBuilder("").File("info.xml", "<PackageInfo><Name>Broken</Name><Games/>")},
+    };
+    for (const auto& [name, package] : files) {
+        const std::string entry = package.Entries().at(0).Path;
+        WriteFile(Sample.PackagesFolder() / name, package.WrittenBy("zip -q ../out.bin " + entry));
+    }
+    for (const char* language : {"en", "de"}) {
+        SCOPED_TRACE(language);
+        const CapturedLog log;
+        Start({std::string("-language=") + language});
+
+        const std::vector<std::string> messages = User.TakeMessages();
+        ASSERT_THAT(messages, SizeIs(1));
+        const std::vector<std::string> lines = Split(messages[0], '\n');
+        EXPECT_THAT(std::vector(lines.begin() + 1, lines.end()),
+                    UnorderedElementsAre("broken.a3: " + Text(TextId::LoadFailureNotXml),
+                                         "bare.a3: " + Text(TextId::LoadFailureNoDescription),
+                                         "notes.a3: " + Text(TextId::LoadFailureNoDescription),
+                                         "old.a3: " + Text(TextId::LoadFailureOldFormat)));
+        EXPECT_THAT(FileNamesOf(Main->Core.Packages.FailedPackages), ElementsAre("broken.a3"));
+        EXPECT_THAT(log.Text(), AllOf(HasSubstr("bare.a3 - Package loaded."), HasSubstr("notes.a3 - Package loaded."),
+                                      HasSubstr("old.a3 - Package uses old format which is not compatible"),
+                                      HasSubstr("old.a3 - Package loaded."),
+                                      HasSubstr("broken.a3 - Package has not been loaded.")));
+    }
+    EXPECT_EQ(Text(TextId::LoadFailureNoDescription), "es enthält keine Paketbeschreibung");
+}
+
 TEST_F(PackageListing, LeavesOutPackagesWithAFileItCannotUnpackAndSaysWhy) {
     // The descriptor is readable; the file that the package installs is not.
     const PackageBuilder package = FilePackage("Locked", "locked.txt", "", std::string(5000, 'k'));
@@ -222,7 +260,8 @@ TEST_F(PackageListing, OnlyThePackageOnWhichThePointerRestsIsDescribed) {
 
     EXPECT_THAT(Main->Description.Html().toStdString(),
                 AllOf(HasSubstr("color:#fff\">Draw &lt;i a=1&gt;</td></tr>"),
-                      HasSubstr("<img src=\"" + Elsewhere("KelvaneTemp/tmp").string()), Not(HasSubstr("Axe"))));
+                      HasSubstr("<img src=\"" + Main->Description.PictureFolder().toStdString() + "/tmp"),
+                      Not(HasSubstr("Axe"))));
     EXPECT_EQ(Main->Panels.CurrentLayout(), PanelState::Layout::Base);
 }
 
@@ -286,6 +325,23 @@ TEST_F(PackageListing, TheDependencyBoxFollowsTheOptionAndItsLinkSelectsOneAlter
     Click("Bow");
     Run(Main->Selection.SelectDependencyPackages("select_deps;a.a3*b.a3,"));
     EXPECT_THAT(Rows(), ElementsAre(Other(), "Axe", "Bow +", "Camp"));
+}
+
+TEST_F(PackageListing, ADependencyChosenThroughTheLinkStaysChosen) {
+    AddPackage("a.a3", FilePackage("Axe", "a"));
+    AddPackage("c.a3", FilePackage("Camp", "c", R"(<Dependencies><Dependency Action="and"><Package>a.a3</Package>
+        </Dependency></Dependencies>)"));
+    Start();
+    Click("Camp");
+    EXPECT_THAT(Rows(), ElementsAre(Other(), "Axe", "Camp !"));
+    Run(Main->Selection.SelectDependencyPackages("select_deps;a.a3,"));
+    EXPECT_THAT(Rows(), ElementsAre(Other(), "Axe +", "Camp +"));
+
+    AddPackage("b.a3", FilePackage("Bow", "b"));
+    WaitForReload();
+    EXPECT_THAT(Rows(), ElementsAre(Other(), "Axe +", "Bow", "Camp +"));
+    Start();
+    EXPECT_THAT(Rows(), ElementsAre(Other(), "Axe +", "Bow", "Camp +"));
 }
 
 TEST_F(PackageListing, AReloadWaitsForTheMainPanelAndForgetsTheOptionPanel) {

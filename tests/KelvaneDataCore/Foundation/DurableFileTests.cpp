@@ -2,12 +2,11 @@
 #include <sys/stat.h>
 
 #include "Builders/Files.h"
+#include "Builders/TempFolder.h"
 #include "KelvaneDataCore/Foundation/DurableFile.h"
 #include "KelvaneDataCore/Foundation/Errors.h"
 #include "KelvaneDataCore/Foundation/Helpers.h"
-#include "KelvaneDataCore/Foundation/Logging.h"
 #include "KelvaneDataCore/Foundation/PackageFileStream.h"
-#include "Support/CapturedLog.h"
 
 using namespace Builders;
 using namespace KelvaneDataCore;
@@ -56,18 +55,6 @@ TEST(PackageFileStream, StaysInsideItsWindow) {
     EXPECT_THROW(window.Window(1, 3).ReadToEnd(2), FormatError);
     EXPECT_THROW(window.Window(1, 6), FormatError);
     EXPECT_THROW(window.Window(1, UINT64_MAX), FormatError);
-}
-
-TEST(Logging, StampsLinesAndCarriesAnErrorOver) {
-    const TestSupport::CapturedLog log;
-    Logging::Write("Packing...");
-    EXPECT_THAT(log.Text(), testing::MatchesRegex("[0-9]{2}:[0-9]{2}:[0-9]{2} -> Packing...\n"));
-    EXPECT_THAT(Logging::LogFile().native(), testing::ContainsRegex("/logs/[0-9]{4}-[0-9]{2}-[0-9]{2}\\.log$"));
-
-    EXPECT_EQ(Logging::ReadException(), "");
-    Logging::WriteException("first");
-    Logging::WriteException("second");
-    EXPECT_EQ(Logging::ReadException(), "second");
 }
 
 TEST(VerifyStruct, NamesTheFirstThingMissing) {

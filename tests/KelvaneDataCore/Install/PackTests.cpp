@@ -1,5 +1,6 @@
 
 #include <random>
+#include <ranges>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -11,11 +12,13 @@
 #include "Builders/RarWriter.h"
 #include "Builders/SevenZip.h"
 #include "Builders/ZipForms.h"
+#include "KelvaneDataCore/Formats/DecodingMemory.h"
 #include "KelvaneDataCore/Foundation/Helpers.h"
 #include "KelvaneDataCore/Foundation/Text.h"
 #include "KelvaneDataCore/Game/GameArchive.h"
 #include "KelvaneDataCore/Game/InstallState.h"
 #include "KelvaneDataCore/Packages/InstalledPackages.h"
+#include "KelvaneDataCore/Packages/PackageArchive.h"
 #include "SampleGames/SampleCore.h"
 #include "SampleGames/SampleGame.h"
 #include "Support/CapturedLog.h"
@@ -312,6 +315,93 @@ TEST_F(PackArchives, InstallsZipPackagesAsOtherProgramsWriteThemByteForByte) {
         EXPECT_TRUE(Sample.GameFile("a.bin") == AsText(content)) << writer;
         Sample.Core.Restore();
     }
+}
+
+TEST_F(PackArchives, Installs7zPackagesByteForByteWhateverTheSizesOfTheFilesPassedOver) {
+    // In 7-Zip's order; those before info.xml, and those passed over between the files installed, add up to whole
+    // multiples of 64 KiB, which libarchive once lost its way past.
+    const std::pair<std::string, std::size_t> files[] = {
+        {"a0.vtb", 1 << 16}, {"a1.vtb", 2 << 16},   {"a2.vtb", 3 << 16}, {"a3.vtb", 64 << 16}, {"info.xml", 0},
+        {"z0.vtb", 5 << 16}, {"z1.vtb", 3'000'000}, {"z2.vtb", 1 << 16}, {"z3.vtb", 100},
+    };
+    const std::vector<std::string> installed{"a1.vtb", "a3.vtb", "z1.vtb", "z3.vtb"};
+    std::string pairs;
+    for (const std::string& name : installed)
+        pairs += Pair(name, name);
+    PackageBuilder package("Made");
+    package.Info("<Pairs>" + pairs + "</Pairs>");
+    for (std::size_t index = 0; const auto& [name, size] : files) {
+        if (size > 0)
+            package.File(name, CompressibleNoise(size, ++index));
+    }
+
+    const std::string sevenZip = "'" + SevenZipProgram().string() + "'";
+    for (const std::string options : {"", "-mx9", "-ms=off"}) {
+        const fs::path path = Sample.Core.PackagesFolder() / "Made.a5";
+        WriteFile(path, package.WrittenBy(sevenZip + " a -t7z " + options + " ../out.bin ."));
+        std::vector<std::string> order;
+        const PackageArchive archive =
+            PackageArchive::LoadArchive(PackageLoadData::OfFile(path), Sample.Folder.Path(), {});
+        for (const PackageArchiveEntry& entry : archive.Entries())
+            order.push_back(entry.FullName);
+        ASSERT_THAT(order, testing::ElementsAreArray(std::views::keys(files))) << options;
+        // What another reader makes of the same package.
+        const TempFolder unpacked;
+        const std::string unpack = sevenZip + " x -bso0 '-o" + unpacked.Path().string() + "' '" + path.string() + "'";
+        ASSERT_EQ(std::system(unpack.c_str()), 0);
+
+        ASSERT_EQ(Sample.Install({"Made.a5"}), Installed) << options << "\n" << Log.Text();
+        for (const std::string& name : installed)
+            EXPECT_TRUE(Sample.GameFile(name) == ReadText(unpacked / name)) << options << " " << name;
+        Sample.Core.Restore();
+    }
+}
+
+TEST_F(PackArchives, Installs7zPackagesByteForByteWhateverCodersTheyUse) {
+    // libarchive refuses filters after PPMd or BZip2, and those for ARM64 and RISC-V, and misreads a program packed by
+    // PPMd with BCJ, as 7-Zip packs one at that method; 7zz unpacks them.
+    InstallSevenZip(Sample.Core.BaseDir);
+    Bytes program = ReadAllBytes("/proc/self/exe");
+    program.resize(300'000);
+    const PackageBuilder package =
+        PackageBuilder("Made")
+            .Info("<Pairs>" + Pair("prog.dll", "prog.dll") + Pair("data.bin", "data.bin") + "</Pairs>")
+            .File("prog.dll", program)
+            .File("data.bin", CompressibleNoise(3 << 16, 1));
+    const std::string sevenZip = "'" + SevenZipProgram().string() + "'";
+    for (const std::string options :
+         {"-mx9", "-m0=PPMd", "-m0=PPMd -mf=ARM", "-m0=BZip2 -mf=Delta:4", "-mf=ARM64", "-mf=RISCV"}) {
+        const fs::path path = Sample.Core.PackagesFolder() / "Made.a5";
+        WriteFile(path, package.WrittenBy(sevenZip + " a -t7z " + options + " ../out.bin ."));
+        const TempFolder unpacked;
+        const std::string unpack = sevenZip + " x -bso0 '-o" + unpacked.Path().string() + "' '" + path.string() + "'";
+        ASSERT_EQ(std::system(unpack.c_str()), 0);
+
+        ASSERT_EQ(Sample.Install({"Made.a5"}), Installed) << options << "\n" << Log.Text();
+        for (const std::string name : {"prog.dll", "data.bin"})
+            EXPECT_TRUE(Sample.GameFile(name) == ReadText(unpacked / name)) << options << " " << name;
+        Sample.Core.Restore();
+    }
+}
+
+TEST_F(PackArchives, Installs7zPackagesThatTogetherTakeMoreThanTheMemoryThatUnpackingShares) {
+    // Each takes more than half of it, so a worker waits until another has read what it needs of its package.
+    const std::string zeros(40 << 20, '\0');
+    for (const std::string name : {"A", "B", "C"}) {
+        const PackageBuilder package =
+            PackageBuilder(name)
+                .Info("<Pairs>" + Pair("big.vtb", name + ".vtb") + Pair("small.vtb", name + ".txt") + "</Pairs>")
+                .File("big.vtb", zeros)
+                .File("small.vtb", name);
+        WriteFile(Sample.Core.PackagesFolder() / (name + ".a5"),
+                  package.WrittenBy("'" + SevenZipProgram().string() + "' a -t7z -mx1 -md=64m ../out.bin ."));
+    }
+    ASSERT_EQ(Sample.Install({"A.a5", "B.a5", "C.a5"}), Installed) << Log.Text();
+    for (const std::string name : {"A", "B", "C"}) {
+        EXPECT_TRUE(Sample.GameFile(name + ".vtb") == zeros) << name;
+        EXPECT_EQ(Sample.GameFile(name + ".txt"), name);
+    }
+    EXPECT_EQ(DecodingMemory::InUse(), 0u);
 }
 
 TEST_F(PackArchives, InstallsNothingOfADamagedBlob) {

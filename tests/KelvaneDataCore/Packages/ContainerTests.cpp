@@ -3,6 +3,7 @@
 #include "Builders/RarWriter.h"
 #include "Builders/SevenZip.h"
 #include "Builders/ZipForms.h"
+#include "KelvaneDataCore/Formats/DecodingMemory.h"
 #include "KelvaneDataCore/Foundation/Text.h"
 #include "KelvaneDataCore/Packages/PackageArchive.h"
 #include "PackagesFolder.h"
@@ -171,14 +172,32 @@ TEST(SolidRar, IsUnpackedInOnePassAndBlamesOnlyTheDamagedFile) {
 
 TEST(SevenZip, LeavesOutLinksAndLogsEachWithItsPackage) {
     PackagesFolder folder;
-    WriteFile(folder / "Links.a5",
-              WrittenBy("ln -s SKY.xbt Graphics/Soft.xbt && ln -s /etc/passwd Graphics/Far.xbt && '" +
-                        SevenZipProgram().string() + "' a -t7z -snl ../out.bin ."));
+    // The first link's target is read past a file of 64 KiB, which libarchive once lost its way past.
+    WriteFile(folder / "Links.a5", WrittenBy("head -c 65536 /dev/zero >Graphics/Bark.xbt && ln -s SKY.xbt "
+                                             "Graphics/Soft.xbt && ln -s /etc/passwd Graphics/Far.xbt && '" +
+                                             SevenZipProgram().string() + "' a -t7z -snl ../out.bin ."));
 
     const Package& package = folder.LoadOne();
-    EXPECT_THAT(package.Files, SizeIs(3));
+    EXPECT_THAT(package.Files, SizeIs(4));
     EXPECT_THAT(folder.Log.Text(), HasSubstr("Links.a5 - Graphics/Soft.xbt is a link, not a file, and is left out."));
     EXPECT_THAT(folder.Log.Text(), HasSubstr("Links.a5 - Graphics/Far.xbt is a link, not a file, and is left out."));
+}
+
+TEST(SevenZip, HoldsWhatItsPassTakesOfTheMemoryThatUnpackingShares) {
+    PackagesFolder folder;
+    WriteFile(folder / "Sky.a5", SevenZip("7z"));
+    const PackageArchive archive = OpenArchive(folder, PackageLoadData::OfFile(folder / "Sky.a5"));
+    EXPECT_EQ(DecodingMemory::InUse(), 0u);
+
+    const auto stream = archive.Open(*archive.FindByName("sky.xbt"));
+    Bytes start(1000);
+    stream->Read(start);
+    // Its dictionary, cut down by 7-Zip to about what it packs, is filled no further than that.
+    EXPECT_GT(DecodingMemory::InUse(), Sky.size());
+    EXPECT_LT(DecodingMemory::InUse(), Sky.size() + (2 << 20));
+    archive.EndPass();
+    EXPECT_EQ(DecodingMemory::InUse(), 0u);
+    EXPECT_EQ(AsText(Read(archive, "sky.xbt")), AsText(Sky));
 }
 
 TEST(SevenZip, IsLeftOutAtLoadWhenItsHeaderAsksForMoreMemoryThanOneFileIsGiven) {

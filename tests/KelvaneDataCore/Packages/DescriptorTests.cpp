@@ -62,6 +62,9 @@ TEST(Descriptor, IsReadAsEachEditionDemands) {
 
         EXPECT_THAT(folder.Load().Packages, SizeIs(edition.ReadsOldFormat ? 2 : 1));
         EXPECT_THAT(FileNamesOf(folder.Set.FailedPackages), IsEmpty());
+        const std::vector<LoadFailure> oldLeftOut{
+            {"Old.a3", LoadFailureReason::OldFormat, "info.xml has the old format"}};
+        EXPECT_EQ(folder.Set.LeftOutPackages, edition.ReadsOldFormat ? std::vector<LoadFailure>{} : oldLeftOut);
         EXPECT_EQ(folder["New"].Header3, edition.Header3);
         EXPECT_EQ(folder["New"].Options().at(0).SelectedName(), edition.ValueName);
     }

@@ -94,6 +94,32 @@ TEST(Loader, NamesTheDamagedAndForeignFilesAndLoadsAllOthers) {
                       HasSubstr("Slow.a5 - Package is in 7zip format and is bigger than 50MB.")));
 }
 
+TEST(Loader, TellsWhySoundFilesGaveNoPackageWithoutCountingThemAsFailed) {
+    PackagesFolder folder(GameType::VT6);
+    folder.Add("Bare.a3", PackageBuilder("").File("readme.txt", "Unpack it into the game."));
+    folder.Add("Notes.a3", PackageBuilder("").File("info.xml", Xml("Notes", "<Name>Mine</Name>")));
+    folder.Add("Old.a3", PackageBuilder("").File("INFO.XML", Xml("Info", "<Description>Old</Description>")));
+    // A file that gives some package, or one for another game, is no puzzle to the player.
+    folder.Add("Partly.a3", PackageBuilder("Partly").Info().File("info_replace.xml", Xml("InfoReplace", "")));
+    folder.Add("Foreign.a3", PackageBuilder("Foreign").Info("<Games><Game>VT5</Game></Games>"));
+    folder.Add("Broken.a3", PackageBuilder("").File("info.xml", "<PackageInfo><Name>Broken</Name>"));
+    folder.Load();
+
+    using Reason = LoadFailureReason;
+    std::vector<std::pair<std::string, Reason>> leftOut;
+    for (const LoadFailure& file : folder.Set.LeftOutPackages)
+        leftOut.emplace_back(file.FileName, file.Reason);
+    EXPECT_THAT(leftOut,
+                UnorderedElementsAre(Pair("Bare.a3", Reason::NoDescription), Pair("Notes.a3", Reason::NoDescription),
+                                     Pair("Old.a3", Reason::OldFormat)));
+    ASSERT_THAT(FileNamesOf(folder.Set.FailedPackages), ElementsAre("Broken.a3"));
+    EXPECT_EQ(folder.Set.FailedPackages[0].Reason, Reason::NotXml);
+    EXPECT_THAT(folder.Names(), ElementsAre("Partly"));
+    EXPECT_THAT(folder.Log.Text(),
+                AllOf(HasSubstr("Bare.a3 - Package loaded."), HasSubstr("Notes.a3 - Package loaded."),
+                      HasSubstr("Old.a3 - Package loaded.")));
+}
+
 TEST(Loader, StartsFromTheSavedSelectionOrWithoutAnyFromTheDefaults) {
     PackagesFolder folder;
     folder.AddInfo("Default", "<DefaultInclude>True</DefaultInclude>" + QualityOption);

@@ -24,6 +24,8 @@ public:
     virtual bool IsSequential() const { return false; }
     virtual std::unique_ptr<InputStream> Open(std::size_t index) = 0;
     virtual Bytes Read(std::size_t index) { return Open(index)->ReadToEnd(m_items[index].Size); }
+    /// Gives up what a container that is unpacked in passes holds between reads.
+    virtual void EndPass() {}
 
 protected:
     void AddItem(std::string fullName, std::uint64_t size) { m_items.push_back({std::move(fullName), size}); }

@@ -9,9 +9,9 @@
 #include <archive_entry.h>
 #include <libdeflate.h>
 
+#include "KelvaneDataCore/Formats/DecodingMemory.h"
 #include "KelvaneDataCore/Foundation/Errors.h"
 #include "KelvaneDataCore/Foundation/Logging.h"
-#include "KelvaneDataCore/Packages/Containers/SevenZipHeaders.h"
 
 namespace KelvaneDataCore {
 namespace {
@@ -33,9 +33,17 @@ private:
 
 class LibarchivePass : public SequentialContainer::Pass {
 public:
-    LibarchivePass(PackageFileStream content, const std::optional<RarHeaders>& rar) : m_content(std::move(content)) {
+    /// How the pass gets past the content of a file that is not read to its end.
+    enum class Skip { ByLibarchive, ByUnpacking };
+
+    /// With `memory`, that much of the memory shared by unpacking is held for as long as the pass lives.
+    LibarchivePass(PackageFileStream content, const std::optional<RarHeaders>& rar, Skip skip,
+                   std::optional<std::uint64_t> memory)
+        : m_content(std::move(content)), m_unpacksThrough(skip == Skip::ByUnpacking) {
         if (!m_archive)
             throw std::bad_alloc();
+        if (memory)
+            m_reserved.emplace(*memory);
         if (rar) {
             m_checksums = rar->Checksums;
             (rar->IsVersion5 ? archive_read_support_format_rar5 : archive_read_support_format_rar)(m_archive.get());
@@ -55,6 +63,8 @@ public:
     std::optional<Container::Item> Advance(const std::function<void(const char* name)>& skippedLink = {}) {
         const Utf8Locale locale;
         while (true) {
+            if (m_unpacksThrough && m_entriesMet > 0)
+                UnpackRest();
             archive_entry* entry = nullptr;
             const int status = archive_read_next_header(m_archive.get(), &entry);
             if (status == ARCHIVE_EOF)
@@ -90,6 +100,21 @@ public:
     }
 
 private:
+    /// libarchive 3.6 passes over the first files of a 7z folder by counting their bytes, to drop that many once a
+    /// later file is unpacked; when they add up to a whole multiple of 64 KiB, that file (or a link, whose target
+    /// it reads at once) is refused as "Truncated 7-Zip file body". Unpacked here instead, in the same pass, they
+    /// cost what that dropping would.
+    void UnpackRest() {
+        const void* block = nullptr;
+        std::size_t size = 0;
+        la_int64_t offset = 0;
+        int status = ARCHIVE_OK;
+        while ((status = archive_read_data_block(m_archive.get(), &block, &size, &offset)) == ARCHIVE_OK) {
+        }
+        if (status != ARCHIVE_EOF)
+            Fail();
+    }
+
     [[noreturn]] void Fail() const {
         const char* reason = archive_error_string(m_archive.get());
         throw FormatError(reason ? reason : "The archive is damaged.");
@@ -120,7 +145,9 @@ private:
         return OnSeek(handle, self, count, SEEK_CUR) - start;
     }
 
+    std::optional<DecodingMemory::Reservation> m_reserved;  ///< first, so that it outlives what it stands for
     PackageFileStream m_content;
+    bool m_unpacksThrough;
     std::span<const std::optional<std::uint32_t>> m_checksums;
     std::size_t m_entriesMet = 0;
     std::optional<std::uint32_t> m_expectedChecksum;
@@ -131,21 +158,36 @@ private:
 
 }  // namespace
 
-LibarchiveContainer::LibarchiveContainer(PackageFileStream content, std::string name, std::optional<RarHeaders> rar)
-    : SequentialContainer(name), m_content(std::move(content)), m_rar(std::move(rar)) {
-    if (!m_rar)
-        RequireModestCoders(m_content);
-    LibarchivePass listing(m_content, m_rar);
-    // Only files are installed; the log says what was left out, since the author may have meant its target.
-    const auto skippedLink = [&](const char* link) {
-        Logging::Write(name + " - " + link + " is a link, not a file, and is left out.");
+LibarchiveContainer::LibarchiveContainer(PackageFileStream content, std::string name, std::optional<RarHeaders> rar,
+                                         std::optional<std::uint64_t> memory)
+    : SequentialContainer(name), m_content(std::move(content)), m_rar(std::move(rar)), m_memory(memory) {
+    std::vector<Item> items;
+    std::vector<std::string> links;
+    const auto list = [&](LibarchivePass::Skip skip) {
+        items.clear();
+        links.clear();
+        LibarchivePass listing(m_content, m_rar, skip, m_memory);
+        while (auto item = listing.Advance([&](const char* link) { links.emplace_back(link); }))
+            items.push_back(std::move(*item));
     };
-    while (auto item = listing.Advance(skippedLink))
-        AddItem(std::move(item->FullName), item->Size);
+    try {
+        list(LibarchivePass::Skip::ByLibarchive);  // which unpacks nothing but the targets of links
+    } catch (const FormatError&) {
+        // A link's target may be refused as a file after those that libarchive counted over is. Damage fails again.
+        if (m_rar)
+            throw;
+        list(LibarchivePass::Skip::ByUnpacking);
+    }
+    // Only files are installed; the log says what was left out, since the author may have meant its target.
+    for (const std::string& link : links)
+        Logging::Write(name + " - " + link + " is a link, not a file, and is left out.");
+    for (Item& item : items)
+        AddItem(std::move(item.FullName), item.Size);
 }
 
 std::unique_ptr<SequentialContainer::Pass> LibarchiveContainer::StartPass() {
-    return std::make_unique<LibarchivePass>(m_content, m_rar);
+    const auto skip = m_rar ? LibarchivePass::Skip::ByLibarchive : LibarchivePass::Skip::ByUnpacking;
+    return std::make_unique<LibarchivePass>(m_content, m_rar, skip, m_memory);
 }
 
 }  // namespace KelvaneDataCore

@@ -41,6 +41,7 @@ private:
 std::unique_ptr<InputStream> SequentialContainer::Open(std::size_t index) {
     try {
         if (!m_pass || index < m_nextIndex) {
+            m_pass.reset();  // and the memory it holds, before the next pass asks for it
             m_pass = StartPass();
             m_nextIndex = 0;
         }

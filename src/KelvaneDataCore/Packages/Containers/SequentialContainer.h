@@ -17,6 +17,7 @@ public:
 
     bool IsSequential() const final { return true; }
     std::unique_ptr<InputStream> Open(std::size_t index) final;
+    void EndPass() final { m_pass.reset(); }
 
 protected:
     explicit SequentialContainer(std::string name) : m_name(std::move(name)) {}

@@ -1,8 +1,11 @@
 #include "KelvaneDataCore/Packages/Containers/SevenZipHeaders.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <optional>
 
+#include "KelvaneDataCore/Formats/DecodingMemory.h"
 #include "KelvaneDataCore/Formats/StreamHelpers.h"
 #include "KelvaneDataCore/Formats/ZipDecoders.h"
 #include "KelvaneDataCore/Foundation/Errors.h"
@@ -38,7 +41,17 @@ constexpr std::uint64_t Copy = 0x00;
 constexpr std::uint64_t Lzma = 0x030101;
 constexpr std::uint64_t Lzma2 = 0x21;
 constexpr std::uint64_t Ppmd = 0x030401;
+constexpr std::uint64_t Bzip2 = 0x040202;
+constexpr std::uint64_t Deflate = 0x040108;
 constexpr std::uint64_t Aes = 0x06F10701;
+constexpr std::uint64_t Bcj = 0x03030103;
+constexpr std::uint64_t Bcj2 = 0x0303011B;
+/// The other filters for programs and tables that libarchive knows: PowerPC, IA-64, ARM, ARM Thumb, SPARC, Delta.
+constexpr std::array OtherFilters{std::uint64_t{0x03030205}, std::uint64_t{0x03030401}, std::uint64_t{0x03030501},
+                                  std::uint64_t{0x03030701}, std::uint64_t{0x03030805}, std::uint64_t{0x03}};
+
+/// libarchive's buffers and the coders' tables, besides their dictionaries.
+constexpr std::uint64_t ReaderOverhead = 1 << 20;
 
 /// The first byte says in its leading ones how many bytes follow, the lowest first; its other bits are the highest.
 std::uint64_t ReadNumber(ByteReader& reader) {
@@ -177,13 +190,38 @@ std::optional<std::uint64_t> MemoryOf(const Coder& coder) {
     return std::nullopt;
 }
 
-void Judge(const StreamsInfo& info) {
+/// libarchive 3.6 runs the other filters only after LZMA or LZMA2, through liblzma, and after PPMd it misreads some
+/// programs even with BCJ. The ARM64 and RISC-V filters, and any newer coder, it does not know.
+bool LibarchiveUnpacks(const FolderInfo& folder) {
+    const auto uses = [&](auto&& isCoder) { return std::ranges::any_of(folder.Coders, isCoder, &Coder::Id); };
+    const auto isIn = [](std::initializer_list<std::uint64_t> ids) {
+        return [ids](std::uint64_t id) { return std::ranges::count(ids, id) > 0; };
+    };
+    const auto isOtherFilter = [](std::uint64_t id) { return std::ranges::count(OtherFilters, id) > 0; };
+    const auto isKnown = [&](std::uint64_t id) {
+        return isIn({Copy, Lzma, Lzma2, Ppmd, Bzip2, Deflate, Aes, Bcj, Bcj2})(id) || isOtherFilter(id);
+    };
+    const bool hasFilter = uses(isIn({Bcj, Bcj2})) || uses(isOtherFilter);
+    return !uses(std::not_fn(isKnown)) && !(uses(isIn({Ppmd})) && hasFilter) &&
+           (!uses(isOtherFilter) || uses(isIn({Lzma, Lzma2})));
+}
+
+/// What unpacking its largest folder takes, having refused any coder that asks for more than one file is given. A
+/// dictionary is filled no further than the folder is long; a model may fill up on little data.
+SevenZipCoders Judge(const StreamsInfo& info) {
+    SevenZipCoders coders;
     for (const FolderInfo& folder : info.Folders) {
+        coders.LibarchiveUnpacks = coders.LibarchiveUnpacks && LibarchiveUnpacks(folder);
+        std::uint64_t folderMemory = 0;
         for (const Coder& coder : folder.Coders) {
-            if (const std::optional<std::uint64_t> memory = MemoryOf(coder))
+            const std::optional<std::uint64_t> memory = MemoryOf(coder);
+            if (memory)
                 RequireModestWindow(coder.Id == Ppmd ? "model" : "dictionary", *memory);
+            folderMemory += coder.Id == Ppmd ? memory.value_or(0) : std::min(memory.value_or(0), folder.Size);
         }
+        coders.Memory = std::max(coders.Memory, folderMemory);
     }
+    return coders;
 }
 
 /// The header that an encoded header packs, as 7-Zip packs them (by LZMA) and others may (by LZMA2, or stored); nothing
@@ -218,7 +256,7 @@ std::optional<Bytes> Unpack(const PackageFileStream& content, const StreamsInfo&
 
 }  // namespace
 
-void RequireModestCoders(const PackageFileStream& content) {
+SevenZipCoders RequireModestCoders(const PackageFileStream& content) {
     Bytes start(StartHeaderSize);
     if (content.Window(0, std::min<std::uint64_t>(content.Length(), StartHeaderSize)).Read(start) < StartHeaderSize ||
         !AsText(start).starts_with(Signature))
@@ -228,20 +266,21 @@ void RequireModestCoders(const PackageFileStream& content) {
     const auto offset = fields.ReadValue<std::uint64_t>();
     const auto size = fields.ReadValue<std::uint64_t>();
     if (size == 0)
-        return;
+        return {ReaderOverhead};
     if (size > PackageArchive::MaxDocumentSize || offset > content.Length())
         throw FormatError("Its header lies outside the archive.");
     Bytes header = content.Window(StartHeaderSize + offset, size).ReadToEnd(size);
+    std::uint64_t memory = 0;
     // An encoded header packs the header itself, never another encoded one, which could lead back to the first.
     for (bool unpacked = false;; unpacked = true) {
         ByteReader reader(header);
         const std::uint64_t kind = ReadNumber(reader);
         if (kind == EncodedHeader && !unpacked) {
             const StreamsInfo packed = ReadStreamsInfo(reader);
-            Judge(packed);
+            memory = Judge(packed).Memory;
             std::optional<Bytes> inner = Unpack(content, packed);
             if (!inner)
-                return;
+                return {DecodingMemory::Total};
             header = std::move(*inner);
             continue;
         }
@@ -253,12 +292,13 @@ void RequireModestCoders(const PackageFileStream& content) {
                 while (ReadNumber(reader) != End)
                     reader.ReadBytes(ReadNumber(reader));
             } else {
-                Judge(ReadStreamsInfo(reader));
+                const SevenZipCoders coders = Judge(ReadStreamsInfo(reader));
+                memory = std::max(memory, coders.Memory);
                 if (id == MainStreamsInfo)
-                    return;
+                    return {memory + ReaderOverhead, coders.LibarchiveUnpacks};
             }
         }
-        return;
+        return {memory + ReaderOverhead};
     }
 }
 

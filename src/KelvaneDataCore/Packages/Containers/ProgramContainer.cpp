@@ -1,11 +1,13 @@
-#include "KelvaneDataCore/Packages/Containers/RarContainer.h"
+#include "KelvaneDataCore/Packages/Containers/ProgramContainer.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "KelvaneDataCore/Formats/DecodingMemory.h"
 #include "KelvaneDataCore/Foundation/Helpers.h"
 #include "KelvaneDataCore/Foundation/Text.h"
 
@@ -61,10 +63,16 @@ std::vector<std::map<std::string, std::string>> ParseListing(std::string_view li
 }
 
 /// 7zz writes all files back to back; the listed sizes tell them apart.
-class RarPass : public SequentialContainer::Pass {
+class ProgramPass : public SequentialContainer::Pass {
 public:
-    RarPass(std::unique_ptr<ChildProcess> process, std::span<const Container::Item> items)
-        : m_process(std::move(process)), m_ahead(items) {}
+    /// Starts the program once `memory` is reserved.
+    ProgramPass(std::optional<std::uint64_t> memory, const std::function<std::unique_ptr<ChildProcess>()>& start,
+                std::span<const Container::Item> items)
+        : m_ahead(items) {
+        if (memory)
+            m_reserved.emplace(*memory);
+        m_process = start();
+    }
 
     void NextFile() override {
         if (m_remaining > 0)
@@ -100,6 +108,7 @@ private:
             ThrowErrorOf(*m_process);
     }
 
+    std::optional<DecodingMemory::Reservation> m_reserved;  ///< first, so that it outlives the program
     std::unique_ptr<ChildProcess> m_process;
     std::span<const Container::Item> m_ahead;
     const Container::Item* m_first = m_ahead.data();
@@ -108,23 +117,24 @@ private:
 
 }  // namespace
 
-RarContainer::RarContainer(const PackageLoadData& loadData, const RarHeaders& headers, const fs::path& baseDir,
-                           std::string password)
+ProgramContainer::ProgramContainer(const PackageLoadData& loadData, std::string format, const fs::path& baseDir,
+                                   std::string password, std::optional<std::uint64_t> memory)
     : SequentialContainer(loadData.FileName),
       m_program(baseDir / BinFolder / "7zz"),
       m_password(std::move(password)),
-      m_formatOption(headers.IsVersion5 ? "-tRar5" : "-tRar"),
+      m_formatOption(std::move(format)),
+      m_memory(memory),
       m_file(OpenAsFile(loadData, baseDir)) {
     List();
 }
 
-std::unique_ptr<ChildProcess> RarContainer::Run(std::string command, std::string option) const {
+std::unique_ptr<ChildProcess> ProgramContainer::Run(std::string command, std::string option) const {
     std::vector<std::string> arguments{std::move(command), std::move(option), m_formatOption, "-ba", "-sccUTF-8"};
     arguments.emplace_back(ChildProcess::FilePath);
     return std::make_unique<ChildProcess>(m_program, std::move(arguments), m_file, m_password + "\n");
 }
 
-void RarContainer::List() {
+void ProgramContainer::List() {
     const auto process = Run("l", "-slt");
     const Bytes listing = process->ReadToEnd(MaxListingSize);
     if (!process->Succeeded())
@@ -138,8 +148,9 @@ void RarContainer::List() {
     }
 }
 
-std::unique_ptr<SequentialContainer::Pass> RarContainer::StartPass() {
-    return std::make_unique<RarPass>(Run("x", "-so"), Items());
+std::unique_ptr<SequentialContainer::Pass> ProgramContainer::StartPass() {
+    return std::make_unique<ProgramPass>(
+        m_memory, [&] { return Run("x", "-so"); }, Items());
 }
 
 }  // namespace KelvaneDataCore

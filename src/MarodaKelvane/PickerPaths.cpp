@@ -1,0 +1,40 @@
+#include "MarodaKelvane/PickerPaths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace MarodaKelvane {
+
+QString PickerPaths::Shown(const QUrl& folder) {
+    return QDir::toNativeSeparators(folder.toLocalFile());
+}
+
+QUrl PickerPaths::Typed(const QUrl& shownFolder, const QString& text) {
+    QString path = text.trimmed();
+    if (path == "~" || path.startsWith("~/"))
+        path = QDir::homePath() + path.mid(1);
+    if (QDir::isRelativePath(path))
+        path = shownFolder.toLocalFile() + "/" + path;
+    path = QDir::cleanPath(path);
+    // Above the root there is only the root.
+    while (path == "/.." || path.startsWith("/../"))
+        path = path.size() == 3 ? "/" : path.mid(3);
+    return QUrl::fromLocalFile(path);
+}
+
+bool PickerPaths::IsFolder(const QUrl& url) {
+    return url.isLocalFile() && QFileInfo(url.toLocalFile()).isDir();
+}
+
+bool PickerPaths::IsFile(const QUrl& url) {
+    return url.isLocalFile() && QFileInfo(url.toLocalFile()).isFile();
+}
+
+bool PickerPaths::Fits(const QUrl& file, const QString& pattern) {
+    // As the list filters its files: the game looks for its executable by its exact name.
+    const QRegularExpression fitting = QRegularExpression::fromWildcard(pattern, Qt::CaseSensitive);
+    return pattern.isEmpty() || fitting.match(QFileInfo(file.toLocalFile()).fileName()).hasMatch();
+}
+
+}  // namespace MarodaKelvane

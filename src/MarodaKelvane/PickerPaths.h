@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <QUrl>
+
+#include <QtQml/qqmlregistration.h>
+
+namespace MarodaKelvane {
+
+/// What the pickers need to know of paths and folders, which QML does not say.
+class PickerPaths : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    /// The folder as the player types it: "/home/anna/Games".
+    Q_INVOKABLE static QString Shown(const QUrl& folder);
+
+    /// What a typed path names, read from the folder shown: absolute, "~/Games" under the player's home, or relative,
+    /// with "." and ".." resolved. An empty text names the folder shown.
+    Q_INVOKABLE static QUrl Typed(const QUrl& shownFolder, const QString& text);
+
+    Q_INVOKABLE static bool IsFolder(const QUrl& url);
+    Q_INVOKABLE static bool IsFile(const QUrl& url);
+
+    /// Whether the file's name fits the pattern ("*.a3p", "Vantrel5.exe"); any name fits an empty one.
+    Q_INVOKABLE static bool Fits(const QUrl& file, const QString& pattern);
+};
+
+}  // namespace MarodaKelvane

@@ -1,0 +1,101 @@
+#include "Builders/Files.h"
+#include "KelvaneDataCore/Foundation/KVXDocument.h"
+#include "KelvaneDataCore/Game/Game.h"
+#include "Windows/WindowTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using KelvaneDataCore::Game;
+using KelvaneDataCore::GameProfile;
+using KelvaneDataCore::GameType;
+using testing::HasSubstr;
+
+class GamePicker : public TestSupport::WindowTestWith<GameType> {
+protected:
+    const GameProfile& Profile() const { return GameProfile::Of(GetParam()); }
+    fs::path SettingsFile() const { return Installed.BaseDir() / ("Settings" + Profile().EditionTag + ".xml"); }
+
+    void StoreGamePath(const fs::path& patchFat) const {
+        auto settings = KelvaneDataCore::KVXDocument::Load(SettingsFile());
+        settings.Root().RequiredElement("PatchLocationLinux").SetValue(patchFat.string());
+        settings.Save(SettingsFile());
+    }
+
+    /// Opens a row of the picker's list with a double click, and waits for the picker to show what lies inside.
+    void Enter(Driver::RunningProgram& app, const fs::path& folder) {
+        const QRect row = app.WaitFor("pickerList > \"" + QString::fromStdString(folder.filename().string()) + "\"");
+        Desktop.Xdotool({"mousemove", QString::number(row.center().x()), QString::number(row.center().y()), "click",
+                         "--repeat", "2", "1"});
+        app.WaitForProperty("pickerPath", "text", QString::fromStdString(folder.string()));
+    }
+};
+
+}  // namespace
+
+TEST_P(GamePicker, StartsBesideAGameThatHasGoneAndReachesOneUnderAHiddenFolderByClicksAlone) {
+    Installed.AddSampleGames();
+    // The player has moved the game from a folder of their own into Steam's library, which lies in a hidden folder.
+    const fs::path sample = Installed.GamesFolder() / ("Vantrel " + Profile().GameLabel);
+    const fs::path games = Desktop.Home() / "Games";
+    const fs::path library = Desktop.Home() / ".local/share/Steam/steamapps/common";
+    fs::create_directories(games);
+    fs::create_directories(library);
+    fs::rename(sample, library / sample.filename());
+    StoreGamePath(Game::AtRoot(GetParam(), games / sample.filename()).PatchFatPath);
+
+    auto& app = Start({"-game=" + QString::fromStdString(Profile().EditionTag).toLower()});
+    app.Click("button_ok");  // the game is not where it was
+    app.WaitForProperty("pickerPath", "text", QString::fromStdString(games.string()));
+
+    app.Click("pickerUp");
+    app.WaitForProperty("pickerPath", "text", QString::fromStdString(Desktop.Home().string()));
+    EXPECT_FALSE(app.IsShown("pickerList > \".local\""));
+    app.Click("pickerHidden");
+    const fs::path game = library / sample.filename();
+    for (const fs::path& folder :
+         {Desktop.Home() / ".local", Desktop.Home() / ".local/share", Desktop.Home() / ".local/share/Steam",
+          library.parent_path(), library, game, game / "bin"})
+        Enter(app, folder);
+    app.Click("pickerList > \"" + QString::fromStdString(Profile().ExeName) + "\"");
+    app.Click("pickerAccept");
+
+    // The game is checked there and kept, and the window goes on to its packages.
+    app.WaitForLog("Packages loaded.");
+    app.WaitUntilGone("animGrid");
+    EXPECT_THAT(Builders::ReadText(SettingsFile()), HasSubstr(Game::AtRoot(GetParam(), game).PatchFatPath.string()));
+    EXPECT_FALSE(app.IsShown("pickerList"));
+}
+
+TEST_P(GamePicker, GoesToAFolderTypedIntoItsPathAndTakesTheGameTypedThere) {
+    auto& app = StartOnSamples(QString::fromStdString(Profile().EditionTag));
+    // Moved while the window is open, so that only the picker can tell where it lies now.
+    const fs::path sample = Installed.GamesFolder() / ("Vantrel " + Profile().GameLabel);
+    const Game game = Game::AtRoot(GetParam(), Desktop.Home() / "Moved" / sample.filename());
+    fs::create_directories(game.Root().parent_path());
+    fs::rename(sample, game.Root());
+    const auto type = [&](const std::string& path) {
+        app.Click("pickerPath");
+        app.Key("ctrl+a");
+        app.Type(QString::fromStdString(path));
+        app.Key("Return");
+    };
+    if (!app.IsShown("PatchButton"))
+        app.Click("expandButton");
+    app.Click("PatchButton");
+
+    type("~/nowhere");
+    EXPECT_THAT(app.Text("pickerNotFound"), HasSubstr((Desktop.Home() / "nowhere").string()));
+    type(game.Root().string() + "/bin/..");
+    app.WaitForProperty("pickerPath", "text", QString::fromStdString(game.Root().string()));
+    EXPECT_FALSE(app.IsShown("pickerNotFound"));
+    type("bin/" + Profile().ExeName);
+
+    // The game is checked again, as a choice by clicks would be.
+    app.WaitUntilGone("pickerList");
+    app.WaitUntilGone("animGrid");
+    EXPECT_THAT(Builders::ReadText(SettingsFile()), HasSubstr(game.PatchFatPath.string()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, GamePicker, testing::Values(GameType::VT5, GameType::VT2),
+                         [](const auto& edition) { return GameProfile::Of(edition.param).EditionTag; });
