@@ -1,4 +1,5 @@
-// A zip package as the loader and the install read it: the directory, then every entry, whole and streamed.
+// A zip package as the loader and the install read it: the directory, the headers of every entry, then every entry,
+// whole and streamed.
 #include "KelvaneDataCore/Formats/ZipReader.h"
 #include "Support/Fuzzing.h"
 
@@ -11,6 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         [&] {
             const ZipReader reader(file);
             for (const ZipEntry& entry : reader.Entries()) {
+                Fuzzing::Refused([&] { reader.RequireModestMemory(entry); }, file);
                 std::optional<Bytes> whole;
                 Fuzzing::Refused([&] { whole = reader.Read(entry, 1 << 20); }, file);
                 std::optional<Bytes> streamed;

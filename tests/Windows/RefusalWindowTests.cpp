@@ -55,12 +55,14 @@ TEST_F(Refusals, SayWhyPackagesWereLeftOutAndTheKeysStillInstall) {
         .Info("<Pairs><Pair><Source>a.txt</Source><Target>../../outside.txt</Target></Pair></Pairs>")
         .File("a.txt", "a")
         .Write(PackagesFolder() / "escape.a3");
+    Builders::PackageBuilder("Folders").Info().File("Mods/../../far.xbt", "far").Write(PackagesFolder() / "folders.a3");
     auto& app = StartVT5();
 
     const std::string text = Answer(app);
     EXPECT_THAT(text, HasSubstr("broken.a3: its data is damaged"));
     EXPECT_THAT(text, testing::Not(HasSubstr("zip")));  // the engine's reason is the log's
-    EXPECT_THAT(text, HasSubstr("escape.a3: it names a place outside the game's folders"));
+    EXPECT_THAT(text, HasSubstr("escape.a3: it names ../../outside.txt, a place outside the game's folders"));
+    EXPECT_THAT(text, HasSubstr("folders.a3: it names Mods/../../far.xbt, a place outside the game's folders"));
     EXPECT_THAT(text, HasSubstr("The log has the details: " + (Installed.BaseDir() / "logs").string()));
 
     app.Click("ic > \"Clear Skies\"");

@@ -5,6 +5,8 @@
 
 #include "Builders/Files.h"
 #include "Builders/PackageBuilder.h"
+#include "KelvaneDataCore/Formats/Crc.h"
+#include "KelvaneDataCore/Formats/StreamHelpers.h"
 
 using namespace KelvaneDataCore;
 
@@ -17,6 +19,47 @@ ByteSpan EndRecord(Bytes& zip) {
 }
 
 }  // namespace
+
+Bytes ZipOf(const std::vector<RawZipEntry>& entries) {
+    ByteWriter zip;
+    ByteWriter directory;
+    for (const RawZipEntry& entry : entries) {
+        const auto offset = static_cast<std::uint32_t>(zip.Position());
+        for (const bool central : {false, true}) {
+            ByteWriter& record = central ? directory : zip;
+            record.WriteValue<std::uint32_t>(central ? 0x02014b50 : 0x04034b50);
+            if (central)
+                record.WriteValue<std::uint16_t>(63);
+            record.WriteValue<std::uint16_t>(63);
+            record.WriteValue<std::uint16_t>(0);
+            record.WriteValue<std::uint16_t>(entry.Method);
+            record.WriteValue<std::uint32_t>(0);  // time and date
+            record.WriteValue<std::uint32_t>(CRC32::Hash(entry.Content));
+            record.WriteValue<std::uint32_t>(static_cast<std::uint32_t>(entry.Data.size()));
+            record.WriteValue<std::uint32_t>(static_cast<std::uint32_t>(entry.Content.size()));
+            record.WriteValue<std::uint16_t>(static_cast<std::uint16_t>(entry.Name.size()));
+            record.WriteValue<std::uint16_t>(0);
+            if (central) {
+                for (int field = 0; field < 3; ++field)  // comment size, disk, internal attributes
+                    record.WriteValue<std::uint16_t>(0);
+                record.WriteValue<std::uint32_t>(0);
+                record.WriteValue<std::uint32_t>(offset);
+            }
+            record.WriteBytes(AsBytes(entry.Name));
+        }
+        zip.WriteBytes(entry.Data);
+    }
+    const auto directoryStart = static_cast<std::uint32_t>(zip.Position());
+    zip.WriteBytes(directory.View());
+    zip.WriteValue<std::uint32_t>(0x06054b50);
+    zip.WriteValue<std::uint32_t>(0);
+    zip.WriteValue<std::uint16_t>(static_cast<std::uint16_t>(entries.size()));
+    zip.WriteValue<std::uint16_t>(static_cast<std::uint16_t>(entries.size()));
+    zip.WriteValue<std::uint32_t>(static_cast<std::uint32_t>(directory.Position()));
+    zip.WriteValue<std::uint32_t>(directoryStart);
+    zip.WriteValue<std::uint16_t>(0);
+    return zip.Take();
+}
 
 Bytes WithStub(const Bytes& zip) {
     Bytes stub = Noise(5000, 7);

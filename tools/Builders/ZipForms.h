@@ -1,8 +1,22 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "KelvaneDataCore/Foundation/Bytes.h"
 
 namespace Builders {
+
+/// A file of a zip written by hand around data that another program packed, as the method names that packing.
+struct RawZipEntry {
+    std::string Name;
+    std::uint16_t Method = 0;
+    KelvaneDataCore::Bytes Data;     ///< as it lies in the archive
+    KelvaneDataCore::Bytes Content;  ///< what it unpacks to, which gives its size and checksum
+};
+
+/// A zip of those files in that order, with nothing in their headers besides what the format demands.
+KelvaneDataCore::Bytes ZipOf(const std::vector<RawZipEntry>& entries);
 
 /// As a self-extractor is made: a program glued in front of the zip archive, whose offsets are left as they were.
 KelvaneDataCore::Bytes WithStub(const KelvaneDataCore::Bytes& zip);

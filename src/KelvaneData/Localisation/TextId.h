@@ -192,6 +192,11 @@ enum class TextId {
     FailureTooLargeToUnpack = 10300,
     FailureNoRoomWithoutPackage = 10310,
 
+    // Where a package would write, as the load and the install refuse it
+    LoadFailureUnsafeNamedPath = 20520,
+    PackRefusedNotAllowed = 20521,
+    PackFailedNotAllowed = 20522,
+
     // Restoring the game
     RestoreTitle = 27583,
     NothingToRestore = 92711,

@@ -81,8 +81,13 @@ std::pair<TextId, LangRepl> FailureMessage(const PackOutcome& outcome) {
 
     const bool onTheDisk = failure.Reason == FailureReason::DiskFull || failure.Reason == FailureReason::NotWritable;
     const bool byPackage = !onTheDisk && reason != reasons.end();
-    const TextId advice = !outcome.GameChanged ? (byPackage ? TextId::PackRefused : TextId::PackRefusedOtherwise)
+    // A sound copy of a package that writes where none may would write there all the same.
+    const bool notAllowed = failure.Reason == FailureReason::NotAllowed;
+    const TextId advice = !outcome.GameChanged ? (notAllowed  ? TextId::PackRefusedNotAllowed
+                                                  : byPackage ? TextId::PackRefused
+                                                              : TextId::PackRefusedOtherwise)
                           : onTheDisk          ? TextId::PackFailed
+                          : notAllowed         ? TextId::PackFailedNotAllowed
                           : byPackage          ? TextId::PackFailedByPackage
                                                : TextId::PackFailedOtherwise;
     return {advice, {{"failure", parts.join(": ")}}};

@@ -52,9 +52,12 @@ QCoro::Task<> ReportFailed(Dialogs& dialogs, const PackageSet& packages) {
     QStringList lines;
     for (const LoadFailure& failure : failures) {
         const auto reason = reasons.find(failure.Reason);
+        const bool namesPath = failure.Reason == LoadFailureReason::UnsafePath && !failure.Path.empty();
         const QString said = failure.Reason == LoadFailureReason::UnreadMethod ? UnreadMethodText(failure.Method)
-                             : reason != reasons.end()                         ? GetString(reason->second)
-                                                                               : GetString(TextId::LoadFailureOther);
+                             : namesPath
+                                 ? GetString(TextId::LoadFailureUnsafeNamedPath, {{"path", ToQString(failure.Path)}})
+                             : reason != reasons.end() ? GetString(reason->second)
+                                                       : GetString(TextId::LoadFailureOther);
         lines.append(ToQString(failure.FileName) + ": " + said);
     }
     const LangRepl texts{{"errorPackages", DialogList(lines)}, {"log", ToQString(Logging::LogFile().string())}};

@@ -101,8 +101,7 @@ private:
     [[noreturn]] void Refuse(lzma_ret result) const override {
         const std::uint64_t needed = std::min<std::uint64_t>(m_statedDictionary, m_size);
         if (result == LZMA_DATA_ERROR && needed > m_window && m_stream.total_out > m_window) {
-            throw TooLargeToUnpackError("It needs a dictionary of " + MemoryText(needed) + ", more than the " +
-                                        MemoryText(DecodingMemory::MaxWindow) + " that Kelvane gives one file.");
+            RequireModestWindow("dictionary", needed);
         }
         LzmaStream::Refuse(result);
     }
@@ -134,15 +133,17 @@ private:
     std::uint64_t m_size;
 };
 
-/// Any number of XZ streams one after another, with their own limit on the memory they take.
+/// Any number of XZ streams one after another. Their blocks are weighed by their headers before any is unpacked, as at
+/// load; liblzma's own limit on the memory they take stays, for whatever the headers could not tell.
 class XzEntry : public LzmaStream {
 public:
-    XzEntry(PackageFileStream data, std::uint64_t size) : LzmaStream(std::move(data)), m_size(size) {}
+    XzEntry(const PackageFileStream& data, std::uint64_t size) : LzmaStream(data), m_data(data), m_size(size) {}
 
 private:
     static constexpr std::uint64_t MemoryLimit = DecodingMemory::MaxWindow + DecodingMemory::MaxOverhead;
 
     void Start() override {
+        WeighXz(m_data);
         // The dictionary is allocated as the header says, within the limit, and filled only as far as the content.
         m_reserved.emplace(std::min(m_size, DecodingMemory::MaxWindow) + DecodingMemory::MaxOverhead);
         if (const lzma_ret result = lzma_stream_decoder(&m_stream, MemoryLimit, LZMA_CONCATENATED); result != LZMA_OK)
@@ -153,15 +154,134 @@ private:
         if (result == LZMA_MEMLIMIT_ERROR) {
             throw TooLargeToUnpackError("It needs " + MemoryText(lzma_memusage(&m_stream)) +
                                         " to unpack, more than the " + MemoryText(MemoryLimit) +
-                                        " that Kelvane gives one file.");
+                                        " that Kelvane gives one file's dictionary and tables together.");
         }
         LzmaStream::Refuse(result);
     }
 
+    PackageFileStream m_data;
     std::uint64_t m_size;
 };
 
+constexpr std::size_t XzHeaderSize = LZMA_STREAM_HEADER_SIZE;
+
+std::uint64_t Padded(std::uint64_t size) {
+    return (size + 3) & ~std::uint64_t{3};
+}
+
+/// One of the numbers of an XZ index, seven bits a byte, the lowest first.
+std::uint64_t ReadVli(HeaderReader& reader, std::uint64_t& position, std::uint64_t end) {
+    std::uint64_t number = 0;
+    for (unsigned shift = 0; shift < 63; shift += 7) {
+        if (position >= end)
+            break;
+        const std::uint8_t byte = reader.At(position++, 1)[0];
+        number |= std::uint64_t{byte & 0x7Fu} << shift;
+        if (!(byte & 0x80))
+            return number;
+    }
+    throw FormatError("Its XZ index is damaged.");
+}
+
+/// The sizes of a stream's blocks, as its index lists them.
+class XzIndex {
+public:
+    XzIndex(HeaderReader& reader, std::uint64_t start, std::uint64_t end)
+        : m_reader(reader), m_position(start), m_end(end) {
+        if (m_reader.At(m_position++, 1)[0] != 0)
+            throw FormatError("Its XZ index is damaged.");
+        m_remaining = ReadVli(m_reader, m_position, m_end);
+    }
+
+    /// The size in the stream of the next block, with its padding; nothing after the last.
+    std::optional<std::uint64_t> Next() {
+        if (m_remaining == 0)
+            return std::nullopt;
+        --m_remaining;
+        const std::uint64_t unpadded = ReadVli(m_reader, m_position, m_end);
+        ReadVli(m_reader, m_position, m_end);  // its size unpacked
+        if (unpadded == 0 || unpadded > LZMA_VLI_MAX)
+            throw FormatError("Its XZ index is damaged.");
+        return Padded(unpadded);
+    }
+
+private:
+    HeaderReader& m_reader;
+    std::uint64_t m_position;
+    std::uint64_t m_end;
+    std::uint64_t m_remaining = 0;
+};
+
+/// The filters of the block whose header begins at `position`, weighed.
+void WeighXzBlock(HeaderReader& reader, std::uint64_t position, lzma_check check) {
+    std::array<lzma_filter, LZMA_FILTERS_MAX + 1> filters{};
+    lzma_block block{};
+    block.version = 1;
+    block.check = check;
+    block.filters = filters.data();
+    block.header_size = lzma_block_header_size_decode(reader.At(position, 1)[0]);
+    if (reader.At(position, 1)[0] == 0 ||
+        lzma_block_header_decode(&block, nullptr, reader.At(position, block.header_size).data()) != LZMA_OK)
+        throw FormatError("Its XZ block header is damaged.");
+    const std::unique_ptr<lzma_filter, void (*)(lzma_filter*)> owned(
+        filters.data(), [](lzma_filter* all) { lzma_filters_free(all, nullptr); });
+    for (const lzma_filter& filter : filters) {
+        if (filter.id == LZMA_FILTER_LZMA2 || filter.id == LZMA_FILTER_LZMA1 || filter.id == LZMA_FILTER_LZMA1EXT)
+            RequireModestWindow("dictionary", static_cast<const lzma_options_lzma*>(filter.options)->dict_size);
+    }
+}
+
+/// The stream that ends at `end`, from its footer back to its header; where it begins.
+std::uint64_t WeighXzStream(HeaderReader& reader, std::uint64_t end) {
+    lzma_stream_flags footer{};
+    if (end < 2 * XzHeaderSize ||
+        lzma_stream_footer_decode(&footer, reader.At(end - XzHeaderSize, XzHeaderSize, true).data()) != LZMA_OK)
+        throw FormatError("Its XZ stream footer is damaged.");
+    const std::uint64_t indexEnd = end - XzHeaderSize;
+    if (footer.backward_size > indexEnd - XzHeaderSize)
+        throw FormatError("Its XZ index is damaged.");
+    const std::uint64_t indexStart = indexEnd - footer.backward_size;
+
+    std::uint64_t blocks = 0;
+    XzIndex sizes(reader, indexStart, indexEnd);
+    while (const std::optional<std::uint64_t> size = sizes.Next()) {
+        blocks += *size;
+        if (blocks > indexStart - XzHeaderSize)
+            throw FormatError("Its XZ index is damaged.");
+    }
+    const std::uint64_t start = indexStart - blocks - XzHeaderSize;
+    lzma_stream_flags header{};
+    if (lzma_stream_header_decode(&header, reader.At(start, XzHeaderSize).data()) != LZMA_OK ||
+        lzma_stream_flags_compare(&header, &footer) != LZMA_OK)
+        throw FormatError("Its XZ stream header is damaged.");
+
+    std::uint64_t block = start + XzHeaderSize;
+    XzIndex again(reader, indexStart, indexEnd);
+    while (const std::optional<std::uint64_t> size = again.Next()) {
+        WeighXzBlock(reader, block, header.check);
+        block += *size;
+    }
+    return start;
+}
+
 }  // namespace
+
+void WeighXz(const PackageFileStream& data) {
+    HeaderReader reader(data);
+    // From the end back, as only the index at the end of a stream says where its blocks lie; streams may be followed
+    // by padding, four zero bytes at a time.
+    if (reader.Length() == 0)
+        throw FormatError("Its data is cut short.");
+    for (std::uint64_t end = reader.Length(); end > 0;) {
+        if (end % 4 != 0)
+            throw FormatError("Its XZ data is damaged.");
+        const ByteView last = reader.At(end - 4, 4, true);
+        if (!std::ranges::all_of(last, [](std::uint8_t byte) { return byte == 0; }))
+            end = WeighXzStream(reader, end);
+        else if ((end -= 4) == 0)
+            throw FormatError("Its XZ data is damaged.");
+    }
+}
 
 std::unique_ptr<InputStream> OpenLzma(PackageFileStream data, const ZipEntry& entry) {
     return std::make_unique<LzmaEntry>(std::move(data), entry.Size);
@@ -186,7 +306,7 @@ std::uint64_t Lzma2Dictionary(std::uint8_t properties) {
 }
 
 std::unique_ptr<InputStream> OpenXz(PackageFileStream data, const ZipEntry& entry) {
-    return std::make_unique<XzEntry>(std::move(data), entry.Size);
+    return std::make_unique<XzEntry>(data, entry.Size);
 }
 
 }  // namespace KelvaneDataCore

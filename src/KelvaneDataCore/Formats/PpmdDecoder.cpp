@@ -64,13 +64,7 @@ public:
 
 private:
     void Start() {
-        const Bytes parameters = m_data.Window(0, 2).ReadToEnd(2);
-        const std::uint64_t model = ((parameters[0] >> 4 | (parameters[1] & 0x0F) << 4) + std::uint64_t{1}) << 20;
-        if (model > DecodingMemory::MaxWindow) {
-            throw TooLargeToUnpackError("It needs a model of " + MemoryText(model) + ", more than the " +
-                                        MemoryText(DecodingMemory::MaxWindow) + " that Kelvane gives one file.");
-        }
-        m_reserved.emplace(model + (1 << 20));
+        m_reserved.emplace(WeighPpmd(m_data) + (1 << 20));
         if (!m_archive)
             throw std::bad_alloc();
         archive_read_support_format_zip_streamable(m_archive.get());
@@ -112,6 +106,14 @@ private:
 };
 
 }  // namespace
+
+std::uint64_t WeighPpmd(const PackageFileStream& data) {
+    HeaderReader reader(data);
+    const auto parameters = reader.At(0, 2);
+    const std::uint64_t model = ((parameters[0] >> 4 | (parameters[1] & 0x0F) << 4) + std::uint64_t{1}) << 20;
+    RequireModestWindow("model", model);
+    return model;
+}
 
 std::unique_ptr<InputStream> OpenPpmd(PackageFileStream data, const ZipEntry& entry) {
     return std::make_unique<PpmdStream>(std::move(data), entry);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "KelvaneDataCore/Foundation/PackageFileStream.h"
 
@@ -26,6 +28,38 @@ std::unique_ptr<InputStream> OpenRawLzma2(PackageFileStream data, std::uint8_t p
 
 /// The dictionary that LZMA2's byte of properties names; a FormatError past the largest there is.
 std::uint64_t Lzma2Dictionary(std::uint8_t properties);
+
+// Each weighs what unpacking an entry's compressed bytes will ask for, from their headers alone, before anything is
+// unpacked: a header that asks for more than one file is given is a TooLargeToUnpackError, damage met on the way a
+// FormatError. A Zstandard or XZ stream may hold many frames or blocks, each with a header of its own: they are found
+// by the sizes that the headers and an XZ stream's index give, so that the data between them is not read.
+void WeighXz(const PackageFileStream& data);
+void WeighZstd(const PackageFileStream& data);
+/// The PPMd model that the entry's header asks for.
+std::uint64_t WeighPpmd(const PackageFileStream& data);
+
+/// Refuses a dictionary, window or model of more than one file is given, with the one text of that refusal; `kind`
+/// names it ("dictionary").
+void RequireModestWindow(std::string_view kind, std::uint64_t bytes);
+
+/// Small pieces of bytes at any place, read a little block at a time: headers that lie close together are read in one.
+class HeaderReader {
+public:
+    static constexpr std::size_t BlockSize = 4 << 10;
+
+    explicit HeaderReader(PackageFileStream data) : m_data(std::move(data)) {}
+
+    std::uint64_t Length() const { return m_data.Length(); }
+    /// The `count` bytes at `position`, at most BlockSize of them, valid until the next call; a FormatError for what
+    /// runs past the end. Reading backwards, each block is read so that it ends with what is asked for.
+    ByteView At(std::uint64_t position, std::size_t count, bool backwards = false);
+
+private:
+    PackageFileStream m_data;
+    Bytes m_block = Bytes(BlockSize);
+    std::uint64_t m_start = 0;
+    std::size_t m_filled = 0;
+};
 
 /// The compressed bytes of an entry, as the decoders take them: a block at a time.
 class CompressedInput {

@@ -137,8 +137,11 @@ DirectoryPlace FindDirectory(const PackageFileStream& archive) {
         if (reader.ReadValue<std::uint16_t>() <= reader.Remaining())
             records.push_back(at);
     }
-    if (records.empty())
-        Refuse("Not a zip archive");
+    if (records.empty()) {
+        // A zip begins with the header of its first file and ends with the record that says where its directory lies.
+        Refuse(HasSignatureAt(archive, 0, 0x04034b50) ? "It is cut short: the end that lists its files is missing"
+                                                      : "Not a zip archive");
+    }
     // The comment of an archive may hold the end record of another. The earliest record whose comment ends the file
     // holds any later one in its comment, so it comes first; then those followed by other bytes, the last first.
     const auto endsTheFile = [&](std::size_t at) {

@@ -18,14 +18,25 @@ constexpr std::array<std::pair<std::uint16_t, const char*>, 20> MethodNames{{
     {94, "MP3"},   {95, "XZ"},     {96, "JPEG"},      {97, "WavPack"},  {98, "PPMd"},
 }};
 
-using Opener = std::unique_ptr<InputStream> (*)(PackageFileStream, const ZipEntry&);
-constexpr std::array<std::pair<std::uint16_t, Opener>, 5> OtherReadMethods{{
-    {12, OpenBzip2},
-    {14, OpenLzma},
-    {93, OpenZstd},
-    {95, OpenXz},
-    {98, OpenPpmd},
+struct OtherMethod {
+    std::uint16_t Method;
+    std::unique_ptr<InputStream> (*Open)(PackageFileStream, const ZipEntry&);
+    /// Null for one that takes little memory whatever it is told, or that is cut down to what one file is given.
+    void (*Weigh)(const PackageFileStream&, const ZipEntry&);
+};
+
+constexpr std::array<OtherMethod, 5> OtherReadMethods{{
+    {12, OpenBzip2, nullptr},
+    {14, OpenLzma, nullptr},
+    {93, OpenZstd, [](const PackageFileStream& data, const ZipEntry&) { WeighZstd(data); }},
+    {95, OpenXz, [](const PackageFileStream& data, const ZipEntry&) { WeighXz(data); }},
+    {98, OpenPpmd, [](const PackageFileStream& data, const ZipEntry&) { WeighPpmd(data); }},
 }};
+
+const OtherMethod* Find(std::uint16_t method) {
+    const auto* found = std::ranges::find(OtherReadMethods, method, &OtherMethod::Method);
+    return found == OtherReadMethods.end() ? nullptr : found;
+}
 
 }  // namespace
 
@@ -35,15 +46,22 @@ std::string ZipMethodName(std::uint16_t method) {
 }
 
 bool IsOtherReadMethod(std::uint16_t method) {
-    return std::ranges::find(OtherReadMethods, method, &std::pair<std::uint16_t, Opener>::first) !=
-           OtherReadMethods.end();
+    return Find(method) != nullptr;
 }
 
 std::unique_ptr<InputStream> OpenOtherMethod(PackageFileStream data, const ZipEntry& entry) {
-    const auto* method = std::ranges::find(OtherReadMethods, entry.Method, &std::pair<std::uint16_t, Opener>::first);
-    if (method == OtherReadMethods.end())
+    const OtherMethod* method = Find(entry.Method);
+    if (!method)
         throw std::logic_error(ZipMethodName(entry.Method) + " is not read here.");
-    return method->second(std::move(data), entry);
+    return method->Open(std::move(data), entry);
+}
+
+void WeighOtherMethod(const PackageFileStream& data, const ZipEntry& entry) {
+    const OtherMethod* method = Find(entry.Method);
+    if (!method)
+        throw std::logic_error(ZipMethodName(entry.Method) + " is not read here.");
+    if (method->Weigh)
+        method->Weigh(data, entry);
 }
 
 }  // namespace KelvaneDataCore

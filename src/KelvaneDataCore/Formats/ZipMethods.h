@@ -20,4 +20,7 @@ bool IsOtherReadMethod(std::uint16_t method);
 /// ZipDecoders.h). Damage is a FormatError; neither the size nor the checksum is tested here.
 std::unique_ptr<InputStream> OpenOtherMethod(PackageFileStream data, const ZipEntry& entry);
 
+/// Weighs what unpacking such an entry will ask for, from the headers in `data` (see ZipDecoders.h).
+void WeighOtherMethod(const PackageFileStream& data, const ZipEntry& entry);
+
 }  // namespace KelvaneDataCore

@@ -149,6 +149,13 @@ void ZipReader::RequireReadable(const ZipEntry& entry) const {
     }
 }
 
+void ZipReader::RequireModestMemory(const ZipEntry& entry) const {
+    if (!IsOtherReadMethod(entry.Method) || entry.Size == 0)
+        return;
+    const PackageFileStream data = Data(entry);
+    NamingFile(m_name + ": " + entry.FullName, [&] { WeighOtherMethod(data, entry); });
+}
+
 PackageFileStream ZipReader::Data(const ZipEntry& entry) const {
     RequireReadable(entry);
     if (entry.Method == Stored && entry.CompressedSize != entry.Size)

@@ -36,6 +36,10 @@ public:
     /// which the directory tells before any of its data is read.
     void RequireReadable(const ZipEntry& entry) const;
 
+    /// Throws TooLargeToUnpackError for an entry whose headers ask for more memory to unpack it than one file is
+    /// given, which they tell before the rest of its data is read.
+    void RequireModestMemory(const ZipEntry& entry) const;
+
     /// The whole entry, which is refused when it is larger than `limit`. Much faster than streaming it.
     Bytes Read(const ZipEntry& entry, std::uint64_t limit) const;
 

@@ -10,7 +10,8 @@ namespace KelvaneDataCore {
 namespace {
 
 [[noreturn]] void Refuse(std::string_view path, std::string_view reason) {
-    throw UnsafePathError("The path \"" + ReplaceAll(path, {"\0", 1}, "?") + "\" " + std::string(reason) + ".");
+    const std::string shown = ReplaceAll(path, {"\0", 1}, "?");
+    throw UnsafePathError("The path \"" + shown + "\" " + std::string(reason) + ".", shown);
 }
 
 /// The exact name if it exists, else the first by name that differs only in case, else the name as it is.

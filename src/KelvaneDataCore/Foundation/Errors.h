@@ -1,7 +1,9 @@
 #pragma once
 
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace KelvaneDataCore {
 
@@ -36,8 +38,16 @@ public:
 /// A path from outside that would lead out of the folder it is meant for.
 class UnsafePathError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    UnsafePathError(const std::string& what, std::string path) : std::runtime_error(what), Path(std::move(path)) {}
+
+    /// The path as it was given, fit to be shown: a zero character in it stands as "?".
+    std::string Path;
 };
+
+/// `text` without the names in front of it, in that order, that the reader sees beside it: "Mod.a3: a.vtb: Its data is
+/// damaged." is "Its data is damaged." beside "Mod.a3" and "A.vtb". Said once is enough. Names are matched as paths
+/// inside packages are, without regard to case or the kind of slash.
+std::string WithoutNames(std::string text, std::initializer_list<std::string_view> names);
 
 /// Runs `read`, which knows only bytes, and puts the name of their file before any FormatError it throws.
 template <class Read>

@@ -17,7 +17,7 @@ GameFolderWriter::GameFolderWriter(const Game& game) : m_game(game) {}
 fs::path GameFolderWriter::Check(const ContainedPath& path) const {
     fs::path file = m_game.Resolve(path);
     if (IsOffLimits(file))
-        throw UnsafePathError("A package must not write " + file.string() + ".");
+        throw UnsafePathError("A package must not write " + file.string() + ".", file.string());
     return file;
 }
 

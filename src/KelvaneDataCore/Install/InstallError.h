@@ -3,6 +3,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "KelvaneDataCore/Foundation/Errors.h"
 #include "KelvaneDataCore/Foundation/File.h"
 #include "KelvaneDataCore/Foundation/Text.h"
 #include "KelvaneDataCore/Game/Game.h"
@@ -46,6 +47,7 @@ auto ConcerningNamed(const std::string& package, Name name, Work work) {
         PackFailure failure = FailureOf(error);
         failure.Package = package;
         failure.File = name();
+        failure.Detail = WithoutNames(std::move(failure.Detail), {failure.Package, failure.File});
         throw InstallError(std::move(failure));
     }
 }

@@ -42,7 +42,7 @@ struct PackFailure {
     /// The file inside the package that was being read, or the game's file that was being written.
     std::string File;
     FailureReason Reason = FailureReason::Other;
-    /// The error's own text, in English.
+    /// The error's own text, in English, without the package and the file in front that the two above name.
     std::string Detail;
     /// With UnreadMethod: the method's name, or its number as text for a method without one.
     std::string Method;

@@ -26,12 +26,11 @@ LoadFailureReason ReasonOf(const std::exception& error) {
 }  // namespace
 
 LoadFailure LoadFailure::Of(std::string fileName, const std::exception& error) {
-    std::string detail = error.what();
-    // Said once is enough where the player reads it beside the file's name.
-    if (const std::string named = fileName + ": "; detail.starts_with(named))
-        detail.erase(0, named.size());
+    std::string detail = WithoutNames(error.what(), {fileName});
     const auto* unreadable = dynamic_cast<const UnreadableEntryError*>(&error);
-    return {std::move(fileName), ReasonOf(error), std::move(detail), unreadable ? unreadable->Method : ""};
+    const auto* unsafe = dynamic_cast<const UnsafePathError*>(&error);
+    return {std::move(fileName), ReasonOf(error), std::move(detail), unreadable ? unreadable->Method : "",
+            unsafe ? unsafe->Path : ""};
 }
 
 std::vector<std::string> FileNamesOf(const std::vector<LoadFailure>& failures) {

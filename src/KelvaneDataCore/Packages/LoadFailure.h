@@ -30,6 +30,8 @@ struct LoadFailure {
     std::string Detail;
     /// With UnreadMethod: the method's name, or its number as text for a method without one.
     std::string Method;
+    /// With UnsafePath: the path that it names, when that is known.
+    std::string Path;
 
     static LoadFailure Of(std::string fileName, const std::exception& error);
 

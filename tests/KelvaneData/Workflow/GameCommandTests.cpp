@@ -112,7 +112,7 @@ TEST_F(GameCommands, AnInstallRefusedBeforeItBeginsSaysSoAndLeavesTheInstalledGa
     const std::tuple<std::vector<std::string>, TextId, std::string> cases[] = {
         // A target that is refused names its package and what it may not write.
         {{"Archive"},
-         TextId::PackRefused,
+         TextId::PackRefusedNotAllowed,
          "archive.a3: data_final/pc/brandnew.fat: " + Text(TextId::FailureNotAllowed)},
         // A plan that cannot be carried out is no package's fault.
         {{"Templates 1", "Templates 2"},
@@ -130,6 +130,16 @@ TEST_F(GameCommands, AnInstallRefusedBeforeItBeginsSaysSoAndLeavesTheInstalledGa
         for (const std::string& name : packages)
             Click(name);
     }
+
+    // The advice is one that helps: a sound copy of such a package would write there all the same.
+    EXPECT_THAT(Text(TextId::PackRefusedNotAllowed), Not(HasSubstr("packages folder")));
+    Start({"-language=de"});
+    Click("Archive");
+    Run(Main->Packing.Pack());
+    EXPECT_THAT(User.TakeMessages(),
+                ElementsAre(AllOf(HasSubstr("archive.a3: data_final/pc/brandnew.fat: dorthin darf ein Paket nicht"),
+                                  HasSubstr("Wähle dieses Paket ab, installiere erneut und gib seinem Autor Bescheid."),
+                                  Not(HasSubstr("Paketordner")))));
 }
 
 TEST_F(GameCommands, AnInstallThatADiskHasNoRoomForIsRefusedBeforeItWritesAndAnotherOneGoesIn) {
@@ -355,19 +365,19 @@ TEST_F(GameCommands, AFailureNamesItsFileAsTheGameSpellsItWhereItExistsAndElseAs
     };
     const std::tuple<PackageBuilder, TextId, TextId, std::string> cases[] = {
         // What the game has, as it spells it.
-        {external("file.txt", "data_final/pc/COMMON.fat"), TextId::PackRefused, TextId::FailureNotAllowed,
+        {external("file.txt", "data_final/pc/COMMON.fat"), TextId::PackRefusedNotAllowed, TextId::FailureNotAllowed,
          "data_final/pc/Common.FAT"},
-        {external("file.txt", "Data_Final/PC/common.dat"), TextId::PackRefused, TextId::FailureNotAllowed,
+        {external("file.txt", "Data_Final/PC/common.dat"), TextId::PackRefusedNotAllowed, TextId::FailureNotAllowed,
          "data_final/pc/Common.DAT"},
-        {external("file.txt", "kelvaneexternalfiles.bin"), TextId::PackRefused, TextId::FailureNotAllowed,
+        {external("file.txt", "kelvaneexternalfiles.bin"), TextId::PackRefusedNotAllowed, TextId::FailureNotAllowed,
          "KelvaneExternalFiles.bin"},
-        {external("file.txt", "BIN/MARODA.DLL.PLEVBAK"), TextId::PackRefused, TextId::FailureNotAllowed,
+        {external("file.txt", "BIN/MARODA.DLL.PLEVBAK"), TextId::PackRefusedNotAllowed, TextId::FailureNotAllowed,
          "bin/Maroda.dll.plevBak"},
         {resource("BIN/vantrel5.EXE.INI"), TextId::PackFailedByPackage, TextId::FailureDamaged, "bin/Vantrel5.exe.ini"},
         // What is new, as the package spells it, in the folders of the game.
-        {external("file.txt", "DATA_FINAL/PC/BrandNew.FAT"), TextId::PackRefused, TextId::FailureNotAllowed,
+        {external("file.txt", "DATA_FINAL/PC/BrandNew.FAT"), TextId::PackRefusedNotAllowed, TextId::FailureNotAllowed,
          "data_final/pc/BrandNew.FAT"},
-        {external("file.txt", "data_final/PC/Worlds/New.DAT"), TextId::PackRefused, TextId::FailureNotAllowed,
+        {external("file.txt", "data_final/PC/Worlds/New.DAT"), TextId::PackRefusedNotAllowed, TextId::FailureNotAllowed,
          "data_final/pc/worlds/New.DAT"},
         // A file of the package, as it spells it.
         {external("Docs/ReadMe.TXT", "Mods/Docs/ReadMe.txt", false), TextId::PackFailedByPackage,

@@ -90,7 +90,7 @@ TEST_F(PackageListing, NamesTheFilesThatDidNotLoadAndWhy) {
     Start();
 
     const std::vector<std::string> lines{
-        "escape.a3: " + Text(TextId::LoadFailureUnsafePath),
+        "escape.a3: " + Text(TextId::LoadFailureUnsafeNamedPath, {{"path", "../../outside.txt"}}),
         "nameless.a3: " + Text(TextId::FailureDamaged),
         "sealed.a3: " + Text(TextId::FailureEncrypted),
         std::string(200, 'x') + "...",
@@ -104,12 +104,16 @@ TEST_F(PackageListing, NamesTheFilesThatDidNotLoadAndWhy) {
 
 TEST_F(PackageListing, NamesTheFilesThatDidNotLoadInThePlayersLanguageOnly) {
     WriteFile(Sample.PackagesFolder() / "broken.a3", "no archive");
+    // A package whose files come from its folders, one of which climbs out.
+    AddPackage("folders.a3", PackageBuilder("Folders").Info().File("Mods/../../Escape.xbt", "far"));
     Start({"-language=de"});
 
     const std::vector<std::string> messages = User.TakeMessages();
     ASSERT_THAT(messages, SizeIs(1));
-    EXPECT_THAT(messages[0], EndsWith("\nbroken.a3: " + Text(TextId::FailureDamaged)));
+    EXPECT_THAT(messages[0], EndsWith("\nbroken.a3: " + Text(TextId::FailureDamaged) + "\nfolders.a3: " +
+                                      Text(TextId::LoadFailureUnsafeNamedPath, {{"path", "Mods/../../Escape.xbt"}})));
     EXPECT_THAT(messages[0], HasSubstr("die Daten sind"));
+    EXPECT_THAT(messages[0], HasSubstr("folders.a3: es nennt Mods/../../Escape.xbt, einen Ort außerhalb der Ordner"));
 }
 
 class OldFormatEdition : public WorkflowTest {

@@ -1,6 +1,5 @@
 // The methods that other libraries unpack for us, from archives that their own programs write, and from headers that
 // ask for more memory than an entry is ever given.
-#include <array>
 #include <atomic>
 #include <cstring>
 #include <fstream>
@@ -15,12 +14,14 @@
 #include "Builders/Files.h"
 #include "Builders/SevenZip.h"
 #include "Builders/TempFolder.h"
+#include "Builders/ZipForms.h"
 #include "KelvaneDataCore/Formats/DecodingMemory.h"
 #include "KelvaneDataCore/Formats/ZipReader.h"
 #include "KelvaneDataCore/Foundation/Errors.h"
 
 using namespace Builders;
 using namespace KelvaneDataCore;
+using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 namespace {
@@ -35,70 +36,9 @@ std::string Quoted(const std::filesystem::path& path) {
     return "'" + path.string() + "'";
 }
 
-template <class Number>
-void Append(Bytes& bytes, Number value) {
-    const std::size_t at = bytes.size();
-    bytes.resize(at + sizeof value);
-    std::memcpy(bytes.data() + at, &value, sizeof value);
-}
-
-std::uint32_t Crc32(ByteView bytes) {
-    static const std::array<std::uint32_t, 256> table = [] {
-        std::array<std::uint32_t, 256> values{};
-        for (std::uint32_t index = 0; index < values.size(); ++index) {
-            std::uint32_t value = index;
-            for (int bit = 0; bit < 8; ++bit)
-                value = value >> 1 ^ (0xEDB8'8320 & (0 - (value & 1)));
-            values[index] = value;
-        }
-        return values;
-    }();
-    std::uint32_t crc = 0xFFFF'FFFF;
-    for (const std::uint8_t byte : bytes)
-        crc = crc >> 8 ^ table[(crc ^ byte) & 0xFF];
-    return ~crc;
-}
-
 /// A zip of one entry "a.vtb" of `content`, with that method, whose compressed data is `data`.
 Bytes ZipOf(std::uint16_t method, ByteView data, ByteView content) {
-    const std::uint32_t checksum = Crc32(content);
-    const auto header = [&](std::uint32_t signature, bool central) {
-        Bytes record;
-        Append<std::uint32_t>(record, signature);
-        if (central)
-            Append<std::uint16_t>(record, 63);
-        Append<std::uint16_t>(record, 63);
-        Append<std::uint16_t>(record, 0);
-        Append<std::uint16_t>(record, method);
-        Append<std::uint32_t>(record, 0);
-        Append<std::uint32_t>(record, checksum);
-        Append<std::uint32_t>(record, static_cast<std::uint32_t>(data.size()));
-        Append<std::uint32_t>(record, static_cast<std::uint32_t>(content.size()));
-        Append<std::uint16_t>(record, 5);
-        Append<std::uint16_t>(record, 0);
-        if (central) {
-            Append<std::uint16_t>(record, 0);
-            Append<std::uint16_t>(record, 0);
-            Append<std::uint16_t>(record, 0);
-            Append<std::uint32_t>(record, 0);
-            Append<std::uint32_t>(record, 0);  // the local header's offset
-        }
-        record.insert(record.end(), {'a', '.', 'v', 't', 'b'});
-        return record;
-    };
-    Bytes zip = header(0x04034b50, false);
-    zip.insert(zip.end(), data.begin(), data.end());
-    const auto directoryStart = static_cast<std::uint32_t>(zip.size());
-    const Bytes central = header(0x02014b50, true);
-    zip.insert(zip.end(), central.begin(), central.end());
-    Append<std::uint32_t>(zip, 0x06054b50);
-    Append<std::uint32_t>(zip, 0);
-    Append<std::uint16_t>(zip, 1);
-    Append<std::uint16_t>(zip, 1);
-    Append<std::uint32_t>(zip, static_cast<std::uint32_t>(central.size()));
-    Append<std::uint32_t>(zip, directoryStart);
-    Append<std::uint16_t>(zip, 0);
-    return zip;
+    return Builders::ZipOf({{"a.vtb", method, Bytes(data.begin(), data.end()), Bytes(content.begin(), content.end())}});
 }
 
 class ZipMethods : public testing::Test {
@@ -236,22 +176,96 @@ TEST_F(ZipMethods, RefuseByNameWhatWouldTakeMoreMemoryThanOneFileIsGiven) {
         "open('../out.bin', 'wb').write(bytes([9, 4, 5, 0, 0x5d]) + struct.pack('<L', 128 << 20) + packed)\"";
     EXPECT_EQ(
         Refusal(ZipOf(14, Written(packFar, {}), far)),
-        Path.string() + ": a.vtb: It needs a dictionary of 80 MiB, more than the 64 MiB that Kelvane gives one file.");
+        Path.string() +
+            ": a.vtb: It needs a dictionary of 80 MiB, more than the 64 MiB that Kelvane gives one file's dictionary, "
+            "window or model.");
 
     const Bytes content = CompressibleNoise(100'000, 6);
     EXPECT_EQ(Refusal(ZipOf(95, Written("xz --lzma2=dict=1GiB -c a.vtb > ../out.bin", content), content)),
-              Path.string() + ": a.vtb: It needs 1 GiB to unpack, more than the 72 MiB that Kelvane gives one file.");
-    EXPECT_EQ(
-        Refusal(ZipOf(93, Written("zstd -q --long=27 -c < a.vtb > ../out.bin", content), content)),
-        Path.string() + ": a.vtb: It needs a window of more than 64 MiB, which is all that Kelvane gives one file.");
+              Path.string() +
+                  ": a.vtb: It needs a dictionary of 1 GiB, more than the 64 MiB that Kelvane gives one "
+                  "file's dictionary, window or model.");
+    EXPECT_EQ(Refusal(ZipOf(93, Written("zstd -q --long=27 -c < a.vtb > ../out.bin", content), content)),
+              Path.string() +
+                  ": a.vtb: It needs a window of 128 MiB, more than the 64 MiB that Kelvane gives one "
+                  "file's dictionary, window or model.");
 
     Bytes ppmd = Written(SevenZip("-mm=PPMd"), content);
     const std::size_t parameters = 30 + 5;
     ppmd[parameters] |= 0xF0;
     ppmd[parameters + 1] |= 0x0F;
-    EXPECT_EQ(
-        Refusal(ppmd),
-        Path.string() + ": a.vtb: It needs a model of 256 MiB, more than the 64 MiB that Kelvane gives one file.");
+    EXPECT_EQ(Refusal(ppmd), Path.string() +
+                                 ": a.vtb: It needs a model of 256 MiB, more than the 64 MiB that Kelvane "
+                                 "gives one file's dictionary, window or model.");
+}
+
+TEST_F(ZipMethods, WeighEveryBlockAndFrameByItsHeaderAloneBeforeAnythingIsUnpacked) {
+    const Bytes content = CompressibleNoise(1'200'000, 7);
+    // What the reader says of the entry's headers, which is all it reads of them.
+    const auto weighed = [&](std::uint16_t method, const std::string& writer) -> std::string {
+        WriteFile(Path, ZipOf(method, Written(writer, content), content));
+        const ZipReader reader(Path);
+        try {
+            reader.RequireModestMemory(reader.Entries().at(0));
+            return "modest";
+        } catch (const TooLargeToUnpackError& error) {
+            return error.what();
+        }
+    };
+    const std::string large = "more than the 64 MiB";
+    // Blocks that xz writes on several threads, streams one after another with padding between, frames of zstd and
+    // skippable ones: each is found and weighed, and the largest presets pass.
+    const std::string xz = "xz -c -T2 --block-size=400KiB ";
+    const std::string pad = "head -c 8 /dev/zero >> ../out.bin";
+    const std::string skippable = "printf '\\120\\052\\115\\030\\003\\000\\000\\000abc' >> ../out.bin";
+    struct Case {
+        std::uint16_t Method;
+        std::string Writer;
+        int Copies = 1;  ///< of the content that it unpacks to
+    };
+    const Case modest[] = {
+        {95, xz + "-9 a.vtb > ../out.bin"},
+        {95, xz + "-6 a.vtb > ../out.bin && " + pad + " && xz -c -0 a.vtb >> ../out.bin && " + pad, 2},
+        {95, "xz -c --lzma2=dict=64MiB a.vtb > ../out.bin"},
+        {93, "zstd -q -c -19 a.vtb > ../out.bin && " + skippable + " && zstd -q -c -1 a.vtb >> ../out.bin", 2},
+        {93, "zstd -q -c --long=26 < a.vtb > ../out.bin"},
+    };
+    for (const auto& [method, writer, copies] : modest) {
+        SCOPED_TRACE(writer);
+        EXPECT_EQ(weighed(method, writer), "modest") << writer;
+        Bytes unpacked;
+        for (int copy = 0; copy < copies; ++copy)
+            unpacked.insert(unpacked.end(), content.begin(), content.end());
+        EXPECT_EQ(Read(ZipOf(method, Written(writer, content), unpacked)), unpacked) << writer;
+    }
+    // Only a later block, or a later frame, asks for too much.
+    EXPECT_THAT(weighed(95, xz + "-1 a.vtb > ../out.bin && xz -c -T2 --block-size=1MiB --lzma2=dict=96MiB a.vtb >> "
+                                 "../out.bin"),
+                HasSubstr("It needs a dictionary of 96 MiB, " + large));
+    EXPECT_THAT(weighed(93, "zstd -q -c -1 a.vtb > ../out.bin && zstd -q -c --long=31 < a.vtb >> ../out.bin"),
+                HasSubstr("It needs a window of 2 GiB, " + large));
+    // A single segment's window is its content.
+    Bytes far = Noise(1 << 20, 8);
+    far.resize(70 << 20);
+    WriteFile(Folder / "in" / "far", far);
+    Shell("cd " + Quoted(Folder / "in") + " && zstd -q -f --long=27 --single-thread far -o ../out.bin");
+    WriteFile(Path, ZipOf(93, ReadAllBytes(Folder / "out.bin"), far));
+    const ZipReader reader(Path);
+    EXPECT_THAT([&] { reader.RequireModestMemory(reader.Entries().at(0)); },
+                ThrowsMessage<TooLargeToUnpackError>(HasSubstr("It needs a window of 70 MiB, " + large)));
+
+    // Headers cut short or made up are damage, found without reading further than they are.
+    const Bytes stream = Written("xz -c -T2 --block-size=400KiB a.vtb > ../out.bin", content);
+    for (const std::size_t cut : {stream.size() - 1, stream.size() - 13, std::size_t{10}}) {
+        WriteFile(Path, ZipOf(95, ByteView(stream).first(cut), content));
+        const ZipReader damaged(Path);
+        EXPECT_THROW(damaged.RequireModestMemory(damaged.Entries().at(0)), FormatError) << cut;
+    }
+    Bytes forged = stream;
+    std::ranges::fill(ByteSpan(forged).subspan(forged.size() - 12, 4), 0xFF);  // the footer's checksum
+    WriteFile(Path, ZipOf(95, forged, content));
+    const ZipReader forgedReader(Path);
+    EXPECT_THROW(forgedReader.RequireModestMemory(forgedReader.Entries().at(0)), FormatError);
 }
 
 TEST(DecodingMemory, HoldsAllDecodersTogetherWithinItsTotal) {

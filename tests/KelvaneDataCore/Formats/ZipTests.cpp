@@ -249,6 +249,11 @@ TEST_F(Zip, SaysWhichRecordsOfADamagedDirectoryDisagree) {
              Put<std::uint16_t>(bytes, end + 10, 3);
          },
          "Entry 3 of the 3 entries that its end record states lies past the end of the directory"},
+        // Cut short anywhere, as a download that stopped: nothing can say where the directory lay.
+        {[&](std::string& bytes) { bytes.resize(end + 10); },
+         "It is cut short: the end that lists its files is missing"},
+        {[&](std::string& bytes) { bytes.resize(first); }, "It is cut short: the end that lists its files is missing"},
+        {[&](std::string& bytes) { bytes = "no archive, not even a cut one"; }, "Not a zip archive"},
     };
     for (const auto& [damage, reason] : damages) {
         std::string bytes = intact;

@@ -457,8 +457,9 @@ TEST_F(PackArchives, NamesThePackageTheFileInsideItAndTheReasonOfAFailure) {
     Sample.Select({"Broken.a3"});
     const PackOutcome outcome = Sample.Core.Pack(false);
     EXPECT_EQ(outcome.Result, Failed);
-    EXPECT_THAT(outcome.Failure, testing::FieldsAre("Broken.a3", "M/a.bin", FailureReason::Damaged, testing::_, ""));
-    EXPECT_THAT(Log.Text(), HasSubstr("Broken.a3 > M/a.bin: "));
+    // Each named once, though the package spells the file otherwise than its descriptor does.
+    EXPECT_EQ(outcome.Failure, (PackFailure{"Broken.a3", "M/a.bin", FailureReason::Damaged, "Its data is damaged."}));
+    EXPECT_THAT(Log.Text(), HasSubstr("Broken.a3 > M/a.bin: Its data is damaged.\n"));
 }
 
 TEST_F(PackArchives, ChangesNothingWhenASelectedPackageIsGoneOrChangedSinceItWasLoaded) {

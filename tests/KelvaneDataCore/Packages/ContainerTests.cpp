@@ -248,7 +248,45 @@ TEST(SevenZip, IsLeftOutAtLoadWhenItsHeaderAsksForMoreMemoryThanOneFileIsGiven) 
         folder.Load();
         ASSERT_THAT(folder.Set.FailedPackages, SizeIs(1)) << writer;
         EXPECT_EQ(folder.Set.FailedPackages[0].Reason, LoadFailureReason::TooLargeToUnpack) << writer;
-        EXPECT_EQ(folder.Set.FailedPackages[0].Detail, reason + ", more than the 64 MiB that Kelvane gives one file.");
+        EXPECT_EQ(folder.Set.FailedPackages[0].Detail,
+                  reason + ", more than the 64 MiB that Kelvane gives one file's dictionary, window or model.");
+    }
+}
+
+TEST(ZipPackage, IsLeftOutAtLoadWhenAFileOfItWouldTakeMoreMemoryToUnpackThanOneFileIsGiven) {
+    // Streams as xz and zstd write them, held by a zip as a tool that packs with them writes it.
+    const Bytes texture = Noise(100'000, 9);
+    const auto info = [](const std::string& name) {
+        const std::string xml = Xml("PackageInfo", "<Name>" + name + "</Name><Games/>");
+        const Bytes bytes(xml.begin(), xml.end());
+        return RawZipEntry{"info.xml", 0, bytes, bytes};
+    };
+    const auto around = [&](std::uint16_t method, const std::string& command) {
+        const Bytes stream = PackageBuilder("").File("t.xbt", texture).WrittenBy(command + " < t.xbt | tee ../out.bin");
+        return ZipOf({info("Sky"), {"Graphics/Sky.xbt", method, stream, texture}});
+    };
+    // 7-Zip fits a PPMd model to all that it packs, so that even a small descriptor is refused.
+    PackageBuilder large("Sky");
+    large.Info().File("Graphics/Sky.xbt", Noise(5 << 20, 10));
+    const std::string sevenZip = "'" + SevenZipProgram().string() + "' a -tzip -bso0 -bsp0 -mm=PPMd -mx9 ../out.bin .";
+    const std::tuple<Bytes, std::string, std::string> refused[] = {
+        {around(95, "xz -c --lzma2=dict=128MiB"), "Graphics/Sky.xbt", "a dictionary of 128 MiB"},
+        {around(93, "zstd -q -c --long=31"), "Graphics/Sky.xbt", "a window of 2 GiB"},
+        {large.WrittenBy(sevenZip), "info.xml", "a model of 128 MiB"},
+    };
+    for (const auto& [package, file, need] : refused) {
+        PackagesFolder folder;
+        WriteFile(folder / "Sky.a3", package);
+        WriteFile(folder / "Moon.a3", ZipOf({info("Moon")}));
+        folder.Load();
+        ASSERT_THAT(folder.Set.FailedPackages, SizeIs(1)) << need;
+        const LoadFailure& failure = folder.Set.FailedPackages[0];
+        EXPECT_EQ(failure.FileName, "Sky.a3");
+        EXPECT_EQ(failure.Reason, LoadFailureReason::TooLargeToUnpack);
+        EXPECT_EQ(failure.Detail, file + ": It needs " + need +
+                                      ", more than the 64 MiB that Kelvane gives one file's dictionary, window or "
+                                      "model.");
+        EXPECT_THAT(folder.Names(), ElementsAre("Moon"));
     }
 }
 

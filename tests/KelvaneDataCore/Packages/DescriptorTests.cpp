@@ -161,11 +161,11 @@ TEST(Descriptor, ThatIsWrongOrUnsafeFailsItsFileWithTheReason) {
         {info("<Dice><Roll ID='1' Min='0' Max='1'/><Roll ID='1' Min='0' Max='1'/></Dice>"), "more than one Roll"},
         {pair(""), "Target"},
         {info("<Pairs><Pair><Source>../f.xbt</Source><Target>f.xbt</Target></Pair></Pairs>").File("../f.xbt", ""),
-         R"(..\f.xbt" climbs out)"},
+         R"("../f.xbt" climbs out)"},
         {info("<Directories><Directory><SourcePath>a/../../</SourcePath><TargetPath>b/</TargetPath></Directory>"
               "</Directories>"),
          "climbs out"},
-        {pair("<Target>../../a.so</Target><External>true</External>"), R"(..\..\a.so" climbs out)"},
+        {pair("<Target>../../a.so</Target><External>true</External>"), R"("../../a.so" climbs out)"},
         {pair("<Target>a</Target><FromDatFile>/etc/a.fat</FromDatFile>"), "/etc/a.fat\" is absolute"},
         {pair("<Target>a</Target><ToDatFiles><ToDatFile>../a.fat</ToDatFile></ToDatFiles>"), "../a.fat\" climbs out"},
         {info("").File("x/x.xml", Xml("Manifest", "<External>true</External>")).File("x/../a.so", ""), "climbs out"},

@@ -1,3 +1,5 @@
+#include "Builders/Files.h"
+#include "Builders/ZipForms.h"
 #include "KelvaneDataCore/Formats/Digest.h"
 #include "KelvaneDataCore/Foundation/Text.h"
 #include "KelvaneDataCore/Game/NameHash.h"
@@ -105,6 +107,38 @@ TEST(FileList, RefusesATargetThatIsAbsoluteOrClimbsOutWhereverItGoes) {
                 UnorderedElementsAre("Climbs.a3", "Absolute.a3", "Drive.a3", "External.a3", "Directory.a3"));
     EXPECT_THAT(folder.Names(), ElementsAre("Inside.a3"));
     EXPECT_THAT(folder.Log.Text(), HasSubstr("Climbs.a3 - Package has not been loaded."));
+}
+
+TEST(FileList, RefusesAFolderStructureWhoseFileWouldLeadOutOfTheGameAndNamesIt) {
+    const auto stored = [](const std::string& name, const std::string& text) {
+        return RawZipEntry{name, 0, Bytes(text.begin(), text.end()), Bytes(text.begin(), text.end())};
+    };
+    const auto packageOf = [&](const std::string& name, std::vector<RawZipEntry> entries) {
+        entries.insert(entries.begin(), stored("info.xml", Xml("PackageInfo", "<Name>" + name + "</Name><Games/>")));
+        return ZipOf(entries);
+    };
+    const std::string manifest = Xml("Manifest", "<ToDatFiles><ToDatFile>a.fat</ToDatFile></ToDatFiles>");
+    const std::pair<std::vector<RawZipEntry>, std::string> refused[] = {
+        {{stored("../../x.dds", "x")}, "../../x.dds"},
+        {{stored("/tmp/x.dds", "x")}, "/tmp/x.dds"},
+        {{stored("..\\..\\x.dds", "x")}, "..\\..\\x.dds"},
+        {{stored(std::string("gfx/x\0.dds", 10), "x")}, "gfx/x?.dds"},
+        // the top folder, which its manifest takes out of the path, is all that the path climbs out of
+        {{stored("mods/mods.xml", manifest), stored("mods/../x.dds", "x")}, "..\\x.dds"},
+        {{stored("game/game.xml", Xml("Manifest", "<External>true</External>")), stored("game/../../x.dds", "x")},
+         "game/../../x.dds"},
+    };
+    for (const auto& [entries, shown] : refused) {
+        PackagesFolder folder;
+        WriteFile(folder / "Far.a3", packageOf("Far", entries));
+        WriteFile(folder / "Near.a3", packageOf("Near", {stored("gfx/../sky.xbt", "sky")}));
+        folder.Load();
+        ASSERT_THAT(folder.Set.FailedPackages, SizeIs(1)) << shown;
+        EXPECT_EQ(folder.Set.FailedPackages[0].FileName, "Far.a3");
+        EXPECT_EQ(folder.Set.FailedPackages[0].Reason, LoadFailureReason::UnsafePath);
+        EXPECT_EQ(folder.Set.FailedPackages[0].Path, shown);
+        EXPECT_THAT(folder.Names(), ElementsAre("Near"));
+    }
 }
 
 TEST(FileList, OfAFolderStructureFollowsTheManifestsFileByFile) {

@@ -215,11 +215,8 @@ SevenZipCoders Judge(const StreamsInfo& info) {
         std::uint64_t folderMemory = 0;
         for (const Coder& coder : folder.Coders) {
             const std::optional<std::uint64_t> memory = MemoryOf(coder);
-            if (memory > DecodingMemory::MaxWindow) {
-                throw TooLargeToUnpackError(std::string("It needs a ") + (coder.Id == Ppmd ? "model" : "dictionary") +
-                                            " of " + MemoryText(*memory) + ", more than the " +
-                                            MemoryText(DecodingMemory::MaxWindow) + " that Kelvane gives one file.");
-            }
+            if (memory)
+                RequireModestWindow(coder.Id == Ppmd ? "model" : "dictionary", *memory);
             folderMemory += coder.Id == Ppmd ? memory.value_or(0) : std::min(memory.value_or(0), folder.Size);
         }
         coders.Memory = std::max(coders.Memory, folderMemory);

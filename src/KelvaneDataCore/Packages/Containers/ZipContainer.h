@@ -5,8 +5,9 @@
 
 namespace KelvaneDataCore {
 
-/// A zip package. One whose file is encrypted or compressed by a method that Kelvane does not read is refused when
-/// it is opened, since its directory says so: an install must not find out when the game has begun to change.
+/// A zip package. One whose file is encrypted, compressed by a method that Kelvane does not read, or would take more
+/// memory to unpack than one file is given is refused when it is opened, since its directory and the headers of its
+/// files say so: an install must not find out when the game has begun to change.
 class ZipContainer : public Container {
 public:
     ZipContainer(const PackageFileStream& content, std::string name) : m_reader(content, std::move(name)) {
@@ -14,6 +15,7 @@ public:
             if (entry.FullName.ends_with('/') || entry.FullName.ends_with('\\'))
                 continue;
             m_reader.RequireReadable(entry);
+            m_reader.RequireModestMemory(entry);
             AddItem(entry.FullName, entry.Size);
             m_files.push_back(&entry);
         }

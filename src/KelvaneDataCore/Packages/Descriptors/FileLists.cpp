@@ -16,10 +16,10 @@ bool HasPlaceholder(std::string_view path) {
 /// A Source or SourcePath: a path inside the package, or in a game archive, that must not climb out of it. Throws
 /// UnsafePathError.
 std::string ReadSourcePath(const KVXElement& parent, const char* name) {
-    std::string path = ToGamePath(parent.RequiredElement(name).Value());
-    if (!path.empty())
-        ContainedPath::Parse(path);
-    return path;
+    const std::string& spelled = parent.RequiredElement(name).Value();
+    if (!spelled.empty())
+        ContainedPath::Parse(spelled);
+    return ToGamePath(spelled);
 }
 
 void ReadHdUse(const KVXElement& element, PackageFile& file, const GameProfile& game) {

@@ -38,9 +38,8 @@ void UseHdArchive(PackageFile& file, HdUse use, const GameProfile& game) {
 }
 
 void SetTarget(PackageFile& file, std::string_view spelled, const GameProfile& game) {
-    std::string path = ToGamePath(spelled);
-    ContainedPath::Parse(path);
-    file.SetTarget(std::move(path), game.Type, spelled);
+    ContainedPath::Parse(spelled);  // named as the package spells it
+    file.SetTarget(ToGamePath(spelled), game.Type, spelled);
 }
 
 std::string SpelledEnd(std::string_view spelled, std::string_view lowered) {

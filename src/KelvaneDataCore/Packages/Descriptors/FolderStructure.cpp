@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "KelvaneDataCore/Foundation/ContainedPath.h"
 #include "KelvaneDataCore/Foundation/Text.h"
 #include "KelvaneDataCore/Game/NameHash.h"
 #include "KelvaneDataCore/Packages/Descriptor.h"
@@ -57,7 +58,11 @@ ManifestEntry ReadManifest(const DescriptorSource& source, const std::string& to
     return manifest;
 }
 
-PackageFile FileOf(const PackageArchiveEntry& entry) {
+/// The file of `entry`, whose path in the game is `path`: neither may lead out of the game's folders, as no Source or
+/// Target may. The entry is named as the package spells it.
+PackageFile FileOf(const PackageArchiveEntry& entry, std::string_view path) {
+    ContainedPath::Parse(entry.FullName);
+    ContainedPath::Parse(path);
     return {.Source = ToLower(entry.FullName),
             .SpelledSource = ReplaceAll(entry.FullName, "\\", "/"),
             .Internal_AlternativePackageFile = true};
@@ -72,7 +77,7 @@ void SetContentTarget(PackageFile& file, std::string path, const DescriptorSourc
 
 PackageFile ArchiveFile(const PackageArchiveEntry& entry, std::string path, const ManifestEntry& manifest,
                         const DescriptorSource& source) {
-    PackageFile file = FileOf(entry);
+    PackageFile file = FileOf(entry, path);
     file.ToDatFile = manifest.ToDatFile;
     if (RemovePrefix(path, "usehd\\") || path.ends_with(".prepackedhd.dat"))
         UseHdArchive(file, HdUse::Instead, source.Game);
@@ -83,7 +88,7 @@ PackageFile ArchiveFile(const PackageArchiveEntry& entry, std::string path, cons
 }
 
 PackageFile ExternalFile(const PackageArchiveEntry& entry, std::string path, GameType game) {
-    PackageFile file = FileOf(entry);
+    PackageFile file = FileOf(entry, path);
     file.SetTarget(path, game, SpelledEnd(file.SpelledSource, path));
     MakeExternal(file);
     return file;
@@ -117,8 +122,10 @@ std::vector<PackageFile> AlternativePackageFiles(const DescriptorSource& source,
     std::vector<PackageFile> files;
     for (const PackageArchiveEntry& entry : source.Archive.Entries()) {
         std::string path = ToGamePath(entry.FullName);
-        if (path.starts_with(prefix) && IsContent(entry, path))
-            SetContentTarget(files.emplace_back(FileOf(entry)), std::move(path), source);
+        if (!path.starts_with(prefix) || !IsContent(entry, path))
+            continue;
+        PackageFile& file = files.emplace_back(FileOf(entry, path));
+        SetContentTarget(file, std::move(path), source);
     }
     return files;
 }
