@@ -126,6 +126,7 @@ enum class TextId {
     LoadFailureNoDescription = 20601,
     LoadFailureOldFormat = 20602,
     SettingsUnreadable = 20603,
+    LoadFailureSevenZipTooLong = 20750,
 
     // Descriptions and dependencies
     DescriptionFailed = 38789,

@@ -48,6 +48,7 @@ QCoro::Task<> ReportFailed(Dialogs& dialogs, const PackageSet& packages) {
         {LoadFailureReason::NotXml, TextId::LoadFailureNotXml},
         {LoadFailureReason::NoDescription, TextId::LoadFailureNoDescription},
         {LoadFailureReason::OldFormat, TextId::LoadFailureOldFormat},
+        {LoadFailureReason::SevenZipTooLong, TextId::LoadFailureSevenZipTooLong},
     };
     QStringList lines;
     for (const LoadFailure& failure : failures) {

@@ -17,8 +17,9 @@ enum class LoadFailureReason {
     TooLargeToUnpack,  ///< a file of it that is needed would take more memory to unpack than one file is given
     NotXml,            ///< a description in it is not valid XML
     // Left out without a failure: the file is sound but gives no package.
-    NoDescription,  ///< it holds no description of a package, or none with a root element that Kelvane knows
-    OldFormat,      ///< its description has the old format, which this edition does not read
+    NoDescription,    ///< it holds no description of a package, or none with a root element that Kelvane knows
+    OldFormat,        ///< its description has the old format, which this edition does not read
+    SevenZipTooLong,  ///< a 7z package so long that finding its files would take too long
 };
 
 /// A package file or mod pack that was left out, and why.

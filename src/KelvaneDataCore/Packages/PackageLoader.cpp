@@ -101,6 +101,8 @@ LoadedFile LoadAndParsePackage(const PackageLoadData& loadData, const GameProfil
                            " - Package is in 7zip format and is bigger than 50MB. This can cause very high "
                            "loading times because 7zip is not suitable for seeking in file. The package was "
                            "not loaded.");
+            loaded.LeftOut =
+                LoadFailure{fileName, LoadFailureReason::SevenZipTooLong, "it is a 7z file of more than 50 MB"};
             return loaded;
         }
         const PackageArchive archive = PackageArchive::LoadArchive(loadData, options.BaseDir, options.Secrets);

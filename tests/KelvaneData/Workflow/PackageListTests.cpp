@@ -132,6 +132,8 @@ TEST_F(OldFormatEdition, NamesTheFilesThatGiveNoPackageAndWhyInThePlayersLanguag
         const std::string entry = package.Entries().at(0).Path;
         WriteFile(Sample.PackagesFolder() / name, package.WrittenBy("zip -q ../out.bin " + entry));
     }
+    WriteFile(Sample.PackagesFolder() / "long.a5", "");
+    std::filesystem::resize_file(Sample.PackagesFolder() / "long.a5", 50'000'001);
     for (const char* language : {"en", "de"}) {
         SCOPED_TRACE(language);
         const CapturedLog log;
@@ -144,7 +146,8 @@ TEST_F(OldFormatEdition, NamesTheFilesThatGiveNoPackageAndWhyInThePlayersLanguag
                     UnorderedElementsAre("broken.a3: " + Text(TextId::LoadFailureNotXml),
                                          "bare.a3: " + Text(TextId::LoadFailureNoDescription),
                                          "notes.a3: " + Text(TextId::LoadFailureNoDescription),
-                                         "old.a3: " + Text(TextId::LoadFailureOldFormat)));
+                                         "old.a3: " + Text(TextId::LoadFailureOldFormat),
+                                         "long.a5: " + Text(TextId::LoadFailureSevenZipTooLong)));
         EXPECT_THAT(FileNamesOf(Main->Core.Packages.FailedPackages), ElementsAre("broken.a3"));
         EXPECT_THAT(log.Text(), AllOf(HasSubstr("bare.a3 - Package loaded."), HasSubstr("notes.a3 - Package loaded."),
                                       HasSubstr("old.a3 - Package uses old format which is not compatible"),

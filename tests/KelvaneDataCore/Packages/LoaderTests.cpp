@@ -92,6 +92,9 @@ TEST(Loader, NamesTheDamagedAndForeignFilesAndLoadsAllOthers) {
                 AllOf(HasSubstr("Partly.a3 - Package has not been loaded."),
                       Not(HasSubstr("Partly.a3 - Package loaded.")), HasSubstr("info.xml in Huge.a3 is larger than"),
                       HasSubstr("Slow.a5 - Package is in 7zip format and is bigger than 50MB.")));
+    // Not counted as failed, but named to the player all the same.
+    ASSERT_THAT(FileNamesOf(folder.Set.LeftOutPackages), ElementsAre("Slow.a5"));
+    EXPECT_EQ(folder.Set.LeftOutPackages[0].Reason, LoadFailureReason::SevenZipTooLong);
 }
 
 TEST(Loader, TellsWhySoundFilesGaveNoPackageWithoutCountingThemAsFailed) {
