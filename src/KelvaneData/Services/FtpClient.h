@@ -62,7 +62,7 @@ public:
 
 private:
     void Connect();
-    /// Whether the server takes a handshake once a newer TLS is allowed.
+    /// Whether the server would shake hands once a newer TLS is allowed. The login goes nowhere near that connection.
     bool SpeaksNewerTls();
     void NewRequest(const std::string& path);
     /// Carries out the request. A failure names it by `command` and `path`, for the log and for the user.

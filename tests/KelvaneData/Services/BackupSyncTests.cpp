@@ -524,7 +524,7 @@ TEST_F(FtpBackup, FailsWhenTheServerKeepsOnlyPartOfAFile) {
     EXPECT_EQ(BackedUpIn(m_remote), BackedUpIn(m_base.Path()));
 }
 
-TEST_F(FtpBackup, StoresNoLoginThatFailsAndSendsNoneToAnUntrustedServer) {
+TEST_F(FtpBackup, StoresNoLoginThatFailsAndSendsNoneToAnUntrustedServerOrOverANewerTls) {
     EXPECT_EQ(LogIn(m_sync, "wrong-pass"), Text(TextId::SyncLoginRefused));
     EXPECT_THAT(m_log.Text(), HasSubstr("Can't authenticate to FTP."));
 
@@ -534,6 +534,12 @@ TEST_F(FtpBackup, StoresNoLoginThatFailsAndSendsNoneToAnUntrustedServer) {
               Text(TextId::SyncCertificateUntrusted));
     FtpPeer::TrustOnlyTheSystem();
     EXPECT_EQ(LogIn(m_sync), Text(TextId::SyncCertificateUntrusted));
+    EXPECT_THAT(m_server.TakeRequests(), ElementsAre("AUTH TLS", "AUTH TLS"));
+
+    // Finding out that the server would take a newer TLS shakes hands and goes.
+    m_server.TrustAgain();
+    m_server.OfferOnlyNewerTls(true);
+    EXPECT_EQ(LogIn(m_sync), Text(TextId::SyncOnlyNewerTls));
     EXPECT_THAT(m_server.TakeRequests(), ElementsAre("AUTH TLS", "AUTH TLS"));
 
     EXPECT_FALSE(m_sync.SyncExists());
