@@ -1,6 +1,7 @@
 #include "KelvaneData/Services/FtpClient.h"
 
 #include <QUrl>
+#include <algorithm>
 
 #include <openssl/ssl.h>
 
@@ -142,7 +143,13 @@ std::optional<curl_off_t> FtpClient::Size(const std::string& path) {
 
 bool FtpClient::HasFileOfSize(const std::string& path, curl_off_t size) {
     std::optional<curl_off_t> told;
-    return IsGranted(m_session, [&] { told = Size(path); }) && (!told || *told == size);
+    if (!IsGranted(m_session, [&] { told = Size(path); }))
+        return false;
+    if (told)
+        return *told == size;
+    // A server that does not tell sizes may not tell a missing file either, but its folder's listing does.
+    const std::size_t nameStart = path.rfind('/') + 1;
+    return std::ranges::count(List(path.substr(0, nameStart)), path.substr(nameStart)) > 0;
 }
 
 void FtpClient::Connect() {

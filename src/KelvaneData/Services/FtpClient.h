@@ -57,7 +57,7 @@ public:
 
     /// None when the server does not tell.
     std::optional<curl_off_t> Size(const std::string& path);
-    /// False when the server has no such file, or tells another size.
+    /// False when the server has no such file, or tells another size. One that tells none is taken at its listing.
     bool HasFileOfSize(const std::string& path, curl_off_t size);
 
 private:

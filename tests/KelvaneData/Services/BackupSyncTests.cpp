@@ -382,6 +382,11 @@ TEST_F(FtpBackup, FindsAListedFileThatTheServerLacksWhereThisComputersCopyMatche
     const std::pair<const char*, std::function<void()>> damages[] = {
         {"deleted", [&] { fs::remove(m_remote / saves); }},
         {"cut short", [&] { fs::resize_file(m_remote / saves, 1000); }},
+        {"deleted on a server that tells no sizes",
+         [&] {
+             m_server.DoNotKnow("SIZE");
+             fs::remove(m_remote / saves);
+         }},
     };
     LogIn(m_sync);
     ASSERT_EQ(Upload(), Text(TextId::SyncDone));
@@ -405,6 +410,7 @@ TEST_F(FtpBackup, FindsAListedFileThatTheServerLacksWhereThisComputersCopyMatche
         EXPECT_TRUE(m_sync.DownloadIsDue()) << damage;
         EXPECT_EQ(Download(), Text(TextId::SyncDone)) << damage;
         EXPECT_EQ(DownloadElsewhere(), BackedUpIn(m_base.Path())) << damage;
+        m_server.DoNotKnow("");
     }
 }
 
