@@ -180,6 +180,7 @@ bool FtpClient::SpeaksNewerTls() {
         m_session.Set(CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_3));
         m_session.Set(CURLOPT_SSL_CTX_FUNCTION, OnNewTlsContext);
         m_session.Set(CURLOPT_SSL_CTX_DATA, &agreed);
+        m_session.Set(CURLOPT_SSL_SESSIONID_CACHE, 0L);  // a resumed session would show no certificate
         m_session.Set(CURLOPT_NOBODY, 1L);
         m_session.Perform([](ByteView) {});
     } catch (const NetworkError&) {
