@@ -81,6 +81,10 @@ void FtpPeer::NeverAnswer(const std::string& command) const {
     Set("ignored", command);
 }
 
+void FtpPeer::DoNotKnow(const std::string& command) const {
+    Set("unknown", command);
+}
+
 void FtpPeer::OfferOnlyNewerTls(bool onlyNewer) const {
     Set("tls", onlyNewer ? "1.3" : "");
 }

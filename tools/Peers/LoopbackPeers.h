@@ -77,6 +77,8 @@ public:
     /// With a reply, such as 421, it says so first.
     void DropAt(const std::string& command, int count, int reply = 0) const;
     void NeverAnswer(const std::string& command) const;
+    /// Answers the command as one that it does not know; no command knows all.
+    void DoNotKnow(const std::string& command) const;
     /// Offers only TLS 1.3 to the connections that come from now on.
     void OfferOnlyNewerTls(bool onlyNewer) const;
     /// Refuses to rename a file onto one that exists, as some servers do, with that reply.

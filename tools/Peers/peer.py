@@ -112,6 +112,8 @@ def ftp_server():
             elif command == "RNTO" and setting("renames") and os.path.lexists(
                     self.fs.ftp2fs(self.fs.ftpnorm(argument))):
                 self.respond(f"{setting('renames')} That name is taken.")
+            elif command == setting("unknown"):
+                self.respond(f"502 Command {command} not understood.")
             elif command != setting("ignored"):
                 super().pre_process_command(line, command, argument)
 

@@ -1,6 +1,9 @@
 #include "KelvaneData/Services/FtpClient.h"
 
 #include <QUrl>
+#include <algorithm>
+
+#include <openssl/ssl.h>
 
 #include "KelvaneData/QtText.h"
 #include "KelvaneDataCore/Foundation/ContainedPath.h"
@@ -57,6 +60,18 @@ FtpFailure FailureOf(CURLcode code, long status) {
         case CURLE_PARTIAL_FILE: return FtpFailure::ConnectionLost;
         default: return status == 421 || status == 426 ? FtpFailure::ConnectionLost : FtpFailure::Other;
     }
+}
+
+/// The server shows its certificate only once it has agreed on the version. The handshake ends there, so that nothing,
+/// not even the login, travels over that connection.
+int OnServerCertificate(X509_STORE_CTX*, void* agreed) {
+    *static_cast<bool*>(agreed) = true;
+    return 0;
+}
+
+CURLcode OnNewTlsContext(CURL*, void* context, void* agreed) {
+    SSL_CTX_set_cert_verify_callback(static_cast<SSL_CTX*>(context), OnServerCertificate, agreed);
+    return CURLE_OK;
 }
 
 }  // namespace
@@ -128,7 +143,13 @@ std::optional<curl_off_t> FtpClient::Size(const std::string& path) {
 
 bool FtpClient::HasFileOfSize(const std::string& path, curl_off_t size) {
     std::optional<curl_off_t> told;
-    return IsGranted(m_session, [&] { told = Size(path); }) && (!told || *told == size);
+    if (!IsGranted(m_session, [&] { told = Size(path); }))
+        return false;
+    if (told)
+        return *told == size;
+    // A server that does not tell sizes may not tell a missing file either, but its folder's listing does.
+    const std::size_t nameStart = path.rfind('/') + 1;
+    return std::ranges::count(List(path.substr(0, nameStart)), path.substr(nameStart)) > 0;
 }
 
 void FtpClient::Connect() {
@@ -153,15 +174,19 @@ void FtpClient::Connect() {
 }
 
 bool FtpClient::SpeaksNewerTls() {
-    NewRequest("");
-    m_session.Set(CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_3));
-    m_session.Set(CURLOPT_NOBODY, 1L);
+    bool agreed = false;
     try {
+        NewRequest("");
+        m_session.Set(CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_3));
+        m_session.Set(CURLOPT_SSL_CTX_FUNCTION, OnNewTlsContext);
+        m_session.Set(CURLOPT_SSL_CTX_DATA, &agreed);
+        m_session.Set(CURLOPT_SSL_SESSIONID_CACHE, 0L);  // a resumed session would show no certificate
+        m_session.Set(CURLOPT_NOBODY, 1L);
         m_session.Perform([](ByteView) {});
-        return true;
-    } catch (const NetworkError& error) {
-        return error.Code == CURLE_LOGIN_DENIED;  // the handshake came before
+    } catch (const NetworkError&) {
+        // as it must, once the server has agreed
     }
+    return agreed;
 }
 
 void FtpClient::NewRequest(const std::string& path) {

@@ -57,12 +57,12 @@ public:
 
     /// None when the server does not tell.
     std::optional<curl_off_t> Size(const std::string& path);
-    /// False when the server has no such file, or tells another size.
+    /// False when the server has no such file, or tells another size. One that tells none is taken at its listing.
     bool HasFileOfSize(const std::string& path, curl_off_t size);
 
 private:
     void Connect();
-    /// Whether the server takes a handshake once a newer TLS is allowed.
+    /// Whether the server would shake hands once a newer TLS is allowed. The login goes nowhere near that connection.
     bool SpeaksNewerTls();
     void NewRequest(const std::string& path);
     /// Carries out the request. A failure names it by `command` and `path`, for the log and for the user.

@@ -191,11 +191,20 @@ std::set<std::string> FinishEarlierUpload(FtpClient& server, const std::optional
     return stored;
 }
 
-/// Whether the server has the listed file at its size, under its own name or still under its staged one.
+/// Where the server may hold a listed file: under its own name, or still under its staged one, where an upload that
+/// was broken off may have left it.
+std::vector<std::string> PlacesOf(const std::string& name, const std::string& digest) {
+    std::vector<std::string> places{Folder + name};
+    if (IsDigest(digest))
+        places.push_back(Folder + Staged(name, digest));
+    return places;
+}
+
+/// Whether the server has the listed file at its size.
 bool IsStoredWhole(FtpClient& server, const std::string& name, const std::string& digest, std::uintmax_t size) {
-    const auto whole = static_cast<curl_off_t>(size);
-    return server.HasFileOfSize(Folder + name, whole) ||
-           (IsDigest(digest) && server.HasFileOfSize(Folder + Staged(name, digest), whole));
+    return std::ranges::any_of(PlacesOf(name, digest), [&](const std::string& path) {
+        return server.HasFileOfSize(path, static_cast<curl_off_t>(size));
+    });
 }
 
 /// Whether the file arrived as the manifest describes it.
@@ -211,11 +220,7 @@ bool Fetch(FtpClient& server, const std::string& name, const std::string& path, 
 
 void DownloadFile(FtpClient& server, const std::string& name, const std::string& digest, const fs::path& target,
                   std::list<FileReplacement>& arrived) {
-    std::vector<std::string> places{Folder + name};
-    // An upload that was broken off may have left the listed file under its staged name.
-    if (IsDigest(digest))
-        places.push_back(Folder + Staged(name, digest));
-    for (const std::string& path : places) {
+    for (const std::string& path : PlacesOf(name, digest)) {
         if (Fetch(server, name, path, digest, arrived.emplace_back(target)))
             return;
         arrived.pop_back();

@@ -92,8 +92,8 @@ protected:
     }
 
     /// Runs `sync` on the kept backup, on a server that renames onto taken names and on one that does not; then again
-    /// for each NLST, STOR, RNFR, RNTO and DELE that it sent, with the connection dropped there. `check` looks at what
-    /// each of those left, and finishes the job.
+    /// for each NLST, STOR, RNFR, RNTO, DELE, SIZE and RETR that it sent, with the connection dropped there. `check`
+    /// looks at what each of those left, and finishes the job.
     void DropAtEachCommand(const std::function<std::string()>& sync,
                            const std::function<void(const std::string& step)>& check) {
         for (const bool freeNamesOnly : {false, true}) {
@@ -102,7 +102,7 @@ protected:
             m_server.TakeRequests();
             ASSERT_EQ(sync(), Text(TextId::SyncDone));
             const std::vector<std::string> commands = m_server.TakeRequests();
-            for (const std::string command : {"NLST", "STOR", "RNFR", "RNTO", "DELE"}) {
+            for (const std::string command : {"NLST", "STOR", "RNFR", "RNTO", "DELE", "SIZE", "RETR"}) {
                 const auto count = std::ranges::count_if(commands, [&](const std::string& line) {
                     return line == command || line.starts_with(command + ' ');
                 });
@@ -112,7 +112,7 @@ protected:
                         command + " " + std::to_string(at) + (freeNamesOnly ? " onto free names only" : "");
                     BackToTheKeptBackup();
                     m_server.DropAt(command, at);
-                    EXPECT_EQ(sync(), LostAt(commands, command, at)) << step;
+                    EXPECT_THAT(sync(), LostAt(commands, command, at)) << step;
                     m_server.DropAt("", 0);
                     check(step);
                     EXPECT_EQ(std::distance(fs::directory_iterator(m_remote), fs::directory_iterator()),
@@ -124,7 +124,14 @@ protected:
     }
 
     /// What the user is told when the connection drops at the `at`-th `command` of those.
-    static std::string LostAt(const std::vector<std::string>& commands, const std::string& command, int at) {
+    static testing::Matcher<std::string> LostAt(const std::vector<std::string>& commands, const std::string& command,
+                                                int at) {
+        // The only file that these syncs fetch is the manifest, and a SIZE may come before its RETR.
+        const std::string fetching = Text(TextId::SyncLostWhileFetching, {{"file", "upload.xml"}});
+        if (command == "RETR")
+            return fetching;
+        if (command == "SIZE")
+            return testing::AnyOf(fetching, Text(TextId::SyncConnectionLost));
         if (command != "STOR")
             return Text(TextId::SyncConnectionLost);
         std::vector<std::string> stored = commands;
@@ -382,6 +389,11 @@ TEST_F(FtpBackup, FindsAListedFileThatTheServerLacksWhereThisComputersCopyMatche
     const std::pair<const char*, std::function<void()>> damages[] = {
         {"deleted", [&] { fs::remove(m_remote / saves); }},
         {"cut short", [&] { fs::resize_file(m_remote / saves, 1000); }},
+        {"deleted on a server that tells no sizes",
+         [&] {
+             m_server.DoNotKnow("SIZE");
+             fs::remove(m_remote / saves);
+         }},
     };
     LogIn(m_sync);
     ASSERT_EQ(Upload(), Text(TextId::SyncDone));
@@ -405,6 +417,7 @@ TEST_F(FtpBackup, FindsAListedFileThatTheServerLacksWhereThisComputersCopyMatche
         EXPECT_TRUE(m_sync.DownloadIsDue()) << damage;
         EXPECT_EQ(Download(), Text(TextId::SyncDone)) << damage;
         EXPECT_EQ(DownloadElsewhere(), BackedUpIn(m_base.Path())) << damage;
+        m_server.DoNotKnow("");
     }
 }
 
@@ -524,7 +537,7 @@ TEST_F(FtpBackup, FailsWhenTheServerKeepsOnlyPartOfAFile) {
     EXPECT_EQ(BackedUpIn(m_remote), BackedUpIn(m_base.Path()));
 }
 
-TEST_F(FtpBackup, StoresNoLoginThatFailsAndSendsNoneToAnUntrustedServer) {
+TEST_F(FtpBackup, StoresNoLoginThatFailsAndSendsNoneToAnUntrustedServerOrOverANewerTls) {
     EXPECT_EQ(LogIn(m_sync, "wrong-pass"), Text(TextId::SyncLoginRefused));
     EXPECT_THAT(m_log.Text(), HasSubstr("Can't authenticate to FTP."));
 
@@ -534,6 +547,12 @@ TEST_F(FtpBackup, StoresNoLoginThatFailsAndSendsNoneToAnUntrustedServer) {
               Text(TextId::SyncCertificateUntrusted));
     FtpPeer::TrustOnlyTheSystem();
     EXPECT_EQ(LogIn(m_sync), Text(TextId::SyncCertificateUntrusted));
+    EXPECT_THAT(m_server.TakeRequests(), ElementsAre("AUTH TLS", "AUTH TLS"));
+
+    // Finding out that the server would take a newer TLS shakes hands and goes.
+    m_server.TrustAgain();
+    m_server.OfferOnlyNewerTls(true);
+    EXPECT_EQ(LogIn(m_sync), Text(TextId::SyncOnlyNewerTls));
     EXPECT_THAT(m_server.TakeRequests(), ElementsAre("AUTH TLS", "AUTH TLS"));
 
     EXPECT_FALSE(m_sync.SyncExists());
