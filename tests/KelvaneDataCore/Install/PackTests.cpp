@@ -358,8 +358,9 @@ TEST_F(PackArchives, Installs7zPackagesByteForByteWhateverTheSizesOfTheFilesPass
 }
 
 TEST_F(PackArchives, Installs7zPackagesByteForByteWhateverCodersTheyUse) {
-    // libarchive refuses filters after PPMd or BZip2, and those for ARM64 and RISC-V, and misreads a program packed by
-    // PPMd with BCJ, as 7-Zip packs one at that method; 7zz unpacks them.
+    // libarchive refuses filters after PPMd or BZip2, and those for ARM64 and RISC-V, coders chained otherwise than
+    // 7-Zip's defaults chain them, and misreads a program packed by PPMd with BCJ, as 7-Zip packs one at that method;
+    // 7zz unpacks them.
     InstallSevenZip(Sample.Core.BaseDir);
     Bytes program = ReadAllBytes("/proc/self/exe");
     program.resize(300'000);
@@ -370,7 +371,8 @@ TEST_F(PackArchives, Installs7zPackagesByteForByteWhateverCodersTheyUse) {
             .File("data.bin", CompressibleNoise(3 << 16, 1));
     const std::string sevenZip = "'" + SevenZipProgram().string() + "'";
     for (const std::string options :
-         {"-mx9", "-m0=PPMd", "-m0=PPMd -mf=ARM", "-m0=BZip2 -mf=Delta:4", "-mf=ARM64", "-mf=RISCV"}) {
+         {"-mx9", "-m0=PPMd", "-m0=PPMd -mf=ARM", "-m0=BZip2 -mf=Delta:4", "-mf=ARM64", "-mf=RISCV",
+          "-m0=LZMA -m1=LZMA", "-m0=LZMA2 -m1=BCJ", "-m0=BCJ -m1=Delta:4 -m2=LZMA"}) {
         const fs::path path = Sample.Core.PackagesFolder() / "Made.a5";
         WriteFile(path, package.WrittenBy(sevenZip + " a -t7z " + options + " ../out.bin ."));
         const TempFolder unpacked;

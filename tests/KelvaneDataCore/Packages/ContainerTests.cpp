@@ -201,7 +201,8 @@ TEST(SevenZip, HoldsWhatItsPassTakesOfTheMemoryThatUnpackingShares) {
 }
 
 TEST(SevenZip, IsLeftOutAtLoadWhenItsHeaderAsksForMoreMemoryThanOneFileIsGiven) {
-    // 7-Zip's largest presets load; a header that asks for a dictionary of 4 GiB, or a model of 256 MiB, does not.
+    // 7-Zip's largest presets load; a header that asks for a dictionary of 4 GiB, or a model of 256 MiB, does not, nor
+    // coders chained by hand that together ask for more than all files share.
     const std::string sevenZip = "'" + SevenZipProgram().string() + "' a -t7z -mhc=off -bso0 -bsp0 ";
     // The properties of the header's only coder, found by what comes before them, then its checksums made right again.
     const std::string forge =
@@ -226,12 +227,17 @@ TEST(SevenZip, IsLeftOutAtLoadWhenItsHeaderAsksForMoreMemoryThanOneFileIsGiven) 
                coder;
     };
     const std::string storeHeader = packHeader("0100");
+    const std::string perFile = ", more than the 64 MiB that Kelvane gives one file.";
     const std::pair<std::string, std::string> refused[] = {
-        {sevenZip + "-m0=LZMA2 -mx9 ../out.bin ." + forge + "212101 28", "It needs a dictionary of 4 GiB"},
+        {sevenZip + "-m0=LZMA2 -mx9 ../out.bin ." + forge + "212101 28", "It needs a dictionary of 4 GiB" + perFile},
         {sevenZip + "-m0=LZMA -mx9 ../out.bin ." + forge + "2303010105 5dffffffff" + storeHeader,
-         "It needs a dictionary of 4 GiB"},
-        {sevenZip + "-m0=LZMA -mx9 ../out.bin ." + forge + "2303010105 5dffffffff", "It needs a dictionary of 4 GiB"},
-        {sevenZip + "-m0=PPMd -mx9 ../out.bin ." + forge + "2303040105 0600000010", "It needs a model of 256 MiB"},
+         "It needs a dictionary of 4 GiB" + perFile},
+        {sevenZip + "-m0=LZMA -mx9 ../out.bin ." + forge + "2303010105 5dffffffff",
+         "It needs a dictionary of 4 GiB" + perFile},
+        {sevenZip + "-m0=PPMd -mx9 ../out.bin ." + forge + "2303040105 0600000010",
+         "It needs a model of 256 MiB" + perFile},
+        {sevenZip + "-m0=PPMd -m1=PPMd ../out.bin ." + forge + "2303040105 0600000004",
+         "Its coders need 73 MiB together, more than the 72 MiB that Kelvane gives all files unpacked at one time."},
     };
     for (const std::string& writer :
          {sevenZip + "-mx9 ../out.bin .", sevenZip + "-m0=PPMd -mx9 ../out.bin .",
@@ -248,7 +254,7 @@ TEST(SevenZip, IsLeftOutAtLoadWhenItsHeaderAsksForMoreMemoryThanOneFileIsGiven) 
         folder.Load();
         ASSERT_THAT(folder.Set.FailedPackages, SizeIs(1)) << writer;
         EXPECT_EQ(folder.Set.FailedPackages[0].Reason, LoadFailureReason::TooLargeToUnpack) << writer;
-        EXPECT_EQ(folder.Set.FailedPackages[0].Detail, reason + ", more than the 64 MiB that Kelvane gives one file.");
+        EXPECT_EQ(folder.Set.FailedPackages[0].Detail, reason);
     }
 }
 
