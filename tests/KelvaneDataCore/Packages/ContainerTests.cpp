@@ -200,6 +200,30 @@ TEST(SevenZip, HoldsWhatItsPassTakesOfTheMemoryThatUnpackingShares) {
     EXPECT_EQ(AsText(Read(archive, "sky.xbt")), AsText(Sky));
 }
 
+TEST(SevenZip, HoldsTheDictionaryThatItsHeaderStatesWhateverTheLengthOfItsFolder) {
+    // A folder of 2 MiB that its header says unpacks to 100,000 bytes: libarchive unpacks the stream all the same.
+    const Bytes content = CompressibleNoise(2 << 20, 1);
+    PackageBuilder package("");
+    package.File("large.bin", content);
+    const std::string forge =
+        " && python3 -c \"import struct, zlib; b = bytearray(open('../out.bin', 'rb').read()); "
+        "o, n = struct.unpack_from('<QQ', b, 12); h = 32 + o; i = b.index(bytes.fromhex('0ce0000020'), h) + 1; "
+        "b[i:i + 4] = bytes.fromhex('e0a08601'); "
+        "struct.pack_into('<L', b, 28, zlib.crc32(b[h:h + n])); struct.pack_into('<L', b, 8, zlib.crc32(b[12:32])); "
+        "open('../out.bin', 'wb').write(b)\"";
+    PackagesFolder folder;
+    WriteFile(folder / "Large.a5",
+              package.WrittenBy("'" + SevenZipProgram().string() + "' a -t7z -mhc=off -bso0 ../out.bin ." + forge));
+    const PackageArchive archive = OpenArchive(folder, PackageLoadData::OfFile(folder / "Large.a5"));
+    ASSERT_EQ(archive.Entries().at(0).Size, 100'000u);
+
+    const auto stream = archive.Open(archive.Entries().at(0));
+    Bytes start(1000);
+    stream->Read(start);
+    EXPECT_GT(DecodingMemory::InUse(), content.size());
+    archive.EndPass();
+}
+
 TEST(SevenZip, IsLeftOutAtLoadWhenItsHeaderAsksForMoreMemoryThanOneFileIsGiven) {
     // 7-Zip's largest presets load; a header that asks for a dictionary of 4 GiB, or a model of 256 MiB, does not, nor
     // coders chained by hand that together ask for more than all files share.

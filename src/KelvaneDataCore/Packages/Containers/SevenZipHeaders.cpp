@@ -215,8 +215,9 @@ bool LibarchiveUnpacks(const FolderInfo& folder) {
            (!uses(isOtherFilter) || uses(isIn({Lzma, Lzma2})));
 }
 
-/// What unpacking its largest folder takes, having refused any coder that asks for more than one file is given. A
-/// dictionary is filled no further than the folder is long; a model may fill up on little data.
+/// What unpacking its largest folder takes, having refused any coder that asks for more than one file is given. Each
+/// dictionary and model counts as stated: libarchive unpacks a stream past the length that its folder states, and so
+/// fills a dictionary further than that. 7-Zip states no more than what it packs.
 SevenZipCoders Judge(const StreamsInfo& info) {
     SevenZipCoders coders;
     for (const FolderInfo& folder : info.Folders) {
@@ -229,7 +230,7 @@ SevenZipCoders Judge(const StreamsInfo& info) {
                                             " of " + MemoryText(*memory) + ", more than the " +
                                             MemoryText(DecodingMemory::MaxWindow) + " that Kelvane gives one file.");
             }
-            folderMemory += coder.Id == Ppmd ? memory.value_or(0) : std::min(memory.value_or(0), folder.Size);
+            folderMemory += memory.value_or(0);
         }
         // Coders chained by hand may each ask for the most; together they must fit what all files share.
         if (folderMemory + ReaderOverhead > DecodingMemory::Total) {
