@@ -336,15 +336,25 @@ TEST_F(PackArchives, Installs7zPackagesByteForByteWhateverTheSizesOfTheFilesPass
     }
 
     const std::string sevenZip = "'" + SevenZipProgram().string() + "'";
-    for (const std::string options : {"", "-mx9", "-ms=off"}) {
+    // 7-Zip with its defaults orders the files as above. Others too: 7-Zip by PPMd and in blocks of LZMA2 packed side
+    // by side, and libarchive, in an order of its own.
+    std::vector<std::pair<std::string, bool>> writers;
+    for (const std::string options : {"", "-mx9", "-ms=off"})
+        writers.emplace_back(sevenZip + " a -t7z " + options, true);
+    for (const std::string options : {"-m0=PPMd -mx1", "-m0=LZMA2:d=64k -mmt=4"})
+        writers.emplace_back(sevenZip + " a -t7z " + options, false);
+    writers.emplace_back("bsdtar --format 7zip --options 7zip:compression-level=1 -cf", false);
+    for (const auto& [options, inSevenZipOrder] : writers) {
         const fs::path path = Sample.Core.PackagesFolder() / "Made.a5";
-        WriteFile(path, package.WrittenBy(sevenZip + " a -t7z " + options + " ../out.bin ."));
+        WriteFile(path, package.WrittenBy(options + " ../out.bin ."));
         std::vector<std::string> order;
         const PackageArchive archive =
             PackageArchive::LoadArchive(PackageLoadData::OfFile(path), Sample.Folder.Path(), {});
         for (const PackageArchiveEntry& entry : archive.Entries())
             order.push_back(entry.FullName);
-        ASSERT_THAT(order, testing::ElementsAreArray(std::views::keys(files))) << options;
+        if (inSevenZipOrder) {
+            ASSERT_THAT(order, testing::ElementsAreArray(std::views::keys(files))) << options;
+        }
         // What another reader makes of the same package.
         const TempFolder unpacked;
         const std::string unpack = sevenZip + " x -bso0 '-o" + unpacked.Path().string() + "' '" + path.string() + "'";
