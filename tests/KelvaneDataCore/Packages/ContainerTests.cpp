@@ -200,6 +200,30 @@ TEST(SevenZip, HoldsWhatItsPassTakesOfTheMemoryThatUnpackingShares) {
     EXPECT_EQ(AsText(Read(archive, "sky.xbt")), AsText(Sky));
 }
 
+TEST(SevenZip, StopsAPassAtItsCheckpointAndGivesBackItsMemory) {
+    // Unpacked by libarchive, and by 7zz for the filter that libarchive does not know.
+    struct Stopped {};
+    const Bytes last = Noise(1000, 2);
+    PackageBuilder package("");
+    package.File("a.bin", CompressibleNoise(4 << 20, 1)).File("z.bin", last);
+    for (const std::string options : {"", "-mf=ARM64"}) {
+        PackagesFolder folder;
+        WriteFile(folder / "Long.a5",
+                  package.WrittenBy("'" + SevenZipProgram().string() + "' a -t7z " + options + " -bso0 ../out.bin ."));
+        const PackageArchive archive = OpenArchive(folder, PackageLoadData::OfFile(folder / "Long.a5"));
+        int checkpoints = 0;
+        archive.SetCheckpoint([&] {
+            if (++checkpoints == 3)
+                throw Stopped();
+        });
+        EXPECT_THROW(archive.Open(*archive.FindByName("z.bin")), Stopped) << options;
+        EXPECT_EQ(DecodingMemory::InUse(), 0u) << options;
+
+        archive.SetCheckpoint({});
+        EXPECT_EQ(AsText(Read(archive, "z.bin")), AsText(last)) << options;
+    }
+}
+
 TEST(SevenZip, HoldsTheDictionaryThatItsHeaderStatesWhateverTheLengthOfItsFolder) {
     // A folder of 2 MiB that its header says unpacks to 100,000 bytes: libarchive unpacks the stream all the same.
     const Bytes content = CompressibleNoise(2 << 20, 1);

@@ -74,9 +74,13 @@ public:
         m_process = start();
     }
 
-    void NextFile() override {
-        if (m_remaining > 0)
-            CopyTo([](ByteView) {});
+    void NextFile(const std::function<void()>& checkpoint) override {
+        if (m_remaining > 0) {
+            CopyTo([&](ByteView) {
+                if (checkpoint)
+                    checkpoint();
+            });
+        }
         m_remaining = m_ahead.front().Size;
         m_ahead = m_ahead.subspan(1);
     }
