@@ -370,7 +370,7 @@ TEST_F(PackArchives, Installs7zPackagesByteForByteWhateverTheSizesOfTheFilesPass
 TEST_F(PackArchives, Installs7zPackagesByteForByteWhateverCodersTheyUse) {
     // libarchive refuses filters after PPMd or BZip2, and those for ARM64 and RISC-V, coders chained otherwise than
     // 7-Zip's defaults chain them, and misreads a program packed by PPMd with BCJ, as 7-Zip packs one at that method;
-    // 7zz unpacks them.
+    // 7zz unpacks them, under a name that it would take for an option.
     InstallSevenZip(Sample.Core.BaseDir);
     Bytes program = ReadAllBytes("/proc/self/exe");
     program.resize(300'000);
@@ -383,13 +383,13 @@ TEST_F(PackArchives, Installs7zPackagesByteForByteWhateverCodersTheyUse) {
     for (const std::string options :
          {"-mx9", "-m0=PPMd", "-m0=PPMd -mf=ARM", "-m0=BZip2 -mf=Delta:4", "-mf=ARM64", "-mf=RISCV",
           "-m0=LZMA -m1=LZMA", "-m0=LZMA2 -m1=BCJ", "-m0=BCJ -m1=Delta:4 -m2=LZMA"}) {
-        const fs::path path = Sample.Core.PackagesFolder() / "Made.a5";
+        const fs::path path = Sample.Core.PackagesFolder() / "-x.a5";
         WriteFile(path, package.WrittenBy(sevenZip + " a -t7z " + options + " ../out.bin ."));
         const TempFolder unpacked;
         const std::string unpack = sevenZip + " x -bso0 '-o" + unpacked.Path().string() + "' '" + path.string() + "'";
         ASSERT_EQ(std::system(unpack.c_str()), 0);
 
-        ASSERT_EQ(Sample.Install({"Made.a5"}), Installed) << options << "\n" << Log.Text();
+        ASSERT_EQ(Sample.Install({"-x.a5"}), Installed) << options << "\n" << Log.Text();
         for (const std::string name : {"prog.dll", "data.bin"})
             EXPECT_TRUE(Sample.GameFile(name) == ReadText(unpacked / name)) << options << " " << name;
         Sample.Core.Restore();
