@@ -7,6 +7,7 @@
 #include "Builders/PackageBuilder.h"
 #include "Builders/SevenZip.h"
 #include "Builders/TempFolder.h"
+#include "KelvaneDataCore/Formats/DecodingMemory.h"
 #include "KelvaneDataCore/Foundation/Parallel.h"
 #include "KelvaneDataCore/Game/NameHash.h"
 #include "KelvaneDataCore/Packages/PackageLoader.h"
@@ -95,7 +96,8 @@ const Benchmark Loading("Packages: loading", [] {
 });
 
 struct LoadCost {
-    double PeakMebibytes;  ///< of the whole process
+    double PeakMebibytes;         ///< of the whole process
+    double ProgramPeakMebibytes;  ///< of the programs that it started, such as 7zz
     double Seconds;
 };
 
@@ -105,17 +107,21 @@ LoadCost CostToLoad(const std::filesystem::path& package, std::size_t count) {
     const Game game = Game::AtRoot(GameType::VT5, folder / "Game");
     const std::filesystem::path packages = folder / game.Profile.PackagesFolder();
     std::filesystem::create_directories(packages);
+    InstallSevenZip(folder.Path());
     for (std::size_t copy = 0; copy < count; ++copy)
         std::filesystem::copy_file(package, packages / ("Large " + std::to_string(copy) + ".a5"));
     // As many loaders as the program starts on a machine of 16 cores, or on this one when it has more.
     const int loaders = std::max(Cores, 16);
     StartPeakAgain();
     PackageSet set;
-    const double seconds =
-        Seconds(1, [&] { set = LoadPackagesC(game, {.BaseDir = folder.Path(), .PackagesThreads = loaders}); });
+    double seconds = 0;
+    const double programPeak = PeakMebibytesOfChildren([&] {
+        seconds =
+            Seconds(1, [&] { set = LoadPackagesC(game, {.BaseDir = folder.Path(), .PackagesThreads = loaders}); });
+    });
     const double peak = StatusKilobytes("VmHWM:") / 1024;
     Require(set.Packages.size() == count && set.FailedPackages.empty(), "every package to load");
-    return {peak, seconds};
+    return {peak, programPeak, seconds};
 }
 
 std::string Beside(double value, std::string_view unit, std::string_view what) {
@@ -140,6 +146,28 @@ const Benchmark SevenZipLoading("Packages: loading 7z side by side", [] {
          Beside(none.PeakMebibytes, "MiB", "loading none"));
     Limit("its rise over loading no packages", twenty.PeakMebibytes - none.PeakMebibytes, 150, "MiB");
     Tell("the time they take", twenty.Seconds, "s", Beside(one.Seconds, "s", "loading one alone"));
+});
+
+const Benchmark ProgramLoading("Packages: loading 7z by 7zz", [] {
+    // 97 MB of counting before the descriptor, packed by LZMA2 after the ARM64 filter, which libarchive does not know,
+    // on four threads: in blocks that 7zz can unpack side by side.
+    const TempFolder scratch;
+    std::string counting;
+    for (int number = 1; number <= 12'000'000; ++number)
+        counting += std::to_string(number) + "\n";
+    WriteFile(scratch / "in" / "data" / "large.bin", counting);
+    WriteFile(scratch / "in" / "info.xml", PackageBuilder("Large").Info().Entries().front().Content);
+    const std::string sevenZip = "'" + SevenZipProgram().string() + "'";
+    const std::string pack = "cd '" + (scratch / "in").string() + "' && " + sevenZip +
+                             " a -t7z -m0=ARM64 -m1=LZMA2:d=4m -mmt=4 -bso0 -bsp0 ../large.a5 .";
+    Require(std::system(pack.c_str()) == 0, "7zz to write the package");
+
+    const LoadCost one = CostToLoad(scratch / "large.a5", 1);
+    const double byDefault = PeakMebibytesOf(sevenZip + " x -so '" + (scratch / "large.a5").string() + "' >/dev/null");
+    Limit("peak memory of 7zz loading a package of 4 MiB dictionaries", one.ProgramPeakMebibytes,
+          static_cast<double>(DecodingMemory::Total >> 20), "MiB");
+    Tell("7zz unpacking it with its own defaults", byDefault, "MiB",
+         Beside(one.ProgramPeakMebibytes, "MiB", "as Kelvane runs it"));
 });
 
 const Benchmark Verifying("Packages: selection check", [] {

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <fstream>
+#include <thread>
 
 #include <malloc.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "Builders/Files.h"
 #include "Builders/PackageBuilder.h"
@@ -84,6 +86,34 @@ double PeakMebibytesOf(const std::string& command) {
 void StartPeakAgain() {
     ::malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+double PeakMebibytesOfChildren(const std::function<void()>& work) {
+    double peakKilobytes = 0;
+    {
+        const std::jthread sampler([&](const std::stop_token& stop) {
+            const std::string parent = std::to_string(::getpid());
+            while (!stop.stop_requested()) {
+                std::error_code gone;
+                for (const fs::directory_entry& process : fs::directory_iterator("/proc", gone)) {
+                    std::ifstream status(process.path() / "status");
+                    std::string word, ppid;
+                    double kilobytes = 0;
+                    while (status >> word) {
+                        if (word == "PPid:")
+                            status >> ppid;
+                        else if (word == "VmHWM:")
+                            status >> kilobytes;
+                    }
+                    if (ppid == parent)
+                        peakKilobytes = std::max(peakKilobytes, kilobytes);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+        work();
+    }  // the sampler stops and is joined
+    return peakKilobytes / 1024;
 }
 
 double StatusKilobytes(std::string_view field) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "KelvaneDataCore/Foundation/Bytes.h"
@@ -35,6 +36,10 @@ double PeakMebibytesOf(const std::string& command);
 /// Gives back to the system what the allocator keeps free, and starts the peak of this process's memory (VmHWM)
 /// again from what is resident now.
 void StartPeakAgain();
+
+/// The most memory that any program started by this process held at once while `work` ran, in MiB, as sampled every
+/// few milliseconds.
+double PeakMebibytesOfChildren(const std::function<void()>& work);
 
 /// A figure of this process's memory that the kernel tells in /proc/self/status, such as "VmHWM:", in KiB.
 double StatusKilobytes(std::string_view field);

@@ -89,8 +89,9 @@ void ReadInParallel(const std::vector<FileSource>& sources, int threads, const s
     });
 }
 
-FileSources::FileSources(const Game& game, std::filesystem::path baseDir, PackageSecrets secrets)
-    : m_game(game), m_baseDir(std::move(baseDir)), m_secrets(std::move(secrets)) {}
+FileSources::FileSources(const Game& game, std::filesystem::path baseDir, PackageSecrets secrets,
+                         std::function<void()> checkpoint)
+    : m_game(game), m_baseDir(std::move(baseDir)), m_secrets(std::move(secrets)), m_checkpoint(std::move(checkpoint)) {}
 
 std::shared_ptr<OpenPackage> FileSources::Open(const Package& package) {
     const std::scoped_lock lock(m_lock);
@@ -98,7 +99,9 @@ std::shared_ptr<OpenPackage> FileSources::Open(const Package& package) {
     if (!m_packages.contains(name)) {
         if (m_packages.size() >= MaxOpenPackages)
             std::erase_if(m_packages, [](const auto& open) { return open.second.use_count() == 1; });
-        m_packages.emplace(name, new OpenPackage{PackageArchive::LoadArchive(package.LoadData, m_baseDir, m_secrets)});
+        const auto& [opened, isNew] = m_packages.emplace(
+            name, new OpenPackage{PackageArchive::LoadArchive(package.LoadData, m_baseDir, m_secrets)});
+        opened->second->Archive.SetCheckpoint(m_checkpoint);
     }
     return m_packages.at(name);
 }

@@ -66,7 +66,9 @@ void ReadInParallel(const std::vector<FileSource>& sources, int threads, const s
 /// The packages and game archives that one install reads from, each opened on first use. Safe for several threads.
 class FileSources {
 public:
-    FileSources(const Game& game, std::filesystem::path baseDir, PackageSecrets secrets);
+    /// `checkpoint` is called while a package unpacked in passes is passed over, and may throw to stop the install.
+    FileSources(const Game& game, std::filesystem::path baseDir, PackageSecrets secrets,
+                std::function<void()> checkpoint = {});
 
     std::shared_ptr<OpenPackage> Open(const Package& package);
 
@@ -84,6 +86,7 @@ private:
     const Game& m_game;
     const std::filesystem::path m_baseDir;
     const PackageSecrets m_secrets;
+    const std::function<void()> m_checkpoint;
 
     std::mutex m_lock;
     std::map<std::string, std::shared_ptr<OpenPackage>> m_packages;

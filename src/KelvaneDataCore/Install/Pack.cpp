@@ -123,7 +123,7 @@ PackOutcome Pack(PackageSet& packages, const Game& game, const PackOptions& opti
                     .Options = options,
                     .CancelRequested = cancelRequested,
                     .Plan = MakePlan(packages, game, options),
-                    .Sources = {game, options.BaseDir, options.Secrets},
+                    .Sources = {game, options.BaseDir, options.Secrets, [&run] { run.ThrowIfCancelled(); }},
                     .Replacer = ReplacerEngine(packages)};
         const bool completed = ChangeGame(run, changed);
         Logging::Write("Done.");

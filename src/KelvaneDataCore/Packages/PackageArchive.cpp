@@ -125,6 +125,10 @@ void PackageArchive::EndPass() const {
     m_container->EndPass();
 }
 
+void PackageArchive::SetCheckpoint(std::function<void()> checkpoint) const {
+    m_container->SetCheckpoint(std::move(checkpoint));
+}
+
 std::unique_ptr<InputStream> PackageArchive::Open(const PackageArchiveEntry& entry) const {
     return m_container->Open(entry.Index);
 }

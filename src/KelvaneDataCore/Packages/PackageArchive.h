@@ -54,6 +54,9 @@ public:
     /// Ends the pass of a sequential container, and gives back the memory that unpacking it holds; the next entry
     /// opened starts a new pass. Streams opened before must not be read any more.
     void EndPass() const;
+    /// Called while a pass of a sequential container goes over files that are not read, between the blocks it
+    /// unpacks; what it throws ends the pass.
+    void SetCheckpoint(std::function<void()> checkpoint) const;
 
     /// A stream that must not outlive the archive. Damage and a wrong checksum are thrown, at its end at the latest.
     std::unique_ptr<InputStream> Open(const PackageArchiveEntry& entry) const;

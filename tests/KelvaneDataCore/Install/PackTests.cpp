@@ -336,15 +336,25 @@ TEST_F(PackArchives, Installs7zPackagesByteForByteWhateverTheSizesOfTheFilesPass
     }
 
     const std::string sevenZip = "'" + SevenZipProgram().string() + "'";
-    for (const std::string options : {"", "-mx9", "-ms=off"}) {
+    // 7-Zip with its defaults orders the files as above. Others too: 7-Zip by PPMd and in blocks of LZMA2 packed side
+    // by side, and libarchive, in an order of its own.
+    std::vector<std::pair<std::string, bool>> writers;
+    for (const std::string options : {"", "-mx9", "-ms=off"})
+        writers.emplace_back(sevenZip + " a -t7z " + options, true);
+    for (const std::string options : {"-m0=PPMd -mx1", "-m0=LZMA2:d=64k -mmt=4"})
+        writers.emplace_back(sevenZip + " a -t7z " + options, false);
+    writers.emplace_back("bsdtar --format 7zip --options 7zip:compression-level=1 -cf", false);
+    for (const auto& [options, inSevenZipOrder] : writers) {
         const fs::path path = Sample.Core.PackagesFolder() / "Made.a5";
-        WriteFile(path, package.WrittenBy(sevenZip + " a -t7z " + options + " ../out.bin ."));
+        WriteFile(path, package.WrittenBy(options + " ../out.bin ."));
         std::vector<std::string> order;
         const PackageArchive archive =
             PackageArchive::LoadArchive(PackageLoadData::OfFile(path), Sample.Folder.Path(), {});
         for (const PackageArchiveEntry& entry : archive.Entries())
             order.push_back(entry.FullName);
-        ASSERT_THAT(order, testing::ElementsAreArray(std::views::keys(files))) << options;
+        if (inSevenZipOrder) {
+            ASSERT_THAT(order, testing::ElementsAreArray(std::views::keys(files))) << options;
+        }
         // What another reader makes of the same package.
         const TempFolder unpacked;
         const std::string unpack = sevenZip + " x -bso0 '-o" + unpacked.Path().string() + "' '" + path.string() + "'";
@@ -358,8 +368,9 @@ TEST_F(PackArchives, Installs7zPackagesByteForByteWhateverTheSizesOfTheFilesPass
 }
 
 TEST_F(PackArchives, Installs7zPackagesByteForByteWhateverCodersTheyUse) {
-    // libarchive refuses filters after PPMd or BZip2, and those for ARM64 and RISC-V, and misreads a program packed by
-    // PPMd with BCJ, as 7-Zip packs one at that method; 7zz unpacks them.
+    // libarchive refuses filters after PPMd or BZip2, and those for ARM64 and RISC-V, coders chained otherwise than
+    // 7-Zip's defaults chain them, and misreads a program packed by PPMd with BCJ, as 7-Zip packs one at that method;
+    // 7zz unpacks them, under a name that it would take for an option.
     InstallSevenZip(Sample.Core.BaseDir);
     Bytes program = ReadAllBytes("/proc/self/exe");
     program.resize(300'000);
@@ -370,14 +381,15 @@ TEST_F(PackArchives, Installs7zPackagesByteForByteWhateverCodersTheyUse) {
             .File("data.bin", CompressibleNoise(3 << 16, 1));
     const std::string sevenZip = "'" + SevenZipProgram().string() + "'";
     for (const std::string options :
-         {"-mx9", "-m0=PPMd", "-m0=PPMd -mf=ARM", "-m0=BZip2 -mf=Delta:4", "-mf=ARM64", "-mf=RISCV"}) {
-        const fs::path path = Sample.Core.PackagesFolder() / "Made.a5";
+         {"-mx9", "-m0=PPMd", "-m0=PPMd -mf=ARM", "-m0=BZip2 -mf=Delta:4", "-mf=ARM64", "-mf=RISCV",
+          "-m0=LZMA -m1=LZMA", "-m0=LZMA2 -m1=BCJ", "-m0=BCJ -m1=Delta:4 -m2=LZMA"}) {
+        const fs::path path = Sample.Core.PackagesFolder() / "-x.a5";
         WriteFile(path, package.WrittenBy(sevenZip + " a -t7z " + options + " ../out.bin ."));
         const TempFolder unpacked;
         const std::string unpack = sevenZip + " x -bso0 '-o" + unpacked.Path().string() + "' '" + path.string() + "'";
         ASSERT_EQ(std::system(unpack.c_str()), 0);
 
-        ASSERT_EQ(Sample.Install({"Made.a5"}), Installed) << options << "\n" << Log.Text();
+        ASSERT_EQ(Sample.Install({"-x.a5"}), Installed) << options << "\n" << Log.Text();
         for (const std::string name : {"prog.dll", "data.bin"})
             EXPECT_TRUE(Sample.GameFile(name) == ReadText(unpacked / name)) << options << " " << name;
         Sample.Core.Restore();

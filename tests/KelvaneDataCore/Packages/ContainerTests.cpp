@@ -200,8 +200,57 @@ TEST(SevenZip, HoldsWhatItsPassTakesOfTheMemoryThatUnpackingShares) {
     EXPECT_EQ(AsText(Read(archive, "sky.xbt")), AsText(Sky));
 }
 
+TEST(SevenZip, StopsAPassAtItsCheckpointAndGivesBackItsMemory) {
+    // Unpacked by libarchive, and by 7zz for the filter that libarchive does not know.
+    struct Stopped {};
+    const Bytes last = Noise(1000, 2);
+    PackageBuilder package("");
+    package.File("a.bin", CompressibleNoise(4 << 20, 1)).File("z.bin", last);
+    for (const std::string options : {"", "-mf=ARM64"}) {
+        PackagesFolder folder;
+        WriteFile(folder / "Long.a5",
+                  package.WrittenBy("'" + SevenZipProgram().string() + "' a -t7z " + options + " -bso0 ../out.bin ."));
+        const PackageArchive archive = OpenArchive(folder, PackageLoadData::OfFile(folder / "Long.a5"));
+        int checkpoints = 0;
+        archive.SetCheckpoint([&] {
+            if (++checkpoints == 3)
+                throw Stopped();
+        });
+        EXPECT_THROW(archive.Open(*archive.FindByName("z.bin")), Stopped) << options;
+        EXPECT_EQ(DecodingMemory::InUse(), 0u) << options;
+
+        archive.SetCheckpoint({});
+        EXPECT_EQ(AsText(Read(archive, "z.bin")), AsText(last)) << options;
+    }
+}
+
+TEST(SevenZip, HoldsTheDictionaryThatItsHeaderStatesWhateverTheLengthOfItsFolder) {
+    // A folder of 2 MiB that its header says unpacks to 100,000 bytes: libarchive unpacks the stream all the same.
+    const Bytes content = CompressibleNoise(2 << 20, 1);
+    PackageBuilder package("");
+    package.File("large.bin", content);
+    const std::string forge =
+        " && python3 -c \"import struct, zlib; b = bytearray(open('../out.bin', 'rb').read()); "
+        "o, n = struct.unpack_from('<QQ', b, 12); h = 32 + o; i = b.index(bytes.fromhex('0ce0000020'), h) + 1; "
+        "b[i:i + 4] = bytes.fromhex('e0a08601'); "
+        "struct.pack_into('<L', b, 28, zlib.crc32(b[h:h + n])); struct.pack_into('<L', b, 8, zlib.crc32(b[12:32])); "
+        "open('../out.bin', 'wb').write(b)\"";
+    PackagesFolder folder;
+    WriteFile(folder / "Large.a5",
+              package.WrittenBy("'" + SevenZipProgram().string() + "' a -t7z -mhc=off -bso0 ../out.bin ." + forge));
+    const PackageArchive archive = OpenArchive(folder, PackageLoadData::OfFile(folder / "Large.a5"));
+    ASSERT_EQ(archive.Entries().at(0).Size, 100'000u);
+
+    const auto stream = archive.Open(archive.Entries().at(0));
+    Bytes start(1000);
+    stream->Read(start);
+    EXPECT_GT(DecodingMemory::InUse(), content.size());
+    archive.EndPass();
+}
+
 TEST(SevenZip, IsLeftOutAtLoadWhenItsHeaderAsksForMoreMemoryThanOneFileIsGiven) {
-    // 7-Zip's largest presets load; a header that asks for a dictionary of 4 GiB, or a model of 256 MiB, does not.
+    // 7-Zip's largest presets load; a header that asks for a dictionary of 4 GiB, or a model of 256 MiB, does not, nor
+    // coders chained by hand that together ask for more than all files share.
     const std::string sevenZip = "'" + SevenZipProgram().string() + "' a -t7z -mhc=off -bso0 -bsp0 ";
     // The properties of the header's only coder, found by what comes before them, then its checksums made right again.
     const std::string forge =
@@ -226,12 +275,17 @@ TEST(SevenZip, IsLeftOutAtLoadWhenItsHeaderAsksForMoreMemoryThanOneFileIsGiven) 
                coder;
     };
     const std::string storeHeader = packHeader("0100");
+    const std::string perFile = ", more than the 64 MiB that Kelvane gives one file's dictionary, window or model.";
     const std::pair<std::string, std::string> refused[] = {
-        {sevenZip + "-m0=LZMA2 -mx9 ../out.bin ." + forge + "212101 28", "It needs a dictionary of 4 GiB"},
+        {sevenZip + "-m0=LZMA2 -mx9 ../out.bin ." + forge + "212101 28", "It needs a dictionary of 4 GiB" + perFile},
         {sevenZip + "-m0=LZMA -mx9 ../out.bin ." + forge + "2303010105 5dffffffff" + storeHeader,
-         "It needs a dictionary of 4 GiB"},
-        {sevenZip + "-m0=LZMA -mx9 ../out.bin ." + forge + "2303010105 5dffffffff", "It needs a dictionary of 4 GiB"},
-        {sevenZip + "-m0=PPMd -mx9 ../out.bin ." + forge + "2303040105 0600000010", "It needs a model of 256 MiB"},
+         "It needs a dictionary of 4 GiB" + perFile},
+        {sevenZip + "-m0=LZMA -mx9 ../out.bin ." + forge + "2303010105 5dffffffff",
+         "It needs a dictionary of 4 GiB" + perFile},
+        {sevenZip + "-m0=PPMd -mx9 ../out.bin ." + forge + "2303040105 0600000010",
+         "It needs a model of 256 MiB" + perFile},
+        {sevenZip + "-m0=PPMd -m1=PPMd ../out.bin ." + forge + "2303040105 0600000004",
+         "Its coders need 73 MiB together, more than the 72 MiB that Kelvane gives all files unpacked at one time."},
     };
     for (const std::string& writer :
          {sevenZip + "-mx9 ../out.bin .", sevenZip + "-m0=PPMd -mx9 ../out.bin .",
@@ -248,8 +302,7 @@ TEST(SevenZip, IsLeftOutAtLoadWhenItsHeaderAsksForMoreMemoryThanOneFileIsGiven) 
         folder.Load();
         ASSERT_THAT(folder.Set.FailedPackages, SizeIs(1)) << writer;
         EXPECT_EQ(folder.Set.FailedPackages[0].Reason, LoadFailureReason::TooLargeToUnpack) << writer;
-        EXPECT_EQ(folder.Set.FailedPackages[0].Detail,
-                  reason + ", more than the 64 MiB that Kelvane gives one file's dictionary, window or model.");
+        EXPECT_EQ(folder.Set.FailedPackages[0].Detail, reason);
     }
 }
 

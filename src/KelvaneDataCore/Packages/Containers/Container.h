@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ public:
     virtual Bytes Read(std::size_t index) { return Open(index)->ReadToEnd(m_items[index].Size); }
     /// Gives up what a container that is unpacked in passes holds between reads.
     virtual void EndPass() {}
+    /// Called by a container that is unpacked in passes while it passes over files that are not read; what it throws
+    /// ends the pass.
+    virtual void SetCheckpoint(std::function<void()>) {}
 
 protected:
     void AddItem(std::string fullName, std::uint64_t size) { m_items.push_back({std::move(fullName), size}); }

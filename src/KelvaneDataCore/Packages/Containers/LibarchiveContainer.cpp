@@ -60,11 +60,12 @@ public:
 
     /// Moves to the next file; nothing after the last. A link is passed over, and named to `skippedLink` when that is
     /// given.
-    std::optional<Container::Item> Advance(const std::function<void(const char* name)>& skippedLink = {}) {
+    std::optional<Container::Item> Advance(const std::function<void(const char* name)>& skippedLink = {},
+                                           const std::function<void()>& checkpoint = {}) {
         const Utf8Locale locale;
         while (true) {
             if (m_unpacksThrough && m_entriesMet > 0)
-                UnpackRest();
+                UnpackRest(checkpoint);
             archive_entry* entry = nullptr;
             const int status = archive_read_next_header(m_archive.get(), &entry);
             if (status == ARCHIVE_EOF)
@@ -82,8 +83,8 @@ public:
         }
     }
 
-    void NextFile() override {
-        if (!Advance())
+    void NextFile(const std::function<void()>& checkpoint) override {
+        if (!Advance({}, checkpoint))
             throw FormatError("The archive ends early.");
     }
 
@@ -104,12 +105,14 @@ private:
     /// later file is unpacked; when they add up to a whole multiple of 64 KiB, that file (or a link, whose target
     /// it reads at once) is refused as "Truncated 7-Zip file body". Unpacked here instead, in the same pass, they
     /// cost what that dropping would.
-    void UnpackRest() {
+    void UnpackRest(const std::function<void()>& checkpoint) {
         const void* block = nullptr;
         std::size_t size = 0;
         la_int64_t offset = 0;
         int status = ARCHIVE_OK;
         while ((status = archive_read_data_block(m_archive.get(), &block, &size, &offset)) == ARCHIVE_OK) {
+            if (checkpoint)
+                checkpoint();
         }
         if (status != ARCHIVE_EOF)
             Fail();

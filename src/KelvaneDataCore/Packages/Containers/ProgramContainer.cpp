@@ -74,9 +74,13 @@ public:
         m_process = start();
     }
 
-    void NextFile() override {
-        if (m_remaining > 0)
-            CopyTo([](ByteView) {});
+    void NextFile(const std::function<void()>& checkpoint) override {
+        if (m_remaining > 0) {
+            CopyTo([&](ByteView) {
+                if (checkpoint)
+                    checkpoint();
+            });
+        }
         m_remaining = m_ahead.front().Size;
         m_ahead = m_ahead.subspan(1);
     }
@@ -129,7 +133,10 @@ ProgramContainer::ProgramContainer(const PackageLoadData& loadData, std::string 
 }
 
 std::unique_ptr<ChildProcess> ProgramContainer::Run(std::string command, std::string option) const {
-    std::vector<std::string> arguments{std::move(command), std::move(option), m_formatOption, "-ba", "-sccUTF-8"};
+    // On one thread: 7zz unpacks the blocks of a stream side by side otherwise, each in memory of its own, which would
+    // take it hundreds of MiB past what the pass holds.
+    std::vector<std::string> arguments{std::move(command), std::move(option), m_formatOption, "-ba", "-mmt1",
+                                       "-sccUTF-8"};
     arguments.emplace_back(ChildProcess::FilePath);
     return std::make_unique<ChildProcess>(m_program, std::move(arguments), m_file, m_password + "\n");
 }

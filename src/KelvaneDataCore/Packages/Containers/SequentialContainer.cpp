@@ -46,9 +46,12 @@ std::unique_ptr<InputStream> SequentialContainer::Open(std::size_t index) {
             m_nextIndex = 0;
         }
         for (; m_nextIndex <= index; ++m_nextIndex)
-            m_pass->NextFile();
+            m_pass->NextFile(m_checkpoint);
     } catch (const std::runtime_error& error) {
         Fail(index, error.what());
+    } catch (...) {
+        m_pass.reset();  // stopped by its checkpoint, somewhere in a file
+        throw;
     }
     return std::make_unique<EntryStream>(*this, index);
 }

@@ -81,7 +81,8 @@ struct Coder {
 
 struct FolderInfo {
     std::vector<Coder> Coders;
-    std::uint64_t Size = 0;  ///< of its largest stream, unpacked
+    std::vector<std::uint64_t> BoundInputs;  ///< the inputs that other coders' outputs feed, by number
+    std::uint64_t Size = 0;                  ///< of its largest stream, unpacked
 };
 
 struct StreamsInfo {
@@ -122,7 +123,7 @@ FolderInfo ReadFolder(ByteReader& reader, std::uint64_t& outputs) {
     if (outputs == 0 || outputs > reader.Remaining() || inputs > reader.Remaining())
         throw FormatError("Its header is damaged.");
     for (std::uint64_t pair = 0; pair + 1 < outputs; ++pair) {
-        ReadNumber(reader);
+        folder.BoundInputs.push_back(ReadNumber(reader));
         ReadNumber(reader);
     }
     if (const std::uint64_t packed = inputs - std::min(inputs, outputs - 1); packed > 1) {
@@ -190,24 +191,33 @@ std::optional<std::uint64_t> MemoryOf(const Coder& coder) {
     return std::nullopt;
 }
 
-/// libarchive 3.6 runs the other filters only after LZMA or LZMA2, through liblzma, and after PPMd it misreads some
-/// programs even with BCJ. The ARM64 and RISC-V filters, and any newer coder, it does not know.
+/// libarchive 3.6 unpacks a single coder, a coder whose output one filter takes, and BCJ2 as 7-Zip lays it out; 7-Zip
+/// writes others when told to, such as a filter before the coder, or two filters. It runs the other filters only after
+/// LZMA or LZMA2, through liblzma, and after PPMd it misreads some programs even with BCJ. The ARM64 and RISC-V
+/// filters, and any newer coder, it does not know. An encrypted folder is left to it, to be refused by name.
 bool LibarchiveUnpacks(const FolderInfo& folder) {
     const auto uses = [&](auto&& isCoder) { return std::ranges::any_of(folder.Coders, isCoder, &Coder::Id); };
     const auto isIn = [](std::initializer_list<std::uint64_t> ids) {
         return [ids](std::uint64_t id) { return std::ranges::count(ids, id) > 0; };
     };
     const auto isOtherFilter = [](std::uint64_t id) { return std::ranges::count(OtherFilters, id) > 0; };
+    const auto isFilter = [&](std::uint64_t id) { return id == Bcj || isOtherFilter(id); };
     const auto isKnown = [&](std::uint64_t id) {
-        return isIn({Copy, Lzma, Lzma2, Ppmd, Bzip2, Deflate, Aes, Bcj, Bcj2})(id) || isOtherFilter(id);
+        return isIn({Copy, Lzma, Lzma2, Ppmd, Bzip2, Deflate, Aes, Bcj2})(id) || isFilter(id);
     };
+    const std::vector<Coder>& coders = folder.Coders;
+    const bool isLaidOut = uses(isIn({Aes})) || (coders.size() == 1 && !isFilter(coders[0].Id)) ||
+                           (coders.size() == 2 && !isFilter(coders[0].Id) && isFilter(coders[1].Id) &&
+                            folder.BoundInputs == std::vector<std::uint64_t>{1}) ||
+                           (coders.size() == 4 && coders[3].Id == Bcj2);
     const bool hasFilter = uses(isIn({Bcj, Bcj2})) || uses(isOtherFilter);
-    return !uses(std::not_fn(isKnown)) && !(uses(isIn({Ppmd})) && hasFilter) &&
+    return isLaidOut && !uses(std::not_fn(isKnown)) && !(uses(isIn({Ppmd})) && hasFilter) &&
            (!uses(isOtherFilter) || uses(isIn({Lzma, Lzma2})));
 }
 
-/// What unpacking its largest folder takes, having refused any coder that asks for more than one file is given. A
-/// dictionary is filled no further than the folder is long; a model may fill up on little data.
+/// What unpacking its largest folder takes, having refused any coder that asks for more than one file is given. Each
+/// dictionary and model counts as stated: libarchive unpacks a stream past the length that its folder states, and so
+/// fills a dictionary further than that. 7-Zip states no more than what it packs.
 SevenZipCoders Judge(const StreamsInfo& info) {
     SevenZipCoders coders;
     for (const FolderInfo& folder : info.Folders) {
@@ -217,7 +227,13 @@ SevenZipCoders Judge(const StreamsInfo& info) {
             const std::optional<std::uint64_t> memory = MemoryOf(coder);
             if (memory)
                 RequireModestWindow(coder.Id == Ppmd ? "model" : "dictionary", *memory);
-            folderMemory += coder.Id == Ppmd ? memory.value_or(0) : std::min(memory.value_or(0), folder.Size);
+            folderMemory += memory.value_or(0);
+        }
+        // Coders chained by hand may each ask for the most; together they must fit what all files share.
+        if (folderMemory + ReaderOverhead > DecodingMemory::Total) {
+            throw TooLargeToUnpackError("Its coders need " + MemoryText(folderMemory + ReaderOverhead) +
+                                        " together, more than the " + MemoryText(DecodingMemory::Total) +
+                                        " that Kelvane gives all files unpacked at one time.");
         }
         coders.Memory = std::max(coders.Memory, folderMemory);
     }
