@@ -21,11 +21,9 @@ class DialogOverlay : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The window base has the dialog overlay.")
-    /// `animGrid` is shown; true until the fade-out has ended, and throughout when one dialog follows another.
+    /// `animGrid` is shown and holds the window's pointer and keys; true until the fade-out has ended, so that a key
+    /// meant for the dialog does not reach the window, and throughout when one dialog follows another.
     Q_PROPERTY(bool shown READ Shown NOTIFY changed)
-    /// The dialog holds the window's pointer and keys: until its fade-out begins, when the window is the player's
-    /// again.
-    Q_PROPERTY(bool blocking READ Blocking NOTIFY changed)
     /// "FadeInAnim" while opening or open, "FadeOutAnim" while closing.
     Q_PROPERTY(QString fadeClass READ FadeClass NOTIFY changed)
     Q_PROPERTY(bool loading READ Loading NOTIFY changed)
@@ -73,7 +71,6 @@ public:
     Q_INVOKABLE void button_cancel_Click();
 
     bool Shown() const { return m_shown; }
-    bool Blocking() const { return m_shown && !m_fadingOut; }
     QString FadeClass() const { return m_fadingOut ? "FadeOutAnim" : "FadeInAnim"; }
     bool Loading() const { return m_loading; }
     QString Header() const { return m_header; }
