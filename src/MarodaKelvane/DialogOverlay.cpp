@@ -197,10 +197,10 @@ QCoro::Task<> DialogOverlay::DialogClose() {
 
     if (!open->Closing) {
         open->Closing = true;
-        // Whoever waits for this dialog goes on now, and a dialog that it shows at once takes this one's place under
-        // the veil that is up. Only when none has by the next turn of the event loop does the overlay fade out.
+        // Whoever waits for this dialog goes on now, and a dialog that it shows soon after takes this one's place
+        // under the veil that is up. Only when none has by then does the overlay fade out.
         open->Close();
-        QTimer::singleShot(0, this, [this, open] {
+        QTimer::singleShot(HandoverTime, Qt::PreciseTimer, this, [this, open] {
             if (open == m_open)
                 FadeOut();
         });

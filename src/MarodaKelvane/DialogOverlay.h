@@ -16,7 +16,7 @@ namespace MarodaKelvane {
 ///
 /// Each dialog starts unanswered and with timers of its own; the first answer to it stands. A loading dialog stays at
 /// least a second. A closed dialog is done for its caller at once; the overlay then fades out for 400 ms, unless the
-/// caller shows the next dialog straight away, which then takes the closed one's place under the same veil.
+/// caller shows the next dialog soon after, which then takes the closed one's place under the same veil.
 class DialogOverlay : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -55,6 +55,9 @@ public:
     static constexpr std::chrono::milliseconds HintStep{5000};
     static constexpr std::chrono::milliseconds OpeningTime{1000};
     static constexpr std::chrono::milliseconds FadeTime{400};
+    /// How long a closed dialog's veil waits for the next dialog before it fades: long enough for the short work that
+    /// a flow does between two of its dialogs on a worker, such as looking for the backups before asking.
+    static constexpr std::chrono::milliseconds HandoverTime{150};
 
     /// `hint` gives the next loading text for the current one.
     DialogOverlay(KelvaneDataCore::GameType type, std::function<QString(const QString&)> hint);
