@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 #include <memory>
@@ -137,6 +138,8 @@ private:
     std::atomic<bool>* m_cancel = nullptr;
     /// What belongs to the dialog that is up: its answer and its timers. A new dialog gets a new one.
     std::shared_ptr<Open> m_open;
+    /// Since the last answer.
+    QElapsedTimer m_answered;
 };
 
 }  // namespace MarodaKelvane

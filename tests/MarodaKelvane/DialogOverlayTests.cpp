@@ -156,6 +156,30 @@ TEST_F(Overlay, ADialogShownWhileTheLastFadesOutStaysUp) {
     WaitUntil([&] { return done; });
 }
 
+TEST_F(Overlay, ASecondPressMeantForAnAnsweredDialogDoesNotAnswerTheOneThatTakesItsPlace) {
+    std::optional<bool> second;
+    auto flow = [&]() -> QCoro::Task<> {
+        auto first = Question();
+        co_await first;
+        auto next = Dialog.ShowDialog({"Next", "And now?", "Yes", "No"});
+        second = co_await next;
+    };
+    KelvaneData::Detach(flow());
+    WaitUntil([&] { return Dialog.ButtonsEnabled(); });
+    QElapsedTimer clock;
+    clock.start();
+    Dialog.button_ok_Click();
+    WaitUntil([&] { return Dialog.Header() == "Next"; });
+    Dialog.button_ok_Click();  // a double click
+    WaitUntil([&] { return Dialog.ButtonsEnabled(); });
+    EXPECT_GE(clock.elapsed(), DialogOverlay::FadeTime.count());
+    EXPECT_TRUE(Dialog.Shown());
+    EXPECT_FALSE(second) << "the next dialog was answered before it could be read";
+    Dialog.button_nok_Click();
+    WaitUntil([&] { return second.has_value(); });
+    EXPECT_FALSE(*second);
+}
+
 TEST(OverlayLook, VT3WritesItsTitlesInLowerCaseAndEachEditionHasItsArc) {
     DialogOverlay vt3(GameType::VT3, {});
     KelvaneData::Detach([&]() -> QCoro::Task<> {
