@@ -17,7 +17,8 @@ namespace MarodaKelvane {
 ///
 /// Each dialog starts unanswered and with timers of its own; the first answer to it stands. A loading dialog stays at
 /// least a second. A closed dialog is done for its caller at once; the overlay then fades out for 400 ms, unless the
-/// caller shows the next dialog soon after, which then takes the closed one's place under the same veil.
+/// caller shows the next dialog soon after, which then takes the closed one's place under the same veil and takes no
+/// answer until the fade-out's time has passed since the last.
 class DialogOverlay : public QObject {
     Q_OBJECT
     QML_ELEMENT

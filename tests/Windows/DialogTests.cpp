@@ -77,6 +77,7 @@ TEST_P(Handovers, KeepTheVeilUpFromTheCheckOfTheGameThroughTheInstallToItsMessag
 // The game is checked, then its backups are looked for on a worker, and only then does the answer come.
 TEST_P(Handovers, KeepTheVeilUpFromTheCheckOfTheGameToTheRestoresAnswer) {
     auto& app = StartOnSamples(GetParam());
+    app.Click("ic > \"Clear Skies\"");  // lights the rows along the edge, which the veil then darkens
     KeepsTheVeilUpUntilTheMessage(app, Desktop, "button_restore");
 }
 
