@@ -16,7 +16,6 @@ Item {
     // Keeps the pointer from what lies beneath, and shows that the window is busy while a loading dialog is up.
     MouseArea {
         anchors.fill: parent
-        enabled: layer.dialog.blocking
         acceptedButtons: Qt.AllButtons
         hoverEnabled: true
         cursorShape: layer.dialog.loading && layer.fadingIn ? Qt.WaitCursor : Qt.ArrowCursor

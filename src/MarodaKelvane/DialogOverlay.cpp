@@ -35,6 +35,7 @@ public:
     QTimer Arc;
     QTimer Hints;
     QTimer Fade;
+    QTimer Answerable;
 
     void Settle() {
         Busy = false;
@@ -167,6 +168,19 @@ void DialogOverlay::DialogOpen(bool loading) {
         open.Hints.start();
         m_cancelVisible = !m_loadingTexts.CancelText.isEmpty();
     }
+    // A press that comes within the fade-out time of the last answer was meant for the dialog that it answered, not for
+    // this one, which has taken its place under the veil before the player could read it.
+    if (m_answered.isValid() && !m_answered.hasExpired(FadeTime.count())) {
+        m_buttonsEnabled = false;
+        open.Answerable.setTimerType(Qt::PreciseTimer);
+        open.Answerable.setSingleShot(true);
+        open.Answerable.setInterval(static_cast<int>(FadeTime.count() - m_answered.elapsed()));
+        connect(&open.Answerable, &QTimer::timeout, this, [this] {
+            m_buttonsEnabled = true;
+            emit changed();
+        });
+        open.Answerable.start();
+    }
     open.Opening.setTimerType(Qt::PreciseTimer);  // a coarse timer may end the least time early
     open.Opening.setSingleShot(true);
     open.Opening.setInterval(OpeningTime);
@@ -189,6 +203,7 @@ QCoro::Task<> DialogOverlay::DialogClose() {
     const std::shared_ptr<Open> open = m_open;
     if (!open || open->Closed)
         co_return;
+    open->Answerable.stop();
     m_buttonsEnabled = false;
     emit focusCleared();
     emit changed();
@@ -197,10 +212,10 @@ QCoro::Task<> DialogOverlay::DialogClose() {
 
     if (!open->Closing) {
         open->Closing = true;
-        // Whoever waits for this dialog goes on now, and a dialog that it shows at once takes this one's place under
-        // the veil that is up. Only when none has by the next turn of the event loop does the overlay fade out.
+        // Whoever waits for this dialog goes on now, and a dialog that it shows soon after takes this one's place
+        // under the veil that is up. Only when none has by then does the overlay fade out.
         open->Close();
-        QTimer::singleShot(0, this, [this, open] {
+        QTimer::singleShot(HandoverTime, Qt::PreciseTimer, this, [this, open] {
             if (open == m_open)
                 FadeOut();
         });
@@ -230,6 +245,7 @@ void DialogOverlay::FadeOut() {
 void DialogOverlay::Answer(bool ok) {
     if (!m_open || m_open->Answer || m_open->Closing || !m_buttonsEnabled)
         return;  // the first answer stands
+    m_answered.start();
     m_open->Answer = ok;
     KelvaneData::Detach(DialogClose());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 #include <memory>
@@ -16,16 +17,15 @@ namespace MarodaKelvane {
 ///
 /// Each dialog starts unanswered and with timers of its own; the first answer to it stands. A loading dialog stays at
 /// least a second. A closed dialog is done for its caller at once; the overlay then fades out for 400 ms, unless the
-/// caller shows the next dialog straight away, which then takes the closed one's place under the same veil.
+/// caller shows the next dialog soon after, which then takes the closed one's place under the same veil and takes no
+/// answer until the fade-out's time has passed since the last.
 class DialogOverlay : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The window base has the dialog overlay.")
-    /// `animGrid` is shown; true until the fade-out has ended, and throughout when one dialog follows another.
+    /// `animGrid` is shown and holds the window's pointer and keys; true until the fade-out has ended, so that a key
+    /// meant for the dialog does not reach the window, and throughout when one dialog follows another.
     Q_PROPERTY(bool shown READ Shown NOTIFY changed)
-    /// The dialog holds the window's pointer and keys: until its fade-out begins, when the window is the player's
-    /// again.
-    Q_PROPERTY(bool blocking READ Blocking NOTIFY changed)
     /// "FadeInAnim" while opening or open, "FadeOutAnim" while closing.
     Q_PROPERTY(QString fadeClass READ FadeClass NOTIFY changed)
     Q_PROPERTY(bool loading READ Loading NOTIFY changed)
@@ -57,6 +57,9 @@ public:
     static constexpr std::chrono::milliseconds HintStep{5000};
     static constexpr std::chrono::milliseconds OpeningTime{1000};
     static constexpr std::chrono::milliseconds FadeTime{400};
+    /// How long a closed dialog's veil waits for the next dialog before it fades: long enough for the short work that
+    /// a flow does between two of its dialogs on a worker, such as looking for the backups before asking.
+    static constexpr std::chrono::milliseconds HandoverTime{150};
 
     /// `hint` gives the next loading text for the current one.
     DialogOverlay(KelvaneDataCore::GameType type, std::function<QString(const QString&)> hint);
@@ -73,7 +76,6 @@ public:
     Q_INVOKABLE void button_cancel_Click();
 
     bool Shown() const { return m_shown; }
-    bool Blocking() const { return m_shown && !m_fadingOut; }
     QString FadeClass() const { return m_fadingOut ? "FadeOutAnim" : "FadeInAnim"; }
     bool Loading() const { return m_loading; }
     QString Header() const { return m_header; }
@@ -137,6 +139,8 @@ private:
     std::atomic<bool>* m_cancel = nullptr;
     /// What belongs to the dialog that is up: its answer and its timers. A new dialog gets a new one.
     std::shared_ptr<Open> m_open;
+    /// Since the last answer.
+    QElapsedTimer m_answered;
 };
 
 }  // namespace MarodaKelvane

@@ -283,7 +283,7 @@ bool KelvaneWindowBase::IsKeyDown(int key) {
 
 ShortcutState KelvaneWindowBase::CurrentShortcutState() const {
     ShortcutState state{
-        .DialogOpen = m_overlay.Blocking(),
+        .DialogOpen = m_overlay.Shown(),
         .DialogLoading = m_overlay.Loading(),
         .OkShown = m_overlay.OkVisible() && m_overlay.ButtonsEnabled(),
         .NokShown = m_overlay.NokVisible() && m_overlay.ButtonsEnabled(),

@@ -1,6 +1,9 @@
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include <gmock/gmock.h>
+
+#include <QCoro/QCoroTimer>
 
 #include "ControllerDriver/Session.h"
 #include "MarodaKelvane/DialogOverlay.h"
@@ -124,6 +127,57 @@ TEST_F(Overlay, ADialogShownStraightAfterAnotherTakesItsPlaceUnderTheSameVeil) {
     EXPECT_GE(clock.elapsed(), DialogOverlay::FadeTime.count());
     EXPECT_EQ(shown.end()[-2], "FadeOutAnim");
     EXPECT_EQ(shown.back(), "hidden");
+}
+
+TEST_F(Overlay, ADialogShownWhileTheLastFadesOutStaysUp) {
+    bool done = false;
+    auto flow = [&]() -> QCoro::Task<> {
+        auto first = Question();  // held, as callers hold what they await, while the work after it runs
+        co_await first;
+        QTimer working;
+        working.setSingleShot(true);
+        working.start(DialogOverlay::FadeTime / 2);
+        co_await working;
+        auto second = Dialog.ShowDialog({"Next", "And now?", "Yes", "No"});
+        co_await second;
+        done = true;
+    };
+    KelvaneData::Detach(flow());
+    WaitUntil([&] { return Dialog.ButtonsEnabled(); });
+    Dialog.button_ok_Click();
+    WaitUntil([&] { return Dialog.Header() == "Next"; });
+
+    QElapsedTimer clock;
+    clock.start();
+    WaitUntil([&] { return clock.elapsed() > DialogOverlay::FadeTime.count(); });
+    EXPECT_TRUE(Dialog.Shown()) << "the fade-out of the first dialog hid the second";
+    EXPECT_EQ(Dialog.FadeClass(), "FadeInAnim");
+    Dialog.button_nok_Click();
+    WaitUntil([&] { return done; });
+}
+
+TEST_F(Overlay, ASecondPressMeantForAnAnsweredDialogDoesNotAnswerTheOneThatTakesItsPlace) {
+    std::optional<bool> second;
+    auto flow = [&]() -> QCoro::Task<> {
+        auto first = Question();
+        co_await first;
+        auto next = Dialog.ShowDialog({"Next", "And now?", "Yes", "No"});
+        second = co_await next;
+    };
+    KelvaneData::Detach(flow());
+    WaitUntil([&] { return Dialog.ButtonsEnabled(); });
+    QElapsedTimer clock;
+    clock.start();
+    Dialog.button_ok_Click();
+    WaitUntil([&] { return Dialog.Header() == "Next"; });
+    Dialog.button_ok_Click();  // a double click
+    WaitUntil([&] { return Dialog.ButtonsEnabled(); });
+    EXPECT_GE(clock.elapsed(), DialogOverlay::FadeTime.count());
+    EXPECT_TRUE(Dialog.Shown());
+    EXPECT_FALSE(second) << "the next dialog was answered before it could be read";
+    Dialog.button_nok_Click();
+    WaitUntil([&] { return second.has_value(); });
+    EXPECT_FALSE(*second);
 }
 
 TEST(OverlayLook, VT3WritesItsTitlesInLowerCaseAndEachEditionHasItsArc) {

@@ -40,22 +40,21 @@ TEST_P(LongMessages, ShowEveryLineOfTheLoadFailuresAtOnce) {
 
 using Handovers = TestSupport::WindowTestWith<const char*>;
 
-TEST_P(Handovers, KeepTheVeilUpFromTheCheckOfTheGameThroughTheInstallToItsMessage) {
-    auto& app = StartOnSamples(GetParam());
-    app.Click("ic > \"Clear Skies\"");
+/// Watches every frame that the screen shows after `button` is clicked, from the first under the veil to the message
+/// that ends the flow, and fails when the bare window shows between.
+void KeepsTheVeilUpUntilTheMessage(Driver::RunningProgram& app, const Driver::Desktop& desktop, const QString& button) {
     const QRect window = app.WaitForWindow();
-    const double bare = EdgeBrightness(Desktop.Grab(window));
+    const double bare = EdgeBrightness(desktop.Grab(window));
 
-    app.Click("button_pack");
-    // Every frame that the screen shows, from the first under the veil to the message of the install.
+    app.Click(button);
     QElapsedTimer clock;
     clock.start();
     qint64 asked = 0;  // whether the message is up, which takes longer to ask than a frame to grab
     bool veiled = false;
     std::optional<qint64> uncovered;
     for (bool message = false; !message;) {
-        ASSERT_LT(clock.elapsed(), 30000) << "the install never ended";
-        const bool dark = EdgeBrightness(Desktop.Grab(window)) < bare * 0.8;
+        ASSERT_LT(clock.elapsed(), 30000) << "the flow never ended";
+        const bool dark = EdgeBrightness(desktop.Grab(window)) < bare * 0.8;
         veiled = veiled || dark;
         if (veiled && !dark && !uncovered)
             uncovered = clock.elapsed();
@@ -65,8 +64,21 @@ TEST_P(Handovers, KeepTheVeilUpFromTheCheckOfTheGameThroughTheInstallToItsMessag
         }
     }
     EXPECT_TRUE(veiled);
-    EXPECT_FALSE(uncovered) << "the bare window showed " << *uncovered << " ms after the install was asked for";
+    EXPECT_FALSE(uncovered) << "the bare window showed " << *uncovered << " ms after " << button.toStdString();
     app.Click("button_ok");
+}
+
+TEST_P(Handovers, KeepTheVeilUpFromTheCheckOfTheGameThroughTheInstallToItsMessage) {
+    auto& app = StartOnSamples(GetParam());
+    app.Click("ic > \"Clear Skies\"");
+    KeepsTheVeilUpUntilTheMessage(app, Desktop, "button_pack");
+}
+
+// The game is checked, then its backups are looked for on a worker, and only then does the answer come.
+TEST_P(Handovers, KeepTheVeilUpFromTheCheckOfTheGameToTheRestoresAnswer) {
+    auto& app = StartOnSamples(GetParam());
+    app.Click("ic > \"Clear Skies\"");  // lights the rows along the edge, which the veil then darkens
+    KeepsTheVeilUpUntilTheMessage(app, Desktop, "button_restore");
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, Handovers, testing::Values("VT2", "VT3", "VT4", "VTOK", "VT5", "VTSM", "VT6"),

@@ -154,6 +154,7 @@ TEST_P(EditorPackage, OnceInstalledChangesTheValueTypedAndNothingElse) {
 
     app.Click(edit.Editor.Close);
     TestSupport::WaitForPackageList(app, edit.Editor.PackageFile);
+    app.WaitUntilGone("animGrid");
     app.Click("search_input");
     app.Type(edit.Editor.Package);
     app.Click(QString("ic > \"%1\"").arg(edit.Editor.Package));

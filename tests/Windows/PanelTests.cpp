@@ -195,6 +195,7 @@ TEST_F(VT5Panels, PickTheSavesFolderFromHomeAndTakeTheEmptyFolderShown) {
     app.Click("expandButton");
     app.Click("SavesButton");
     app.WaitForLog("Saves loaded.");
+    app.WaitUntilGone("animGrid");
     app.Click("button_sadd");  // without a saves folder
     app.WaitFor("button_ok");
     app.Click("button_ok");
@@ -221,6 +222,7 @@ TEST_F(VT5Panels, PickTheSavesFolderAgainFromBesideTheLastOne) {
     app.Click("expandButton");
     app.Click("SavesButton");
     app.WaitForLog("Saves loaded.");
+    app.WaitUntilGone("animGrid");
     app.Click("profilePath");
     // The picker lists the last folder among its neighbours, not what lies inside it.
     app.WaitFor("pickerList > \"Vantrel 6\"");

@@ -69,6 +69,12 @@ TEST_F(VT5Window, AsksInItsOverlayAndTakesTheAnswerFromTheKeys) {
     EXPECT_THAT(app.Text("dialog_desc"), HasSubstr("nothing to restore"));
     EXPECT_FALSE(app.IsShown("dialog_input"));
     app.Key("space");
+    // The dialog fades out still holding the keys: a second press meant for it does not close the window.
+    app.Key("Escape");
+    app.WaitUntilGone("animGrid");
+    app.Click("button_restore");
+    app.WaitFor("button_ok");
+    app.Key("space");
     app.WaitUntilGone("animGrid");
 }
 

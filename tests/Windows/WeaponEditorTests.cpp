@@ -64,6 +64,7 @@ TEST_P(WeaponEditor, ChangesAFireRateThatTheInstallThenGivesTheGame) {
     app.Click("button_weclose");
     // The list takes the package in once the editor has closed.
     TestSupport::WaitForPackageList(app, "Z My Weapons Stats.a3");
+    app.WaitUntilGone("animGrid");
 
     app.Click("search_input");
     app.Type("Weapons Stats");
