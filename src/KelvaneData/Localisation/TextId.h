@@ -212,6 +212,7 @@ enum class TextId {
     PresetForAnotherGame = 87301,
     PresetImportQuestion = 94278,
     PresetPackagesMissing = 44830,
+    PresetReplaceQuestion = 20730,
 
     // The report of installed packages
     InstalledTitle = 58603,
