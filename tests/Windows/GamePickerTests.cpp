@@ -97,5 +97,40 @@ TEST_P(GamePicker, GoesToAFolderTypedIntoItsPathAndTakesTheGameTypedThere) {
     EXPECT_THAT(Builders::ReadText(SettingsFile()), HasSubstr(game.PatchFatPath.string()));
 }
 
+TEST_P(GamePicker, IsWorkedByTheKeysOfADesktopPickerAndSaysWhenItsFolderHasGone) {
+    auto& app = StartOnSamples(QString::fromStdString(Profile().EditionTag));
+    const fs::path folder = Desktop.Home() / "Spiele für später";
+    for (const char* name : {"Alpha", "Beta", "Gamma"})
+        fs::create_directories(folder / name);
+    const auto chosen = [&](int row) { return app.Property("pickerRow" + QString::number(row), "chosen").toBool(); };
+    if (!app.IsShown("PatchButton"))
+        app.Click("expandButton");
+    app.Click("PatchButton");
+    app.WaitFor("pickerList");
+
+    app.Key("ctrl+l");
+    app.Type("~/Spiele für später");
+    app.Key("Return");
+    app.WaitForProperty("pickerPath", "text", QString::fromStdString(folder.string()));
+    app.WaitFor("pickerRow2");
+    app.Key("End");
+    EXPECT_TRUE(chosen(2));
+    app.Key("Home");
+    EXPECT_TRUE(chosen(0));
+    app.Key("Down");
+    app.Key("Return");
+    app.WaitForProperty("pickerPath", "text", QString::fromStdString((folder / "Beta").string()));
+    EXPECT_FALSE(app.IsShown("pickerNotFound"));  // empty, and nothing wrong with that
+
+    fs::remove(folder / "Beta");
+    app.WaitFor("pickerNotFound");
+    EXPECT_THAT(app.Text("pickerNotFound"), HasSubstr((folder / "Beta").string()));
+    app.Key("alt+Up");
+    app.WaitForProperty("pickerPath", "text", QString::fromStdString(folder.string()));
+    app.WaitUntilGone("pickerNotFound");
+    app.Key("Escape");
+    app.WaitUntilGone("pickerList");
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, GamePicker, testing::Values(GameType::VT5, GameType::VT2),
                          [](const auto& edition) { return GameProfile::Of(edition.param).EditionTag; });
