@@ -301,9 +301,13 @@ T.Popup {
 
             T.ScrollBar.vertical: SlimScrollBar {
                 band: 10
+                trackColor: picker.palette.midlight
+                trackThickness: 6
                 thumbThickness: 6
                 thumbRadius: 3
-                thumbColor: picker.palette.mid
+                thumbColor: picker.palette.dark
+                // Findable among thousands of rows.
+                minimumThumb: 32
             }
         }
     }
