@@ -97,6 +97,11 @@ T.Popup {
             const row = chosenIndex >= 0 && entries.get(chosenIndex, "fileIsDir");
             finish(row ? entries.get(chosenIndex, "fileUrl") : folder);
         } else if (kind === "save") {
+            // A folder chosen in the list is gone into, the name kept, as a desktop's save picker does.
+            if (chosenIndex >= 0 && entries.get(chosenIndex, "fileIsDir")) {
+                go(entries.get(chosenIndex, "fileUrl"));
+                return;
+            }
             const typed = PickerPaths.Typed(folder, fileName.text);
             if (PickerPaths.IsFolder(typed)) {
                 go(typed);
