@@ -1,4 +1,5 @@
 #include "Builders/Files.h"
+#include "Driver/Waiting.h"
 #include "KelvaneDataCore/Foundation/KVXDocument.h"
 #include "KelvaneDataCore/Game/Game.h"
 #include "Windows/WindowTest.h"
@@ -102,21 +103,26 @@ TEST_P(GamePicker, IsWorkedByTheKeysOfADesktopPickerAndSaysWhenItsFolderHasGone)
     const fs::path folder = Desktop.Home() / "Spiele für später";
     for (const char* name : {"Alpha", "Beta", "Gamma"})
         fs::create_directories(folder / name);
-    const auto chosen = [&](int row) { return app.Property("pickerRow" + QString::number(row), "chosen").toBool(); };
     if (!app.IsShown("PatchButton"))
         app.Click("expandButton");
     app.Click("PatchButton");
-    app.WaitFor("pickerList");
+    // The list's keys reach it through its rows.
+    const auto takesTheKeys = [&](const QString& element) {
+        Driver::WaitUntil("the " + element + " to take the keys",
+                          [&] { return app.Focused().Name.startsWith(element); });
+    };
+    takesTheKeys("pickerRow");
 
     app.Key("ctrl+l");
+    takesTheKeys("pickerPath");
     app.Type("~/Spiele für später");
     app.Key("Return");
     app.WaitForProperty("pickerPath", "text", QString::fromStdString(folder.string()));
     app.WaitFor("pickerRow2");
     app.Key("End");
-    EXPECT_TRUE(chosen(2));
+    app.WaitForProperty("pickerRow2", "chosen", true);
     app.Key("Home");
-    EXPECT_TRUE(chosen(0));
+    app.WaitForProperty("pickerRow0", "chosen", true);
     app.Key("Down");
     app.Key("Return");
     app.WaitForProperty("pickerPath", "text", QString::fromStdString((folder / "Beta").string()));
