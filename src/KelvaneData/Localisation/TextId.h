@@ -23,6 +23,7 @@ enum class TextId {
     PickerShowHiddenFiles = 20634,
     PickerNoSuchFolder = 20635,
     PickerUp = 20636,
+    PresetReplaceQuestion = 20730,
     PickerFolderUnreadable = 20731,
 
     // An edition's heading, and its heading in saves mode
@@ -213,7 +214,6 @@ enum class TextId {
     PresetForAnotherGame = 87301,
     PresetImportQuestion = 94278,
     PresetPackagesMissing = 44830,
-    PresetReplaceQuestion = 20730,
 
     // The report of installed packages
     InstalledTitle = 58603,
