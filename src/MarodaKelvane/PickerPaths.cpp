@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "KelvaneData/Localisation/Languages.h"
+
 namespace MarodaKelvane {
 
 QString PickerPaths::Shown(const QUrl& folder) {
@@ -21,6 +23,17 @@ QUrl PickerPaths::Typed(const QUrl& shownFolder, const QString& text) {
     while (path == "/.." || path.startsWith("/../"))
         path = path.size() == 3 ? "/" : path.mid(3);
     return QUrl::fromLocalFile(path);
+}
+
+QString PickerPaths::WhyUnlisted(const QUrl& folder) {
+    using KelvaneData::TextId;
+    using KelvaneData::Languages::GetString;
+    const QFileInfo info(folder.toLocalFile());
+    if (!info.isDir())  // moved or deleted while shown
+        return GetString(TextId::PickerNoSuchFolder, {{"path", Shown(folder)}});
+    if (!info.isReadable() || !info.isExecutable())
+        return GetString(TextId::PickerFolderUnreadable);
+    return {};
 }
 
 bool PickerPaths::IsFolder(const QUrl& url) {

@@ -21,6 +21,10 @@ public:
     /// with "." and ".." resolved. An empty text names the folder shown.
     Q_INVOKABLE static QUrl Typed(const QUrl& shownFolder, const QString& text);
 
+    /// What keeps a folder from being listed, for the player: it is not there, or cannot be read. Empty when nothing
+    /// does.
+    Q_INVOKABLE static QString WhyUnlisted(const QUrl& folder);
+
     Q_INVOKABLE static bool IsFolder(const QUrl& url);
     Q_INVOKABLE static bool IsFile(const QUrl& url);
 

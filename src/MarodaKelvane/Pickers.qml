@@ -21,6 +21,7 @@ T.Popup {
     // The row chosen in the list, -1 for none: the folder shown stands for itself then.
     property int chosenIndex: -1
     property url answer
+    // Why a typed path was not gone to.
     property string notFound
 
     function ask(kind, title, filterName, filterPattern, startFolder, suggestedName, acceptText) {
@@ -60,7 +61,7 @@ T.Popup {
             go(typed);
             list.forceActiveFocus();
         } else if (!PickerPaths.IsFile(typed)) {
-            notFound = PickerPaths.Shown(typed);
+            notFound = PickerPaths.WhyUnlisted(typed);
         } else if (kind === "file" && PickerPaths.Fits(typed, filterPattern)) {
             finish(typed);
         } else {
@@ -75,10 +76,13 @@ T.Popup {
         list.positionViewAtIndex(index, ListView.Contain);
     }
 
-    // A double click, or Enter on a row: a folder is entered, a file taken.
+    // A double click, or Enter on a row: a folder is entered, a file taken. Enter on no row takes the folder shown.
     function activate(index) {
-        if (index < 0)
+        if (index < 0) {
+            if (kind === "folder")
+                accept();
             return;
+        }
         const url = entries.get(index, "fileUrl");
         if (entries.get(index, "fileIsDir"))
             go(url);
@@ -93,6 +97,11 @@ T.Popup {
             const row = chosenIndex >= 0 && entries.get(chosenIndex, "fileIsDir");
             finish(row ? entries.get(chosenIndex, "fileUrl") : folder);
         } else if (kind === "save") {
+            // A folder chosen in the list is gone into, the name kept, as a desktop's save picker does.
+            if (chosenIndex >= 0 && entries.get(chosenIndex, "fileIsDir")) {
+                go(entries.get(chosenIndex, "fileUrl"));
+                return;
+            }
             const typed = PickerPaths.Typed(folder, fileName.text);
             if (PickerPaths.IsFolder(typed)) {
                 go(typed);
@@ -189,7 +198,7 @@ T.Popup {
         objectName: "pickerHidden"
         anchors.top: upButton.bottom
         anchors.topMargin: 8
-        onToggled: picker.chosenIndex = -1  // the rows move
+        onCheckedChanged: picker.chosenIndex = -1  // the rows move
         text: (picker.kind === "folder" ? picker.texts.pickerHiddenFolders : picker.texts.pickerHiddenFiles) ?? ""
     }
 
@@ -199,10 +208,35 @@ T.Popup {
         anchors.leftMargin: 24
         anchors.right: parent.right
         anchors.verticalCenter: hidden.verticalCenter
-        visible: picker.notFound !== ""
-        text: (picker.texts.pickerNoSuchFolder ?? "").replace(":path:", picker.notFound)
+        visible: text !== ""
+        // A typed path that leads nowhere, or why the list is empty when that is not because the folder is.
+        text: picker.notFound !== "" ? picker.notFound
+                                     : entries.status === FolderListModel.Ready && entries.count === 0
+                                       ? PickerPaths.WhyUnlisted(picker.folder) : ""
         color: "#c0392b"
         elide: Text.ElideMiddle
+    }
+
+    // The keys of a desktop's pickers: to the path field, up a folder, hidden entries on and off.
+    Shortcut {
+        enabled: picker.opened
+        sequence: "Ctrl+L"
+        onActivated: {
+            path.forceActiveFocus();
+            path.selectAll();
+        }
+    }
+
+    Shortcut {
+        enabled: picker.opened
+        sequence: "Alt+Up"
+        onActivated: picker.up()
+    }
+
+    Shortcut {
+        enabled: picker.opened
+        sequence: "Ctrl+H"
+        onActivated: hidden.toggle()
     }
 
     Rectangle {
@@ -224,16 +258,28 @@ T.Popup {
             anchors.margins: 1
             clip: true
             boundsBehavior: Flickable.StopAtBounds
+            readonly property int page: Math.max(1, Math.floor(height / 30) - 1)
+
+            activeFocusOnTab: true
             keyNavigationEnabled: false
             Keys.onUpPressed: picker.choose(Math.max(0, picker.chosenIndex - 1))
             Keys.onDownPressed: picker.choose(Math.min(count - 1, picker.chosenIndex + 1))
             Keys.onReturnPressed: picker.activate(picker.chosenIndex)
             Keys.onEnterPressed: picker.activate(picker.chosenIndex)
             Keys.onPressed: event => {
-                if (event.key === Qt.Key_Backspace) {
+                const steps = {
+                    [Qt.Key_Home]: -count,
+                    [Qt.Key_End]: count,
+                    [Qt.Key_PageUp]: -page,
+                    [Qt.Key_PageDown]: page
+                };
+                if (event.key === Qt.Key_Backspace)
                     picker.up();
-                    event.accepted = true;
-                }
+                else if (event.key in steps && count > 0)
+                    picker.choose(Math.max(0, Math.min(count - 1, picker.chosenIndex + steps[event.key])));
+                else
+                    return;
+                event.accepted = true;
             }
 
             model: FolderListModel {
@@ -260,9 +306,13 @@ T.Popup {
 
             T.ScrollBar.vertical: SlimScrollBar {
                 band: 10
+                trackColor: picker.palette.midlight
+                trackThickness: 6
                 thumbThickness: 6
                 thumbRadius: 3
-                thumbColor: picker.palette.mid
+                thumbColor: picker.palette.dark
+                // Findable among thousands of rows.
+                minimumThumb: 32
             }
         }
     }

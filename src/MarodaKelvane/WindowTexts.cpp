@@ -61,7 +61,6 @@ constexpr Caption Captions[] = {
     {"pickerFilterLabel", TextId::PickerFilter},
     {"pickerHiddenFolders", TextId::PickerShowHiddenFolders},
     {"pickerHiddenFiles", TextId::PickerShowHiddenFiles},
-    {"pickerNoSuchFolder", TextId::PickerNoSuchFolder},
 };
 
 /// In saves mode the window is the saves panel alone, and its heading says so.

@@ -1,4 +1,5 @@
 #include "Builders/Files.h"
+#include "Driver/Waiting.h"
 #include "KelvaneDataCore/Foundation/KVXDocument.h"
 #include "KelvaneDataCore/Game/Game.h"
 #include "Windows/WindowTest.h"
@@ -95,6 +96,46 @@ TEST_P(GamePicker, GoesToAFolderTypedIntoItsPathAndTakesTheGameTypedThere) {
     app.WaitUntilGone("pickerList");
     app.WaitUntilGone("animGrid");
     EXPECT_THAT(Builders::ReadText(SettingsFile()), HasSubstr(game.PatchFatPath.string()));
+}
+
+TEST_P(GamePicker, IsWorkedByTheKeysOfADesktopPickerAndSaysWhenItsFolderHasGone) {
+    auto& app = StartOnSamples(QString::fromStdString(Profile().EditionTag));
+    const fs::path folder = Desktop.Home() / "Spiele für später";
+    for (const char* name : {"Alpha", "Beta", "Gamma"})
+        fs::create_directories(folder / name);
+    if (!app.IsShown("PatchButton"))
+        app.Click("expandButton");
+    app.Click("PatchButton");
+    // The list's keys reach it through its rows.
+    const auto takesTheKeys = [&](const QString& element) {
+        Driver::WaitUntil("the " + element + " to take the keys",
+                          [&] { return app.Focused().Name.startsWith(element); });
+    };
+    takesTheKeys("pickerRow");
+
+    app.Key("ctrl+l");
+    takesTheKeys("pickerPath");
+    app.Type("~/Spiele für später");
+    app.Key("Return");
+    app.WaitForProperty("pickerPath", "text", QString::fromStdString(folder.string()));
+    app.WaitFor("pickerRow2");
+    app.Key("End");
+    app.WaitForProperty("pickerRow2", "chosen", true);
+    app.Key("Home");
+    app.WaitForProperty("pickerRow0", "chosen", true);
+    app.Key("Down");
+    app.Key("Return");
+    app.WaitForProperty("pickerPath", "text", QString::fromStdString((folder / "Beta").string()));
+    EXPECT_FALSE(app.IsShown("pickerNotFound"));  // empty, and nothing wrong with that
+
+    fs::remove(folder / "Beta");
+    app.WaitFor("pickerNotFound");
+    EXPECT_THAT(app.Text("pickerNotFound"), HasSubstr((folder / "Beta").string()));
+    app.Key("alt+Up");
+    app.WaitForProperty("pickerPath", "text", QString::fromStdString(folder.string()));
+    app.WaitUntilGone("pickerNotFound");
+    app.Key("Escape");
+    app.WaitUntilGone("pickerList");
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, GamePicker, testing::Values(GameType::VT5, GameType::VT2),

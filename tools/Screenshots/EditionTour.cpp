@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "Driver/Installation.h"
 #include "KelvaneDataCore/Foundation/KVXDocument.h"
 #include "KelvaneDataCore/Game/GameProfile.h"
@@ -74,6 +76,25 @@ void TourPickersAndGermanSaves(const Album& album, const Driver::Desktop& deskto
     album.Take(app, "picker-home-de", "pickerList > \".local\"");
     app.Click("pickerCancel");
     app.WaitUntilGone("pickerList");
+
+    // The save picker, then in the smallest window on a folder of thousands of entries.
+    OpenMenu(app);
+    app.Click("PresetButton");
+    album.Take(app, "picker-save-de", "pickerFileName");
+    const std::filesystem::path many = desktop.Home() / "Viele Vorlagen";
+    std::filesystem::create_directories(many);
+    for (int number = 0; number < 5000; ++number)
+        std::ofstream(many / ("Vorlage " + std::to_string(number) + ".a3p")) << "<KelvanePreset/>";
+    app.ResizeWindow(QSize(889, 500));
+    app.Key("ctrl+l");
+    app.Type("~/Viele Vorlagen");
+    app.Key("Return");
+    app.WaitFor("pickerList > \"Vorlage 0.a3p\"");
+    app.Key("End");
+    album.Take(app, "picker-save-small-de", "pickerList > \"Vorlage 999.a3p\"");
+    app.Key("Escape");
+    app.WaitUntilGone("pickerList");
+    app.ResizeWindow(QSize(1600, 900));
 
     OpenSaves(app);
     app.Click("button_sadd");

@@ -23,6 +23,8 @@ enum class TextId {
     PickerShowHiddenFiles = 20634,
     PickerNoSuchFolder = 20635,
     PickerUp = 20636,
+    PresetReplaceQuestion = 20730,
+    PickerFolderUnreadable = 20731,
 
     // An edition's heading, and its heading in saves mode
     HeaderVT2 = 34902,

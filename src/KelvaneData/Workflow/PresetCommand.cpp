@@ -1,5 +1,6 @@
 #include "KelvaneData/Workflow/PresetCommand.h"
 
+#include "KelvaneData/QtText.h"
 #include "KelvaneData/Settings/SettingsStore.h"
 #include "KelvaneData/Workflow/Activity.h"
 #include "KelvaneData/Workflow/Dialogs.h"
@@ -23,15 +24,28 @@ QCoro::Task<> PresetCommand::Export() {
         co_return;
     const Activity::Scope busy(m_activity);
 
-    auto picker = m_dialogs.PickSaveFile({.FilterName = Languages::GetString(TextId::PresetFilterName),
-                                          .FilterPattern = "*.a3p",
-                                          .SuggestedName = Languages::GetString(TextId::PresetSuggestedName),
-                                          .AcceptText = Languages::GetString(TextId::PresetSaveButton)});
-    Dialogs::PickedPath path = co_await picker;
-    if (!path)
-        co_return;
-    if (!path->native().ends_with(PresetExtension.substr(1)))
-        *path += PresetExtension;
+    PickerRequest request{.FilterName = Languages::GetString(TextId::PresetFilterName),
+                          .FilterPattern = "*.a3p",
+                          .SuggestedName = Languages::GetString(TextId::PresetSuggestedName),
+                          .AcceptText = Languages::GetString(TextId::PresetSaveButton)};
+    Dialogs::PickedPath path;
+    // A file of that name is replaced only when the player says so; otherwise the picker comes back to choose again.
+    for (;;) {
+        auto picker = m_dialogs.PickSaveFile(request);
+        path = co_await picker;
+        if (!path)
+            co_return;
+        if (!path->native().ends_with(PresetExtension.substr(1)))
+            *path += PresetExtension;
+        if (std::error_code unknown; !fs::is_regular_file(*path, unknown))
+            break;
+        auto question = m_dialogs.Confirm(TextId::PresetTitle, TextId::PresetReplaceQuestion,
+                                          {{"file", path->filename().string()}});
+        if (const bool replace = co_await question; replace)
+            break;
+        request.StartFolder = path->parent_path();
+        request.SuggestedName = ToQString(path->filename());
+    }
 
     TextId outcome = TextId::PresetExported;
     LangRepl details{{"file", path->string()}};

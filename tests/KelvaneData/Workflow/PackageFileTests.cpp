@@ -111,6 +111,32 @@ TEST_F(PackageFiles, APresetThatCannotBeWrittenIsReportedWithItsPathAndWhy) {
     EXPECT_EQ(User.Pickers[0].AcceptText, Languages::GetString(TextId::PresetSaveButton));
 }
 
+TEST_F(PackageFiles, APresetIsSavedOverAnotherOnlyWhenThePlayerSaysSo) {
+    AddPackage("rain.a3", FilePackage("Rain", "a"));
+    WriteFile(Elsewhere("mine.a3p"), "the old preset");
+    Start();
+    Click("Rain");
+
+    // Declined: the picker comes back in that folder with that name, and the old file stays.
+    User.Picks = {Elsewhere("mine"), Elsewhere("other")};
+    User.Answers = {false};
+    Run(Main->Presets.Export());
+    EXPECT_THAT(User.TakeMessages(),
+                ElementsAre(Text(TextId::PresetReplaceQuestion, {{"file", "mine.a3p"}}), HasSubstr("other.a3p")));
+    ASSERT_THAT(User.Pickers, SizeIs(2));
+    EXPECT_EQ(User.Pickers[1].StartFolder, Elsewhere("mine").parent_path());
+    EXPECT_EQ(User.Pickers[1].SuggestedName, "mine.a3p");
+    EXPECT_EQ(ReadText(Elsewhere("mine.a3p")), "the old preset");
+    EXPECT_THAT(ReadText(Elsewhere("other.a3p")), HasSubstr("rain.a3"));
+
+    User.Picks = {Elsewhere("mine.a3p")};
+    User.Answers = {true};
+    Run(Main->Presets.Export());
+    EXPECT_THAT(User.TakeMessages(),
+                ElementsAre(Text(TextId::PresetReplaceQuestion, {{"file", "mine.a3p"}}), HasSubstr("mine.a3p")));
+    EXPECT_THAT(ReadText(Elsewhere("mine.a3p")), HasSubstr("rain.a3"));
+}
+
 TEST_F(PackageFiles, ThePresetPickerSpeaksThePlayersLanguage) {
     Start({"-language=de"});
     Run(Main->Presets.Export());
