@@ -23,6 +23,11 @@ constexpr int StillSteps = 20;
 /// How often, in the snow's frames, a pixel of the still scene's pictures changes: every 5 s. Each time draws all of
 /// them again.
 constexpr int BeatSteps = 100;
+/// The frames after the making of the still scene's pictures in which the beat turns over. The software renderer's new
+/// picture of a layer can miss a change made in the frame after its first, and show it only with a change in the
+/// picture made some frames later.
+constexpr int FirstBeatFrame = 6;
+constexpr int LastBeatFrame = 10;
 
 bool DrawnByProcessor(const QQuickWindow* window) {
     return window && window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
@@ -104,7 +109,21 @@ SnowLayer::SnowLayer(QQuickItem* parent) : QQuickItem(parent) {
 void SnowLayer::WatchFrames() {
     disconnect(m_frames);
     if (window())
-        m_frames = connect(window(), &QQuickWindow::frameSwapped, this, [this] { ++m_framesSinceStep; });
+        m_frames = connect(window(), &QQuickWindow::frameSwapped, this, &SnowLayer::CountFrame);
+}
+
+void SnowLayer::CountFrame() {
+    ++m_framesSinceStep;
+    if (m_framesSincePictures < 0)
+        return;
+    if (++m_framesSincePictures >= FirstBeatFrame) {
+        m_beat = !m_beat;
+        emit stillSceneBeatChanged();
+    }
+    if (m_framesSincePictures == LastBeatFrame)
+        m_framesSincePictures = -1;
+    else
+        window()->update();  // without waiting for the snow's next frame
 }
 
 void SnowLayer::Step() {
@@ -112,8 +131,9 @@ void SnowLayer::Step() {
     // of a layer can miss the last change of its parts, and show it only with some later change in the picture: while
     // they move, they are drawn as they are, and once they have stood still for a while, into new pictures, in which a
     // pixel changes every so often for what a frame too slow to tell changes apart may have hidden. The frames that a
-    // dialog draws over them say nothing of them.
-    const bool moved = m_framesSinceStep > 1 && !std::exchange(m_settling, false);
+    // dialog draws over them say nothing of them, nor do those in which the beat turns over.
+    const bool settling = std::exchange(m_settling, false) || m_framesSincePictures >= 0;
+    const bool moved = m_framesSinceStep > 1 && !settling;
     m_framesSinceStep = 0;
     if (moved && !m_underDialog)
         m_stillSteps = 0;
@@ -123,6 +143,7 @@ void SnowLayer::Step() {
         m_still = still;
         m_settling = true;  // making or dropping the pictures draws frames of its own
         m_stepsSinceBeat = 0;
+        m_framesSincePictures = still ? 0 : -1;
         emit cachesStillSceneChanged();
     } else if (m_still && ++m_stepsSinceBeat == BeatSteps) {
         m_stepsSinceBeat = 0;

@@ -28,7 +28,8 @@ class SnowLayer : public QQuickItem {
     /// Whether a dialog shows over the window. Its moving parts draw frames that say nothing of the still scene, which
     /// then keeps only its background in a picture (see StillScene).
     Q_PROPERTY(bool underDialog MEMBER m_underDialog NOTIFY underDialogChanged)
-    /// Turns over every few seconds while the still scene is kept in pictures, for a pixel of them to change with it.
+    /// Turns over in a few of the frames after the still scene's pictures were made, and every few seconds while they
+    /// are kept, for a pixel of them to change with it.
     Q_PROPERTY(bool stillSceneBeat READ StillSceneBeat NOTIFY stillSceneBeatChanged)
 
 public:
@@ -56,6 +57,8 @@ private:
     /// Takes the snow's next frame, and tells whether the still scene has stood still long enough to be drawn once.
     void Step();
     void WatchFrames();
+    /// Counts a frame of the window, and turns the beat over in the first frames of new pictures.
+    void CountFrame();
     /// Brings the image up to the bitmap: only the pixels that changed since it was last drawn are drawn again.
     void Draw(std::span<const std::uint32_t> bitmap, bool software);
     /// Shows bitmap pixel `index` in the image at twice the bitmap's size, as smooth scaling to the surface's size
@@ -78,6 +81,9 @@ private:
     int m_framesSinceStep = 0;
     int m_stillSteps = 0;
     int m_stepsSinceBeat = 0;
+    /// The frames drawn since the still scene's pictures were made, while the beat is still to turn over in them; else
+    /// -1.
+    int m_framesSincePictures = -1;
     bool m_still = false;
     bool m_settling = false;
     bool m_underDialog = false;
