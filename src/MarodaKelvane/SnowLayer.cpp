@@ -23,6 +23,9 @@ constexpr int StillSteps = 20;
 /// How often, in the snow's frames, a pixel of the still scene's pictures changes: every 5 s. Each time draws all of
 /// them again.
 constexpr int BeatSteps = 100;
+/// For how many of the snow's frames the window's own frames say nothing after it made, dropped or nudged its pictures:
+/// the last of them may come after the snow's next frame.
+constexpr int SettlingSteps = 2;
 /// The frames after the making of the still scene's pictures in which the beat turns over. The software renderer's new
 /// picture of a layer can miss a change made in the frame after its first, and show it only with a change in the
 /// picture made some frames later.
@@ -103,7 +106,7 @@ SnowLayer::SnowLayer(QQuickItem* parent) : QQuickItem(parent) {
     connect(this, &SnowLayer::visibleChanged, this, &SnowLayer::cachesStillSceneChanged);
     connect(this, &SnowLayer::windowChanged, this, &SnowLayer::cachesStillSceneChanged);
     connect(this, &SnowLayer::windowChanged, this, &SnowLayer::WatchFrames);
-    connect(this, &SnowLayer::underDialogChanged, this, [this] { m_settling = true; });
+    connect(this, &SnowLayer::underDialogChanged, this, [this] { m_settlingSteps = SettlingSteps; });
 }
 
 void SnowLayer::WatchFrames() {
@@ -120,9 +123,10 @@ void SnowLayer::CountFrame() {
         m_beat = !m_beat;
         emit stillSceneBeatChanged();
     }
-    if (m_framesSincePictures == LastBeatFrame)
+    if (m_framesSincePictures == LastBeatFrame) {
         m_framesSincePictures = -1;
-    else
+        m_settlingSteps = SettlingSteps;
+    } else
         window()->update();  // without waiting for the snow's next frame
 }
 
@@ -132,7 +136,8 @@ void SnowLayer::Step() {
     // they move, they are drawn as they are, and once they have stood still for a while, into new pictures, in which a
     // pixel changes every so often for what a frame too slow to tell changes apart may have hidden. The frames that a
     // dialog draws over them say nothing of them, nor do those in which the beat turns over.
-    const bool settling = std::exchange(m_settling, false) || m_framesSincePictures >= 0;
+    const bool settling = m_framesSincePictures >= 0 || m_settlingSteps > 0;
+    m_settlingSteps = std::max(m_settlingSteps - 1, 0);
     const bool moved = m_framesSinceStep > 1 && !settling;
     m_framesSinceStep = 0;
     if (moved && !m_underDialog)
@@ -141,14 +146,14 @@ void SnowLayer::Step() {
         ++m_stillSteps;
     if (const bool still = m_stillSteps == StillSteps; still != m_still) {
         m_still = still;
-        m_settling = true;  // making or dropping the pictures draws frames of its own
+        m_settlingSteps = SettlingSteps;  // making or dropping the pictures draws frames of its own
         m_stepsSinceBeat = 0;
         m_framesSincePictures = still ? 0 : -1;
         emit cachesStillSceneChanged();
     } else if (m_still && ++m_stepsSinceBeat == BeatSteps) {
         m_stepsSinceBeat = 0;
         m_beat = !m_beat;
-        m_settling = true;
+        m_settlingSteps = SettlingSteps;
         emit stillSceneBeatChanged();
     }
     update();

@@ -85,7 +85,7 @@ private:
     /// -1.
     int m_framesSincePictures = -1;
     bool m_still = false;
-    bool m_settling = false;
+    int m_settlingSteps = 0;
     bool m_underDialog = false;
     bool m_beat = false;
 };
