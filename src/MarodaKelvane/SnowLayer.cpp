@@ -26,10 +26,11 @@ constexpr int BeatSteps = 100;
 /// For how many of the snow's frames the window's own frames say nothing after it made, dropped or nudged its pictures:
 /// the last of them may come after the snow's next frame.
 constexpr int SettlingSteps = 2;
-/// The frames after the making of the still scene's pictures in which the beat turns over. The software renderer's new
-/// picture of a layer can miss a change made in the frame after its first, and show it only with a change in the
-/// picture made some frames later.
-constexpr int FirstBeatFrame = 6;
+/// The frames in which the beat turns over after the still scene's pictures were made, or after a key or button: the
+/// software renderer's picture of a layer is not drawn again when a part in it goes away, nor when a part changes in
+/// the frame after the picture's first, and shows that change only with a later change in the picture; in a new one,
+/// only with one made some frames later.
+constexpr int FirstBeatFrame = 2;
 constexpr int LastBeatFrame = 10;
 
 bool DrawnByProcessor(const QQuickWindow* window) {
@@ -105,38 +106,68 @@ SnowLayer::SnowLayer(QQuickItem* parent) : QQuickItem(parent) {
     connect(this, &SnowLayer::showsLedgesChanged, this, [this] { update(); });
     connect(this, &SnowLayer::visibleChanged, this, &SnowLayer::cachesStillSceneChanged);
     connect(this, &SnowLayer::windowChanged, this, &SnowLayer::cachesStillSceneChanged);
-    connect(this, &SnowLayer::windowChanged, this, &SnowLayer::WatchFrames);
-    connect(this, &SnowLayer::underDialogChanged, this, [this] { m_settlingSteps = SettlingSteps; });
+    connect(this, &SnowLayer::windowChanged, this, &SnowLayer::WatchWindow);
+    // What changed behind a dialog shows when it goes.
+    connect(this, &SnowLayer::underDialogChanged, this, [this] {
+        m_settlingSteps = SettlingSteps;
+        Nudge();
+    });
 }
 
-void SnowLayer::WatchFrames() {
+void SnowLayer::WatchWindow() {
     disconnect(m_frames);
-    if (window())
-        m_frames = connect(window(), &QQuickWindow::frameSwapped, this, &SnowLayer::CountFrame);
+    if (m_watched)
+        m_watched->removeEventFilter(this);
+    m_watched = window();
+    if (m_watched) {
+        m_frames = connect(m_watched, &QQuickWindow::frameSwapped, this, &SnowLayer::CountFrame);
+        m_watched->installEventFilter(this);
+    }
+}
+
+bool SnowLayer::eventFilter(QObject* watched, QEvent* event) {
+    // Keys and buttons are what mostly takes parts away, such as a panel's rows when it closes.
+    switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::Wheel: Nudge(); break;
+        default: break;
+    }
+    return QQuickItem::eventFilter(watched, event);
+}
+
+void SnowLayer::Nudge() {
+    if (!m_still || !window())
+        return;
+    m_framesSinceNudge = 0;
+    window()->update();
 }
 
 void SnowLayer::CountFrame() {
     ++m_framesSinceStep;
-    if (m_framesSincePictures < 0)
+    if (m_framesSinceNudge < 0)
         return;
-    if (++m_framesSincePictures >= FirstBeatFrame) {
+    if (++m_framesSinceNudge >= FirstBeatFrame) {
         m_beat = !m_beat;
         emit stillSceneBeatChanged();
     }
-    if (m_framesSincePictures == LastBeatFrame) {
-        m_framesSincePictures = -1;
+    if (m_framesSinceNudge == LastBeatFrame) {
+        m_framesSinceNudge = -1;
         m_settlingSteps = SettlingSteps;
-    } else
+    } else {
         window()->update();  // without waiting for the snow's next frame
+    }
 }
 
 void SnowLayer::Step() {
     // Each frame of snow draws one frame of the window; any more drew something else. The software renderer's picture
-    // of a layer can miss the last change of its parts, and show it only with some later change in the picture: while
-    // they move, they are drawn as they are, and once they have stood still for a while, into new pictures, in which a
-    // pixel changes every so often for what a frame too slow to tell changes apart may have hidden. The frames that a
-    // dialog draws over them say nothing of them, nor do those in which the beat turns over.
-    const bool settling = m_framesSincePictures >= 0 || m_settlingSteps > 0;
+    // of a layer can miss a change of its parts (see FirstBeatFrame): while they move, they are drawn as they are, and
+    // once they have stood still for a while, into new pictures, in which a pixel changes every so often for what a
+    // frame too slow to tell changes apart may have hidden. The frames that a dialog draws over them say nothing of
+    // them, nor do those in which the beat turns over.
+    const bool settling = m_framesSinceNudge >= 0 || m_settlingSteps > 0;
     m_settlingSteps = std::max(m_settlingSteps - 1, 0);
     const bool moved = m_framesSinceStep > 1 && !settling;
     m_framesSinceStep = 0;
@@ -148,8 +179,9 @@ void SnowLayer::Step() {
         m_still = still;
         m_settlingSteps = SettlingSteps;  // making or dropping the pictures draws frames of its own
         m_stepsSinceBeat = 0;
-        m_framesSincePictures = still ? 0 : -1;
+        m_framesSinceNudge = -1;
         emit cachesStillSceneChanged();
+        Nudge();
     } else if (m_still && ++m_stepsSinceBeat == BeatSteps) {
         m_stepsSinceBeat = 0;
         m_beat = !m_beat;

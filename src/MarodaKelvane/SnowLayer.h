@@ -26,7 +26,7 @@ class SnowLayer : public QQuickItem {
     /// once the window has drawn nothing but snow for a while.
     Q_PROPERTY(bool cachesStillScene READ CachesStillScene NOTIFY cachesStillSceneChanged)
     /// Whether a dialog shows over the window. Its moving parts draw frames that say nothing of the still scene, which
-    /// then keeps only its background in a picture (see StillScene).
+    /// keeps its pictures while it shows.
     Q_PROPERTY(bool underDialog MEMBER m_underDialog NOTIFY underDialogChanged)
     /// Turns over in a few of the frames after the still scene's pictures were made, and every few seconds while they
     /// are kept, for a pixel of them to change with it.
@@ -56,8 +56,11 @@ protected:
 private:
     /// Takes the snow's next frame, and tells whether the still scene has stood still long enough to be drawn once.
     void Step();
-    void WatchFrames();
-    /// Counts a frame of the window, and turns the beat over in the first frames of new pictures.
+    void WatchWindow();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    /// Has the beat turn over in the next few frames, while the still scene is kept in pictures.
+    void Nudge();
+    /// Counts a frame of the window, and turns the beat over in it when nudged.
     void CountFrame();
     /// Brings the image up to the bitmap: only the pixels that changed since it was last drawn are drawn again.
     void Draw(std::span<const std::uint32_t> bitmap, bool software);
@@ -77,13 +80,14 @@ private:
     std::vector<std::uint32_t> m_drawn;
     bool m_drawnWithLedges = false;
     std::vector<int> m_changed;
+    QPointer<QQuickWindow> m_watched;
     QMetaObject::Connection m_frames;
     int m_framesSinceStep = 0;
     int m_stillSteps = 0;
     int m_stepsSinceBeat = 0;
-    /// The frames drawn since the still scene's pictures were made, while the beat is still to turn over in them; else
-    /// -1.
-    int m_framesSincePictures = -1;
+    /// The frames drawn since the still scene's pictures were nudged, while the beat is still to turn over in them;
+    /// else -1.
+    int m_framesSinceNudge = -1;
     bool m_still = false;
     int m_settlingSteps = 0;
     bool m_underDialog = false;

@@ -76,7 +76,6 @@ KelvaneWindow {
 
         StillScene {
             snow: snowLayer
-            background: true
 
             // The notebook page with its note, tape and clip.
             Item {
@@ -784,6 +783,7 @@ KelvaneWindow {
 
         anchors.fill: parent
         dialog: window.dialog
+        snow: snowLayer
 
         Item {
             objectName: "dialogBody"

@@ -43,7 +43,6 @@ KelvaneWindow {
 
         StillScene {
             snow: snowLayer
-            background: true
             opaque: true
 
             Picture {
@@ -739,6 +738,7 @@ KelvaneWindow {
 
         anchors.fill: parent
         dialog: window.dialog
+        snow: snowLayer
 
         // Closing, as opposed to opening or open.
         readonly property bool fadingOut: !fadingIn

@@ -62,7 +62,6 @@ KelvaneWindow {
 
         StillScene {
             snow: snowLayer
-            background: true
             opaque: true
 
             Picture {
@@ -734,6 +733,7 @@ KelvaneWindow {
 
         anchors.fill: parent
         dialog: window.dialog
+        snow: snowLayer
 
         Rectangle {
             anchors.fill: parent

@@ -38,7 +38,6 @@ KelvaneWindow {
 
         StillScene {
             snow: snowLayer
-            background: true
             opaque: true
 
             Picture {
@@ -939,6 +938,7 @@ KelvaneWindow {
 
         anchors.fill: parent
         dialog: window.dialog
+        snow: snowLayer
 
         Item {
             objectName: "bg"

@@ -80,7 +80,6 @@ KelvaneWindow {
 
         StillScene {
             snow: snowLayer
-            background: true
             opaque: true
 
             Picture {
@@ -826,6 +825,7 @@ KelvaneWindow {
 
         anchors.fill: parent
         dialog: window.dialog
+        snow: snowLayer
 
         // The dimming layer and the card fade; the panel between them is built from tiles, one after the other.
         component Fade: Item {

@@ -78,7 +78,6 @@ KelvaneWindow {
 
             StillScene {
                 snow: snowLayer
-                background: true
                 opaque: true
 
                 Picture {
@@ -768,6 +767,7 @@ KelvaneWindow {
 
             anchors.fill: parent
             dialog: window.dialog
+            snow: snowLayer
 
             Item {
                 id: fadeGrid

@@ -147,7 +147,6 @@ KelvaneWindow {
 
         StillScene {
             snow: snowLayer
-            background: true
             opaque: true
 
             Picture {
@@ -892,6 +891,7 @@ KelvaneWindow {
 
         anchors.fill: parent
         dialog: window.dialog
+        snow: snowLayer
 
         Item {
             objectName: "bg"
