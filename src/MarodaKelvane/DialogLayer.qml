@@ -2,13 +2,11 @@ import QtQuick
 import MarodaKelvane
 
 // The overlay of an edition window's dialogs, over everything else. The edition lays out the dialog inside and binds
-// its texts and buttons to `dialog`. Over falling snow it is kept in a picture of its own, like the window's still parts.
+// its texts and buttons to `dialog`.
 Item {
     id: layer
 
     required property DialogOverlay dialog
-    required property SnowLayer snow
-    default property alias content: scene.content
     // Opening or open, as opposed to fading out.
     readonly property bool fadingIn: dialog.fadeClass === "FadeInAnim"
 
@@ -21,11 +19,5 @@ Item {
         acceptedButtons: Qt.AllButtons
         hoverEnabled: true
         cursorShape: layer.dialog.loading && layer.fadingIn ? Qt.WaitCursor : Qt.ArrowCursor
-    }
-
-    StillScene {
-        id: scene
-
-        snow: layer.snow
     }
 }

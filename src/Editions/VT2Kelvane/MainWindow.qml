@@ -783,7 +783,6 @@ KelvaneWindow {
 
         anchors.fill: parent
         dialog: window.dialog
-        snow: snowLayer
 
         Item {
             objectName: "dialogBody"

@@ -738,7 +738,6 @@ KelvaneWindow {
 
         anchors.fill: parent
         dialog: window.dialog
-        snow: snowLayer
 
         // Closing, as opposed to opening or open.
         readonly property bool fadingOut: !fadingIn

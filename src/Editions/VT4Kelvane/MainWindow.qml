@@ -733,7 +733,6 @@ KelvaneWindow {
 
         anchors.fill: parent
         dialog: window.dialog
-        snow: snowLayer
 
         Rectangle {
             anchors.fill: parent

@@ -938,7 +938,6 @@ KelvaneWindow {
 
         anchors.fill: parent
         dialog: window.dialog
-        snow: snowLayer
 
         Item {
             objectName: "bg"

@@ -825,7 +825,6 @@ KelvaneWindow {
 
         anchors.fill: parent
         dialog: window.dialog
-        snow: snowLayer
 
         // The dimming layer and the card fade; the panel between them is built from tiles, one after the other.
         component Fade: Item {

@@ -767,7 +767,6 @@ KelvaneWindow {
 
             anchors.fill: parent
             dialog: window.dialog
-            snow: snowLayer
 
             Item {
                 id: fadeGrid

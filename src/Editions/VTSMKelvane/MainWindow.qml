@@ -891,7 +891,6 @@ KelvaneWindow {
 
         anchors.fill: parent
         dialog: window.dialog
-        snow: snowLayer
 
         Item {
             objectName: "bg"
