@@ -6,6 +6,7 @@
 #include <QSGRenderNode>
 #include <QSGRendererInterface>
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <utility>
 
@@ -26,12 +27,11 @@ constexpr int BeatSteps = 100;
 /// For how many of the snow's frames the window's own frames say nothing after it made, dropped or nudged its pictures:
 /// the last of them may come after the snow's next frame.
 constexpr int SettlingSteps = 2;
-/// The frames in which the beat turns over after the still scene's pictures were made, or after a key or button: the
-/// software renderer's picture of a layer is not drawn again when a part in it goes away, nor when a part changes in
-/// the frame after the picture's first, and shows that change only with a later change in the picture; in a new one,
-/// only with one made some frames later.
-constexpr int FirstBeatFrame = 2;
-constexpr int LastBeatFrame = 10;
+/// The snow's frames after the still scene's pictures were made, or after a key or button, in which the beat turns
+/// over: the software renderer's picture of a layer is not drawn again when a part in it goes away, nor when a part
+/// changes in the frame after the picture's first, and shows that change only with a later change in the picture; in a
+/// new picture, only with one made some frames later. Each turn draws the pictures again.
+constexpr std::array NudgeSteps = {1, 3, 6};
 
 bool DrawnByProcessor(const QQuickWindow* window) {
     return window && window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
@@ -120,7 +120,7 @@ void SnowLayer::WatchWindow() {
         m_watched->removeEventFilter(this);
     m_watched = window();
     if (m_watched) {
-        m_frames = connect(m_watched, &QQuickWindow::frameSwapped, this, &SnowLayer::CountFrame);
+        m_frames = connect(m_watched, &QQuickWindow::frameSwapped, this, [this] { ++m_framesSinceStep; });
         m_watched->installEventFilter(this);
     }
 }
@@ -139,35 +139,22 @@ bool SnowLayer::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void SnowLayer::Nudge() {
-    if (!m_still || !window())
-        return;
-    m_framesSinceNudge = 0;
-    window()->update();
-}
-
-void SnowLayer::CountFrame() {
-    ++m_framesSinceStep;
-    if (m_framesSinceNudge < 0)
-        return;
-    if (++m_framesSinceNudge >= FirstBeatFrame) {
-        m_beat = !m_beat;
-        emit stillSceneBeatChanged();
-    }
-    if (m_framesSinceNudge == LastBeatFrame) {
-        m_framesSinceNudge = -1;
-        m_settlingSteps = SettlingSteps;
-    } else {
-        window()->update();  // without waiting for the snow's next frame
-    }
+    if (m_still)
+        m_stepsSinceNudge = 0;
 }
 
 void SnowLayer::Step() {
     // Each frame of snow draws one frame of the window; any more drew something else. The software renderer's picture
-    // of a layer can miss a change of its parts (see FirstBeatFrame): while they move, they are drawn as they are, and
+    // of a layer can miss a change of its parts (see NudgeSteps): while they move, they are drawn as they are, and
     // once they have stood still for a while, into new pictures, in which a pixel changes every so often for what a
     // frame too slow to tell changes apart may have hidden. The frames that a dialog draws over them say nothing of
     // them, nor do those in which the beat turns over.
-    const bool settling = m_framesSinceNudge >= 0 || m_settlingSteps > 0;
+    const bool nudged = m_stepsSinceNudge >= 0;
+    if (nudged && ++m_stepsSinceNudge > NudgeSteps.back()) {
+        m_stepsSinceNudge = -1;
+        m_settlingSteps = SettlingSteps;
+    }
+    const bool settling = nudged || m_settlingSteps > 0;
     m_settlingSteps = std::max(m_settlingSteps - 1, 0);
     const bool moved = m_framesSinceStep > 1 && !settling;
     m_framesSinceStep = 0;
@@ -179,10 +166,11 @@ void SnowLayer::Step() {
         m_still = still;
         m_settlingSteps = SettlingSteps;  // making or dropping the pictures draws frames of its own
         m_stepsSinceBeat = 0;
-        m_framesSinceNudge = -1;
+        m_stepsSinceNudge = -1;
         emit cachesStillSceneChanged();
         Nudge();
-    } else if (m_still && ++m_stepsSinceBeat == BeatSteps) {
+    } else if (std::ranges::find(NudgeSteps, m_stepsSinceNudge) != NudgeSteps.end() ||
+               (m_still && ++m_stepsSinceBeat == BeatSteps)) {
         m_stepsSinceBeat = 0;
         m_beat = !m_beat;
         m_settlingSteps = SettlingSteps;

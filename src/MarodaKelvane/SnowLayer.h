@@ -58,10 +58,8 @@ private:
     void Step();
     void WatchWindow();
     bool eventFilter(QObject* watched, QEvent* event) override;
-    /// Has the beat turn over in the next few frames, while the still scene is kept in pictures.
+    /// Has the beat turn over in a few of the snow's next frames, while the still scene is kept in pictures.
     void Nudge();
-    /// Counts a frame of the window, and turns the beat over in it when nudged.
-    void CountFrame();
     /// Brings the image up to the bitmap: only the pixels that changed since it was last drawn are drawn again.
     void Draw(std::span<const std::uint32_t> bitmap, bool software);
     /// Shows bitmap pixel `index` in the image at twice the bitmap's size, as smooth scaling to the surface's size
@@ -85,9 +83,9 @@ private:
     int m_framesSinceStep = 0;
     int m_stillSteps = 0;
     int m_stepsSinceBeat = 0;
-    /// The frames drawn since the still scene's pictures were nudged, while the beat is still to turn over in them;
+    /// The snow's frames since the still scene's pictures were nudged, while the beat is still to turn over in them;
     /// else -1.
-    int m_framesSinceNudge = -1;
+    int m_stepsSinceNudge = -1;
     bool m_still = false;
     int m_settlingSteps = 0;
     bool m_underDialog = false;
