@@ -28,8 +28,8 @@ class SnowLayer : public QQuickItem {
     /// Whether a dialog shows over the window. Its moving parts draw frames that say nothing of the still scene, which
     /// keeps its pictures while it shows.
     Q_PROPERTY(bool underDialog MEMBER m_underDialog NOTIFY underDialogChanged)
-    /// Turns over in a few of the frames after the still scene's pictures were made, and every few seconds while they
-    /// are kept, for a pixel of them to change with it.
+    /// Turns over in a few of the snow's frames after the still scene's pictures were made, after a key or button and
+    /// when a dialog comes or goes, and every few seconds while they are kept, for a pixel of them to change with it.
     Q_PROPERTY(bool stillSceneBeat READ StillSceneBeat NOTIFY stillSceneBeatChanged)
 
 public:
