@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "Driver/Installation.h"
 #include "Driver/RunningProgram.h"
 #include "KelvaneDataCore/Game/GameProfile.h"
@@ -6,12 +8,14 @@
 
 namespace {
 
+using namespace std::chrono_literals;
 using Driver::RunningProgram;
 using KelvaneDataCore::GameProfile;
 using KelvaneDataCore::GameType;
 
 /// The window with the most snow there is falling over it (or, as the yardstick, none), active and with nothing under
-/// the pointer; then with the restore question open, behind which the snow goes on falling.
+/// the pointer; then left with the search box focused, once its caret has stopped blinking; then with the restore
+/// question open, behind which the snow goes on falling.
 void MeasureSnow(GameType type, const std::string& snowEE = "3000") {
     const GameProfile& profile = GameProfile::Of(type);
     const Driver::Installation installed;
@@ -27,8 +31,11 @@ void MeasureSnow(GameType type, const std::string& snowEE = "3000") {
 
     kelvane.Activate();
     WindowLoad::MeasureAtRest(kelvane, desktop, "at rest with snow falling", 15);
+    kelvane.Hover("search_input");  // which focuses it
+    std::this_thread::sleep_for(10s);
+    WindowLoad::MeasureAtRest(kelvane, desktop, "at rest with the search box focused", 15);
     WindowLoad::AskToRestore(kelvane);
-    WindowLoad::MeasureAtRest(kelvane, desktop, "with snow falling behind the restore question", 50);
+    WindowLoad::MeasureAtRest(kelvane, desktop, "with snow falling behind the restore question", 25);
 }
 
 const Bench::Benchmark VT2("Snow: VT2", [] { MeasureSnow(GameType::VT2); });

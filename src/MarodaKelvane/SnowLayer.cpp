@@ -6,6 +6,7 @@
 #include <QSGRenderNode>
 #include <QSGRendererInterface>
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <utility>
 
@@ -23,6 +24,14 @@ constexpr int StillSteps = 20;
 /// How often, in the snow's frames, a pixel of the still scene's pictures changes: every 5 s. Each time draws all of
 /// them again.
 constexpr int BeatSteps = 100;
+/// For how many of the snow's frames the window's own frames say nothing after it made, dropped or nudged its pictures:
+/// the last of them may come after the snow's next frame.
+constexpr int SettlingSteps = 2;
+/// The snow's frames after the still scene's pictures were made, or after a key or button, in which the beat turns
+/// over: the software renderer's picture of a layer is not drawn again when a part in it goes away, nor when a part
+/// changes in the frame after the picture's first, and shows that change only with a later change in the picture; in a
+/// new picture, only with one made some frames later. Each turn draws the pictures again.
+constexpr std::array NudgeSteps = {1, 3, 6};
 
 bool DrawnByProcessor(const QQuickWindow* window) {
     return window && window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
@@ -97,23 +106,57 @@ SnowLayer::SnowLayer(QQuickItem* parent) : QQuickItem(parent) {
     connect(this, &SnowLayer::showsLedgesChanged, this, [this] { update(); });
     connect(this, &SnowLayer::visibleChanged, this, &SnowLayer::cachesStillSceneChanged);
     connect(this, &SnowLayer::windowChanged, this, &SnowLayer::cachesStillSceneChanged);
-    connect(this, &SnowLayer::windowChanged, this, &SnowLayer::WatchFrames);
-    connect(this, &SnowLayer::underDialogChanged, this, [this] { m_settling = true; });
+    connect(this, &SnowLayer::windowChanged, this, &SnowLayer::WatchWindow);
+    // What changed behind a dialog shows when it goes.
+    connect(this, &SnowLayer::underDialogChanged, this, [this] {
+        m_settlingSteps = SettlingSteps;
+        Nudge();
+    });
 }
 
-void SnowLayer::WatchFrames() {
+void SnowLayer::WatchWindow() {
     disconnect(m_frames);
-    if (window())
-        m_frames = connect(window(), &QQuickWindow::frameSwapped, this, [this] { ++m_framesSinceStep; });
+    if (m_watched)
+        m_watched->removeEventFilter(this);
+    m_watched = window();
+    if (m_watched) {
+        m_frames = connect(m_watched, &QQuickWindow::frameSwapped, this, [this] { ++m_framesSinceStep; });
+        m_watched->installEventFilter(this);
+    }
+}
+
+bool SnowLayer::eventFilter(QObject* watched, QEvent* event) {
+    // Keys and buttons are what mostly takes parts away, such as a panel's rows when it closes.
+    switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::Wheel: Nudge(); break;
+        default: break;
+    }
+    return QQuickItem::eventFilter(watched, event);
+}
+
+void SnowLayer::Nudge() {
+    if (m_still)
+        m_stepsSinceNudge = 0;
 }
 
 void SnowLayer::Step() {
     // Each frame of snow draws one frame of the window; any more drew something else. The software renderer's picture
-    // of a layer can miss the last change of its parts, and show it only with some later change in the picture: while
-    // they move, they are drawn as they are, and once they have stood still for a while, into new pictures, in which a
-    // pixel changes every so often for what a frame too slow to tell changes apart may have hidden. The frames that a
-    // dialog draws over them say nothing of them.
-    const bool moved = m_framesSinceStep > 1 && !std::exchange(m_settling, false);
+    // of a layer can miss a change of its parts (see NudgeSteps): while they move, they are drawn as they are, and
+    // once they have stood still for a while, into new pictures, in which a pixel changes every so often for what a
+    // frame too slow to tell changes apart may have hidden. The frames that a dialog draws over them say nothing of
+    // them, nor do those in which the beat turns over.
+    const bool nudged = m_stepsSinceNudge >= 0;
+    if (nudged && ++m_stepsSinceNudge > NudgeSteps.back()) {
+        m_stepsSinceNudge = -1;
+        m_settlingSteps = SettlingSteps;
+    }
+    const bool settling = nudged || m_settlingSteps > 0;
+    m_settlingSteps = std::max(m_settlingSteps - 1, 0);
+    const bool moved = m_framesSinceStep > 1 && !settling;
     m_framesSinceStep = 0;
     if (moved && !m_underDialog)
         m_stillSteps = 0;
@@ -121,13 +164,16 @@ void SnowLayer::Step() {
         ++m_stillSteps;
     if (const bool still = m_stillSteps == StillSteps; still != m_still) {
         m_still = still;
-        m_settling = true;  // making or dropping the pictures draws frames of its own
+        m_settlingSteps = SettlingSteps;  // making or dropping the pictures draws frames of its own
         m_stepsSinceBeat = 0;
+        m_stepsSinceNudge = -1;
         emit cachesStillSceneChanged();
-    } else if (m_still && ++m_stepsSinceBeat == BeatSteps) {
+        Nudge();
+    } else if (std::ranges::find(NudgeSteps, m_stepsSinceNudge) != NudgeSteps.end() ||
+               (m_still && ++m_stepsSinceBeat == BeatSteps)) {
         m_stepsSinceBeat = 0;
         m_beat = !m_beat;
-        m_settling = true;
+        m_settlingSteps = SettlingSteps;
         emit stillSceneBeatChanged();
     }
     update();

@@ -26,9 +26,10 @@ class SnowLayer : public QQuickItem {
     /// once the window has drawn nothing but snow for a while.
     Q_PROPERTY(bool cachesStillScene READ CachesStillScene NOTIFY cachesStillSceneChanged)
     /// Whether a dialog shows over the window. Its moving parts draw frames that say nothing of the still scene, which
-    /// then keeps only its background in a picture (see StillScene).
+    /// keeps its pictures while it shows.
     Q_PROPERTY(bool underDialog MEMBER m_underDialog NOTIFY underDialogChanged)
-    /// Turns over every few seconds while the still scene is kept in pictures, for a pixel of them to change with it.
+    /// Turns over in a few of the snow's frames after the still scene's pictures were made, after a key or button and
+    /// when a dialog comes or goes, and every few seconds while they are kept, for a pixel of them to change with it.
     Q_PROPERTY(bool stillSceneBeat READ StillSceneBeat NOTIFY stillSceneBeatChanged)
 
 public:
@@ -55,7 +56,10 @@ protected:
 private:
     /// Takes the snow's next frame, and tells whether the still scene has stood still long enough to be drawn once.
     void Step();
-    void WatchFrames();
+    void WatchWindow();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    /// Has the beat turn over in a few of the snow's next frames, while the still scene is kept in pictures.
+    void Nudge();
     /// Brings the image up to the bitmap: only the pixels that changed since it was last drawn are drawn again.
     void Draw(std::span<const std::uint32_t> bitmap, bool software);
     /// Shows bitmap pixel `index` in the image at twice the bitmap's size, as smooth scaling to the surface's size
@@ -74,12 +78,16 @@ private:
     std::vector<std::uint32_t> m_drawn;
     bool m_drawnWithLedges = false;
     std::vector<int> m_changed;
+    QPointer<QQuickWindow> m_watched;
     QMetaObject::Connection m_frames;
     int m_framesSinceStep = 0;
     int m_stillSteps = 0;
     int m_stepsSinceBeat = 0;
+    /// The snow's frames since the still scene's pictures were nudged, while the beat is still to turn over in them;
+    /// else -1.
+    int m_stepsSinceNudge = -1;
     bool m_still = false;
-    bool m_settling = false;
+    int m_settlingSteps = 0;
     bool m_underDialog = false;
     bool m_beat = false;
 };

@@ -2,8 +2,8 @@ import QtQuick
 import MarodaKelvane
 
 // Parts of a window that stand still under or over the falling snow. Without a graphics device every frame of snow
-// would draw all of them again; while it falls there and they have stood still for a while, they are drawn once into a
-// picture of their own (see SnowLayer.cachesStillScene).
+// would draw all of them again; while it falls there and they have stood still for a while, they are kept in a picture
+// of their own, under dialogs too (see SnowLayer.cachesStillScene).
 Item {
     id: scene
 
@@ -11,13 +11,10 @@ Item {
     /// Whether the parts cover the whole scene with opaque pixels, as a background does: then nothing under them is
     /// drawn either.
     property bool opaque: false
-    /// Whether the parts are the window's background, which changes with the game or the season and never while a
-    /// dialog shows: its picture is kept under dialogs too.
-    property bool background: false
     default property alias content: parts.data
 
     anchors.fill: parent
-    layer.enabled: snow.cachesStillScene && (background || !snow.underDialog)
+    layer.enabled: snow.cachesStillScene
 
     Item {
         id: parts

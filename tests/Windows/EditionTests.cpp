@@ -235,6 +235,94 @@ TEST_P(EditionWindow, KeepsPicturesOfItsStillPartsOnlyWhileNothingButSnowMoves) 
     comesToRest("the message");
 }
 
+/// The share of the pixels of two screenshots of the window that differ by more than the faint edge of a flake.
+double Differing(const QImage& one, const QImage& other) {
+    const QImage a = one.convertToFormat(QImage::Format_RGB32);
+    const QImage b = other.convertToFormat(QImage::Format_RGB32);
+    if (a.size() != b.size())
+        return 1;
+    qint64 differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* left = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* right = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            const int most =
+                std::max({std::abs(qRed(left[x]) - qRed(right[x])), std::abs(qGreen(left[x]) - qGreen(right[x])),
+                          std::abs(qBlue(left[x]) - qBlue(right[x]))});
+            differing += most > 40;
+        }
+    }
+    return static_cast<double>(differing) / (static_cast<double>(a.width()) * a.height());
+}
+
+TEST_P(EditionWindow, ShowsEachChangeUnderTheSnowInTheNextFrame) {
+    // Each panel opens and closes as often as asked: 40 times takes minutes, and a busy machine still shows a close
+    // late now and then, when its frames come more slowly than the snow's.
+    const int times = qEnvironmentVariableIntValue("KELVANE_SNOW_CLOSES");
+    if (times <= 0)
+        GTEST_SKIP() << "asked for with KELVANE_SNOW_CLOSES";
+    auto& app = OpenInTheSnow();
+    const QRect description = app.WaitFor("packageDescription");
+    const auto rest = [&] {
+        Desktop.Xdotool(
+            {"mousemove", QString::number(description.center().x()), QString::number(description.center().y())});
+        app.WaitForProperty("snow", "cachesStillScene", true);
+    };
+    struct Panel {
+        const char* Opens;
+        const char* Shows;
+        const char* Closes;
+    };
+    const bool keys = GetParam().Shortcuts;
+    const Panel panels[] = {
+        {"button_scripts", "scriptsControls", keys ? "Escape" : "button_scrclose"},
+        {"SavesButton", "savesControls", keys ? "Escape" : "closeButton2"},
+        {"wikiButton", "wikiControls", keys ? "Escape" : "button_wclose"},
+        {"button_restore", "button_ok", "button_ok"},  // with nothing installed, a message says so
+    };
+    for (const Panel& panel : panels) {
+        SCOPED_TRACE(panel.Shows);
+        const auto open = [&] {
+            if (!app.IsShown(panel.Opens))
+                app.Click("expandButton");
+            app.Click(panel.Opens);
+            app.WaitFor(panel.Shows);
+            if (panel.Shows != std::string("button_ok"))
+                app.WaitUntilGone("animGrid");
+            rest();
+        };
+        const auto close = [&] {
+            if (QString(panel.Closes) != "Escape")
+                app.Click(panel.Closes);
+            else
+                app.Key(panel.Closes);
+            app.WaitUntilGone(panel.Shows);
+        };
+        // Each view as it shows once it has long stood still: by then any change shown late has shown.
+        const auto settled = [&] {
+            rest();
+            std::this_thread::sleep_for(6s);
+            return app.Screenshot();
+        };
+        open();
+        const QImage opened = settled();
+        close();
+        const QImage closed = settled();
+        int late = 0;
+        for (int time = 0; time < times; ++time) {
+            open();
+            close();
+            Desktop.Xdotool(
+                {"mousemove", QString::number(description.center().x()), QString::number(description.center().y())});
+            std::this_thread::sleep_for(300ms);
+            const QImage shot = app.Screenshot();
+            // Flakes tell any two screenshots apart: the closed view is the nearer of the two.
+            late += Differing(shot, opened) <= Differing(shot, closed);
+        }
+        EXPECT_EQ(late, 0) << "of " << times << " closes";
+    }
+}
+
 TEST_P(EditionWindow, GivesTheKeyboardBackWhenADialogThatAskedForANameCloses) {
     Installed.AddSampleGames();
     auto& app = Start({GameOption()});

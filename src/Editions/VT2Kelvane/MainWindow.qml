@@ -76,7 +76,6 @@ KelvaneWindow {
 
         StillScene {
             snow: snowLayer
-            background: true
 
             // The notebook page with its note, tape and clip.
             Item {

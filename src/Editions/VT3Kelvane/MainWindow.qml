@@ -43,7 +43,6 @@ KelvaneWindow {
 
         StillScene {
             snow: snowLayer
-            background: true
             opaque: true
 
             Picture {

@@ -62,7 +62,6 @@ KelvaneWindow {
 
         StillScene {
             snow: snowLayer
-            background: true
             opaque: true
 
             Picture {

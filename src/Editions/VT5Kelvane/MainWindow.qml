@@ -38,7 +38,6 @@ KelvaneWindow {
 
         StillScene {
             snow: snowLayer
-            background: true
             opaque: true
 
             Picture {

@@ -80,7 +80,6 @@ KelvaneWindow {
 
         StillScene {
             snow: snowLayer
-            background: true
             opaque: true
 
             Picture {

@@ -78,7 +78,6 @@ KelvaneWindow {
 
             StillScene {
                 snow: snowLayer
-                background: true
                 opaque: true
 
                 Picture {

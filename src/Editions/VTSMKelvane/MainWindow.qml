@@ -147,7 +147,6 @@ KelvaneWindow {
 
         StillScene {
             snow: snowLayer
-            background: true
             opaque: true
 
             Picture {
