@@ -100,7 +100,7 @@ TEST_P(GamePicker, GoesToAFolderTypedIntoItsPathAndTakesTheGameTypedThere) {
 
 TEST_P(GamePicker, IsWorkedByTheKeysOfADesktopPickerAndSaysWhenItsFolderHasGone) {
     auto& app = StartOnSamples(QString::fromStdString(Profile().EditionTag));
-    const fs::path folder = Desktop.Home() / "Spiele für später";
+    const fs::path folder = Desktop.Home() / "Games for later";
     for (const char* name : {"Alpha", "Beta", "Gamma"})
         fs::create_directories(folder / name);
     if (!app.IsShown("PatchButton"))
@@ -115,7 +115,7 @@ TEST_P(GamePicker, IsWorkedByTheKeysOfADesktopPickerAndSaysWhenItsFolderHasGone)
 
     app.Key("ctrl+l");
     takesTheKeys("pickerPath");
-    app.Type("~/Spiele für später");
+    app.Type("~/Games for later");
     app.Key("Return");
     app.WaitForProperty("pickerPath", "text", QString::fromStdString(folder.string()));
     app.WaitFor("pickerRow2");

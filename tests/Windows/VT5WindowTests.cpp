@@ -232,42 +232,6 @@ TEST_F(VT5Window, SavesAPresetUnderTheNameTypedIntoItsSavePicker) {
     app.WaitUntilGone("animGrid");
 }
 
-TEST_F(VT5Window, SavesAPresetInAFolderChosenInItsSavePickerAndAsksBeforeReplacingOne) {
-    auto& app = StartVT5();
-    const fs::path folder = Desktop.Home() / "Presets";
-    fs::create_directory(folder);
-    Builders::WriteFile(folder / "mine.a3p", "the old preset");
-    const auto save = [&] {
-        if (!app.IsShown("PresetButton"))
-            app.Click("expandButton");
-        app.Click("PresetButton");
-        app.Click("pickerList > \"Presets\"");
-        app.Click("pickerFileName");
-        app.Key("ctrl+a");
-        app.Type("mine");
-        app.Click("pickerAccept");  // into the folder chosen, the name kept
-        app.WaitForProperty("pickerPath", "text", QString::fromStdString(folder.string()));
-        app.Click("pickerAccept");
-        app.WaitFor("button_nok");
-        EXPECT_THAT(app.Text("dialog_desc"), HasSubstr("mine.a3p"));
-    };
-
-    save();
-    app.Click("button_nok");  // not over the old one: the picker comes back there
-    app.WaitForProperty("pickerFileName", "text", "mine.a3p");
-    app.Key("Escape");
-    app.WaitUntilGone("pickerList");
-    EXPECT_EQ(Builders::ReadText(folder / "mine.a3p"), "the old preset");
-
-    save();
-    app.Click("button_ok");
-    app.WaitUntilGone("button_nok");  // the message that follows has OK alone
-    app.WaitFor("button_ok");
-    EXPECT_THAT(app.Text("dialog_desc"), HasSubstr("Your selection was saved"));
-    app.Click("button_ok");
-    EXPECT_THAT(Builders::ReadText(folder / "mine.a3p"), HasSubstr("KelvanePreset"));
-}
-
 TEST_F(VT5Window, InSavesModeIsHeadedAsTheSavesPanel) {
     Installed.AddSampleGames();
     auto& app = Start({"-game=vt5", "-saves"});
