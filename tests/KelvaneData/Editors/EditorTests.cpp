@@ -1,6 +1,7 @@
 #include <QLocale>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <chrono>
 
 #include "KelvaneData/Editors/WeaponEditorNames.h"
 #include "KelvaneData/Workflow/ProfileTexts.h"
@@ -275,6 +276,9 @@ TEST_F(Editors, NeverSaveOverAPackageTheyCouldNotRead) {
     EXPECT_TRUE(fs::exists(WeaponsPackage()) && Main->Panels.EditorsOpen());
     Run(Page().Delete());
     EXPECT_FALSE(fs::exists(WeaponsPackage()) || Main->Panels.EditorsOpen());
+    // The watcher reloads the folder that the deletion changed; the test ends once that reload has.
+    const auto noticed = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+    ControllerDriver::WaitUntil([&] { return std::chrono::steady_clock::now() > noticed && !Main->Work.IsBusy(); });
 }
 
 TEST_F(Editors, SayWhatIsWrongWithTheGameAndRefuseToSave) {
