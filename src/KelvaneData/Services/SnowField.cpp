@@ -36,17 +36,34 @@ SnowField::SnowField(int flakeCount, std::vector<Line> ledges)
 }
 
 void SnowField::MoveFlakes() {
-    for (Flake& flake : m_flakes)
-        MoveFlake(flake);
+    // The bitmap is too big to stay in the processor's caches: the row below a flake should be on its way before it
+    // gets there.
+    constexpr std::size_t Ahead = 32;
+    for (std::size_t i = 0; i < m_flakes.size(); ++i) {
+        if (i + Ahead < m_flakes.size()) {
+            const Flake& next = m_flakes[i + Ahead];
+            __builtin_prefetch(&m_pixels[std::min(next.Y + 1, Height - 1) * Width + next.X], 1);
+        }
+        MoveFlake(m_flakes[i]);
+    }
 }
 
 void SnowField::ClearFlakes() {
     std::fill(m_pixels.begin(), m_pixels.end() - Width, 0);
     std::fill(m_pixels.end() - Width, m_pixels.end(), Ground);
+    m_solid.Clear();
+    for (std::size_t i = m_pixels.size() - Width; i < m_pixels.size(); ++i)
+        m_solid.Add(i);
     for (const Line& ledge : m_ledges) {
         if (m_ledgesShown || ledge.Fixed)
             PutLine(ledge);
     }
+    m_changes.All = true;
+}
+
+void SnowField::ForgetChanges() {
+    m_changes.All = false;
+    m_changes.Pixels.Clear();
 }
 
 void SnowField::SetLedgesShown(bool shown) {
@@ -98,7 +115,7 @@ void SnowField::Drift(Flake& flake) {
 }
 
 bool SnowField::IsOccupied(int x, int y) const {
-    return !IsInside(x, y) || m_pixels[y * Width + x] >= Solid;
+    return !IsInside(x, y) || m_solid.Contains(y * Width + x);
 }
 
 int SnowField::PileDepth(int x, int y) const {
@@ -114,7 +131,19 @@ int SnowField::PileDepth(int x, int y) const {
 
 void SnowField::PutPixel(int x, int y, std::uint32_t color) {
     if (IsInside(x, y))
-        m_pixels[y * Width + x] = color;
+        SetPixel(y * Width + x, color);
+}
+
+void SnowField::SetPixel(int index, std::uint32_t color) {
+    std::uint32_t& pixel = m_pixels[index];
+    if (pixel == color)
+        return;
+    pixel = color;
+    if (color >= Solid)
+        m_solid.Add(index);
+    else
+        m_solid.Remove(index);
+    m_changes.Pixels.Add(index);
 }
 
 void SnowField::PutLine(const Line& line) {
@@ -133,7 +162,7 @@ void SnowField::SweepLedge(const Line& line) {
     for (int y = 0; y <= bottom; ++y) {
         for (int x = std::max(centreX - line.HalfWidth, 0); x <= std::min(centreX + line.HalfWidth, Width - 1); ++x) {
             if (m_pixels[y * Width + x] >= Solid)
-                m_pixels[y * Width + x] = 0;
+                SetPixel(y * Width + x, 0);
         }
     }
 }

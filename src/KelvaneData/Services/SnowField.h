@@ -5,6 +5,8 @@
 #include <span>
 #include <vector>
 
+#include "KelvaneData/Services/PixelSet.h"
+
 namespace KelvaneData {
 
 /// Flakes that fall through a bitmap and pile up on its ground and its ledges.
@@ -32,6 +34,16 @@ public:
     /// 0xAARRGGBB, row by row. What has an alpha of 255 is solid; a falling flake has 254, and so blocks no other.
     std::span<const std::uint32_t> Bitmap() const { return m_pixels; }
 
+    /// What changed in the bitmap since the changes were last forgotten, for the one view that shows it to draw again
+    /// only that: most of a frame's snow is where it was.
+    struct Changes {
+        /// For a new field, and after a sweep.
+        bool All = true;
+        PixelSet Pixels{std::size_t{Width} * Height};
+    };
+    const Changes& Changed() const { return m_changes; }
+    void ForgetChanges();
+
     void MoveFlakes();
     /// Sweeps away all that has settled.
     void ClearFlakes();
@@ -56,11 +68,15 @@ private:
     /// How many rows of settled snow lie at (x, y) and below it.
     int PileDepth(int x, int y) const;
     void PutPixel(int x, int y, std::uint32_t color);
+    void SetPixel(int index, std::uint32_t color);
     void PutLine(const Line& line);
     void SweepLedge(const Line& line);
 
     QRandomGenerator m_random = QRandomGenerator::securelySeeded();
     std::vector<std::uint32_t> m_pixels;
+    /// The solid pixels: the flakes look below themselves at every step.
+    PixelSet m_solid{std::size_t{Width} * Height};
+    Changes m_changes;
     std::vector<Line> m_ledges;
     bool m_ledgesShown = true;
     std::vector<Flake> m_flakes;

@@ -28,6 +28,9 @@ public:
     bool IsSnowing() const { return m_field.has_value(); }
     /// As SnowField::Bitmap; empty while it does not snow.
     std::span<const std::uint32_t> Bitmap() const;
+    /// As SnowField::Changed and ForgetChanges; only while it snows.
+    const SnowField::Changes& Changed() const { return m_field->Changed(); }
+    void ForgetChanges() { m_field->ForgetChanges(); }
 
     bool IsPaused() const { return m_paused; }
     void SetPaused(bool paused);
