@@ -7,7 +7,6 @@
 #include <QSGRendererInterface>
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <utility>
 
 #include "KelvaneData/Services/SnowField.h"
@@ -17,7 +16,6 @@ namespace {
 
 using KelvaneData::SnowField;
 
-constexpr std::uint32_t Ledge = 0xFF000000;
 /// For how many of the snow's frames in a row the window must draw nothing else before the still scene is drawn into
 /// pictures: longer than a caret blinks.
 constexpr int StillSteps = 20;
@@ -35,40 +33,6 @@ constexpr std::array NudgeSteps = {1, 3, 6};
 
 bool DrawnByProcessor(const QQuickWindow* window) {
     return window && window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
-}
-
-/// The bitmap pixel as shown: premultiplied, and clear where it is a ledge that does not show.
-std::uint32_t Shown(std::uint32_t argb, bool showsLedges) {
-    // The ledges that the snow settles on are opaque black in the bitmap; most layouts keep them out of sight.
-    if (argb == 0 || (argb == Ledge && !showsLedges))
-        return 0;
-    const std::uint32_t alpha = argb >> 24;
-    const auto channel = [&](int shift) { return ((argb >> shift) & 0xFF) * alpha / 255 << shift; };
-    return alpha << 24 | channel(16) | channel(8) | channel(0);
-}
-
-/// Pixel (x, y) of twice the bitmap's size, as smooth scaling makes it: the four pixels around its centre in the
-/// bitmap, weighted 9, 3, 3 and 1 by their nearness. Pixels beyond the edges repeat the edge.
-std::uint32_t Doubled(std::span<const std::uint32_t> bitmap, int x, int y) {
-    const int left = std::max((x - 1) / 2, 0);
-    const int right = std::min((x + 1) / 2, SnowField::Width - 1);
-    const int top = std::max((y - 1) / 2, 0);
-    const int bottom = std::min((y + 1) / 2, SnowField::Height - 1);
-    // Of the two columns, the nearer is the one at x / 2.
-    const std::uint32_t leftWeight = x % 2 == 0 ? 1 : 3;
-    const std::uint32_t topWeight = y % 2 == 0 ? 1 : 3;
-    std::uint32_t redBlue = 0x00080008;  // rounds to nearest
-    std::uint32_t alphaGreen = 0x00080008;
-    const auto add = [&](int column, int row, std::uint32_t weight) {
-        const std::uint32_t pixel = bitmap[row * SnowField::Width + column];
-        redBlue += (pixel & 0x00FF00FF) * weight;
-        alphaGreen += (pixel >> 8 & 0x00FF00FF) * weight;
-    };
-    add(left, top, leftWeight * topWeight);
-    add(right, top, (4 - leftWeight) * topWeight);
-    add(left, bottom, leftWeight * (4 - topWeight));
-    add(right, bottom, (4 - leftWeight) * (4 - topWeight));
-    return (redBlue >> 4 & 0x00FF00FF) | (alphaGreen >> 4 & 0x00FF00FF) << 8;
 }
 
 /// The doubled snow, painted by the software renderer's own painter straight from the layer's image: as a texture, the
@@ -214,53 +178,11 @@ bool SnowLayer::CachesStillScene() const {
 }
 
 void SnowLayer::Draw(std::span<const std::uint32_t> bitmap, bool software) {
-    const int scale = software ? 2 : 1;
-    if (m_image.width() != SnowField::Width * scale) {
-        m_image = QImage(SnowField::Width * scale, SnowField::Height * scale,
-                         software ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGBA8888_Premultiplied);
-        m_image.fill(0);
-        m_shown.assign(bitmap.size(), 0);
-        m_drawn.clear();
-    }
-    // Only a pixel that changed in the bitmap can show otherwise, unless the ledges came or went.
-    const bool all = m_drawn.size() != bitmap.size() || m_drawnWithLedges != m_showsLedges;
-    m_drawn.resize(bitmap.size());
-    m_drawnWithLedges = m_showsLedges;
-    m_changed.clear();
-    // Most runs of the bitmap are as they were: they are compared whole, and only those that changed pixel by pixel.
-    constexpr std::size_t Run = 64;
-    for (std::size_t start = 0; start < bitmap.size(); start += Run) {
-        const std::size_t end = std::min(start + Run, bitmap.size());
-        if (!all && std::memcmp(&bitmap[start], &m_drawn[start], (end - start) * sizeof(std::uint32_t)) == 0)
-            continue;
-        for (std::size_t i = start; i < end; ++i) {
-            const std::uint32_t shown = Shown(bitmap[i], m_showsLedges);
-            if (shown != m_shown[i]) {
-                m_shown[i] = shown;
-                m_changed.push_back(static_cast<int>(i));
-            }
-        }
-        std::copy(&bitmap[start], &bitmap[end - 1] + 1, &m_drawn[start]);
-    }
-    for (const int index : m_changed)
-        software ? DrawDoubled(index) : DrawAsIs(index);
-}
-
-void SnowLayer::DrawDoubled(int index) {
-    auto* shown = reinterpret_cast<std::uint32_t*>(m_image.bits());
-    const int width = m_image.width();
-    const int column = index % SnowField::Width;
-    const int row = index / SnowField::Width;
-    for (int y = std::max(row * 2 - 1, 0); y <= std::min(row * 2 + 2, m_image.height() - 1); ++y) {
-        for (int x = std::max(column * 2 - 1, 0); x <= std::min(column * 2 + 2, width - 1); ++x)
-            shown[y * width + x] = Doubled(m_shown, x, y);
-    }
-}
-
-void SnowLayer::DrawAsIs(int index) {
-    const std::uint32_t pixel = m_shown[index];
-    reinterpret_cast<std::uint32_t*>(m_image.bits())[index] =
-        (pixel & 0xFF00FF00) | (pixel >> 16 & 0xFF) | (pixel & 0xFF) << 16;
+    // What changed is known of the field drawn last.
+    if (std::exchange(m_drawnFrom, m_snow.get()) != m_snow)
+        m_picture.DrawAllNext();
+    m_picture.Draw(bitmap, m_snow->Changed(), m_showsLedges, software);
+    m_snow->ForgetChanges();
 }
 
 QSGNode* SnowLayer::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
@@ -274,13 +196,13 @@ QSGNode* SnowLayer::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     const bool software = DrawnByProcessor(window());
     Draw(bitmap, software);
     if (software) {
-        auto* node = old ? static_cast<PaintedSnow*>(old) : new PaintedSnow(window(), m_image);
+        auto* node = old ? static_cast<PaintedSnow*>(old) : new PaintedSnow(window(), m_picture.Image());
         node->SetRect(boundingRect());
         node->markDirty(QSGNode::DirtyMaterial);
         return node;
     }
     auto* node = old ? static_cast<QSGImageNode*>(old) : window()->createImageNode();
-    node->setTexture(window()->createTextureFromImage(m_image));
+    node->setTexture(window()->createTextureFromImage(m_picture.Image()));
     node->setOwnsTexture(true);
     node->setFiltering(QSGTexture::Linear);
     node->setRect(boundingRect());

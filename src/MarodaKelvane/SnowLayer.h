@@ -1,14 +1,13 @@
 #pragma once
 
-#include <QImage>
 #include <QPointer>
 #include <QQuickItem>
 #include <span>
-#include <vector>
 
 #include <QtQml/qqmlregistration.h>
 
 #include "KelvaneData/Services/SnowViewModel.h"
+#include "MarodaKelvane/SnowPicture.h"
 
 namespace MarodaKelvane {
 
@@ -60,24 +59,15 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     /// Has the beat turn over in a few of the snow's next frames, while the still scene is kept in pictures.
     void Nudge();
-    /// Brings the image up to the bitmap: only the pixels that changed since it was last drawn are drawn again.
+    /// Brings the picture up to the bitmap: only the pixels that changed since it was last drawn are drawn again.
     void Draw(std::span<const std::uint32_t> bitmap, bool software);
-    /// Shows bitmap pixel `index` in the image at twice the bitmap's size, as smooth scaling to the surface's size
-    /// would: the image pixels within its reach.
-    void DrawDoubled(int index);
-    /// Shows bitmap pixel `index` in the image at the bitmap's own size, for a graphics device to scale.
-    void DrawAsIs(int index);
 
     QPointer<KelvaneData::SnowViewModel> m_snow;
     bool m_showsLedges = false;
     bool m_ledgesShown = true;
-    QImage m_image;
-    /// The bitmap as the image shows it: premultiplied, and clear where a ledge does not show.
-    std::vector<std::uint32_t> m_shown;
-    /// The bitmap as it was when the image was last drawn, and whether its ledges showed then.
-    std::vector<std::uint32_t> m_drawn;
-    bool m_drawnWithLedges = false;
-    std::vector<int> m_changed;
+    SnowPicture m_picture;
+    /// The snow whose changes the picture took last.
+    const KelvaneData::SnowViewModel* m_drawnFrom = nullptr;
     QPointer<QQuickWindow> m_watched;
     QMetaObject::Connection m_frames;
     int m_framesSinceStep = 0;
