@@ -72,6 +72,26 @@ protected:
         return app;
     }
 
+    /// Moves the pointer onto the description pane, where nothing lights up under it.
+    void PointAtTheDescription(Driver::RunningProgram& app) {
+        const QRect description = app.WaitFor("packageDescription");
+        Desktop.Xdotool(
+            {"mousemove", QString::number(description.center().x()), QString::number(description.center().y())});
+    }
+
+    /// Leaves the window until it keeps its still parts in pictures.
+    void Rest(Driver::RunningProgram& app) {
+        PointAtTheDescription(app);
+        app.WaitForProperty("snow", "cachesStillScene", true);
+    }
+
+    /// The window as it shows once it has long stood still: by then any change shown late has shown.
+    QImage Settled(Driver::RunningProgram& app) {
+        Rest(app);
+        std::this_thread::sleep_for(6s);
+        return app.Screenshot();
+    }
+
     fs::path GameRoot() const { return Installed.GamesFolder() / GetParam().Folder; }
     fs::path SettingsFile() const { return Installed.BaseDir() / (std::string("Settings") + GetParam().Name + ".xml"); }
 };
@@ -263,12 +283,6 @@ TEST_P(EditionWindow, ShowsEachChangeUnderTheSnowInTheNextFrame) {
     if (times <= 0)
         GTEST_SKIP() << "asked for with KELVANE_SNOW_CLOSES";
     auto& app = OpenInTheSnow();
-    const QRect description = app.WaitFor("packageDescription");
-    const auto rest = [&] {
-        Desktop.Xdotool(
-            {"mousemove", QString::number(description.center().x()), QString::number(description.center().y())});
-        app.WaitForProperty("snow", "cachesStillScene", true);
-    };
     struct Panel {
         const char* Opens;
         const char* Shows;
@@ -290,7 +304,7 @@ TEST_P(EditionWindow, ShowsEachChangeUnderTheSnowInTheNextFrame) {
             app.WaitFor(panel.Shows);
             if (panel.Shows != std::string("button_ok"))
                 app.WaitUntilGone("animGrid");
-            rest();
+            Rest(app);
         };
         const auto close = [&] {
             if (QString(panel.Closes) != "Escape")
@@ -299,22 +313,15 @@ TEST_P(EditionWindow, ShowsEachChangeUnderTheSnowInTheNextFrame) {
                 app.Key(panel.Closes);
             app.WaitUntilGone(panel.Shows);
         };
-        // Each view as it shows once it has long stood still: by then any change shown late has shown.
-        const auto settled = [&] {
-            rest();
-            std::this_thread::sleep_for(6s);
-            return app.Screenshot();
-        };
         open();
-        const QImage opened = settled();
+        const QImage opened = Settled(app);
         close();
-        const QImage closed = settled();
+        const QImage closed = Settled(app);
         int late = 0;
         for (int time = 0; time < times; ++time) {
             open();
             close();
-            Desktop.Xdotool(
-                {"mousemove", QString::number(description.center().x()), QString::number(description.center().y())});
+            PointAtTheDescription(app);
             std::this_thread::sleep_for(300ms);
             const QImage shot = app.Screenshot();
             // Flakes tell any two screenshots apart: the closed view is the nearer of the two.
@@ -328,16 +335,10 @@ TEST_P(EditionWindow, ShowsTheListRefilledBehindTheStillWindowInTheNextFrame) {
     // Each time, a package goes from the packages folder and comes back, with nobody at the window.
     const int times = std::max(qEnvironmentVariableIntValue("KELVANE_SNOW_REFILLS"), 2);
     auto& app = OpenInTheSnow();
-    const QRect description = app.WaitFor("packageDescription");
-    const auto rest = [&] {
-        Desktop.Xdotool(
-            {"mousemove", QString::number(description.center().x()), QString::number(description.center().y())});
-        app.WaitForProperty("snow", "cachesStillScene", true);
-    };
     // The folder changes while the window stands still; the shot is taken a moment after the window shows the new list
     // with its loading dialog gone.
     const auto changeFolder = [&](const std::function<void()>& change) {
-        rest();
+        Rest(app);
         const std::size_t logged = app.Log().size();
         change();
         app.WaitForLog("Packages loaded.", logged);
@@ -358,21 +359,16 @@ TEST_P(EditionWindow, ShowsTheListRefilledBehindTheStillWindowInTheNextFrame) {
                 fs::remove(file.path());
         }
     });
-    const auto settled = [&] {
-        rest();
-        std::this_thread::sleep_for(6s);
-        return app.Screenshot();
-    };
     const QString row = "ic > \"Clear Skies\"";
     ASSERT_EQ(app.Count(row), 1);
-    const QImage listing = settled();
+    const QImage listing = Settled(app);
     std::vector<std::pair<QImage, bool>> shots;  // and whether the row is in the list
     const auto refill = [&](bool listed) {
         shots.emplace_back(changeFolder([&] { listed ? fs::copy_file(away, package) : fs::remove(package); }), listed);
         EXPECT_EQ(app.Count(row), listed ? 1 : 0);
     };
     refill(false);
-    const QImage without = settled();
+    const QImage without = Settled(app);
     for (int time = 0; time < times; ++time) {
         refill(true);
         refill(false);
