@@ -25,7 +25,7 @@ constexpr int BeatSteps = 100;
 /// For how many of the snow's frames the window's own frames say nothing after it made, dropped or nudged its pictures:
 /// the last of them may come after the snow's next frame.
 constexpr int SettlingSteps = 2;
-/// The snow's frames after the still scene's pictures were made, or after a key or button, in which the beat turns
+/// The snow's frames after the still scene's pictures were made, or after a part went away, in which the beat turns
 /// over: the software renderer's picture of a layer is not drawn again when a part in it goes away, nor when a part
 /// changes in the frame after the picture's first, and shows that change only with a later change in the picture; in a
 /// new picture, only with one made some frames later. Each turn draws the pictures again.
@@ -80,26 +80,9 @@ SnowLayer::SnowLayer(QQuickItem* parent) : QQuickItem(parent) {
 
 void SnowLayer::WatchWindow() {
     disconnect(m_frames);
-    if (m_watched)
-        m_watched->removeEventFilter(this);
     m_watched = window();
-    if (m_watched) {
+    if (m_watched)
         m_frames = connect(m_watched, &QQuickWindow::frameSwapped, this, [this] { ++m_framesSinceStep; });
-        m_watched->installEventFilter(this);
-    }
-}
-
-bool SnowLayer::eventFilter(QObject* watched, QEvent* event) {
-    // Keys and buttons are what mostly takes parts away, such as a panel's rows when it closes.
-    switch (event->type()) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::Wheel: Nudge(); break;
-        default: break;
-    }
-    return QQuickItem::eventFilter(watched, event);
 }
 
 void SnowLayer::Nudge() {

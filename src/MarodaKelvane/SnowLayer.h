@@ -27,8 +27,9 @@ class SnowLayer : public QQuickItem {
     /// Whether a dialog shows over the window. Its moving parts draw frames that say nothing of the still scene, which
     /// keeps its pictures while it shows.
     Q_PROPERTY(bool underDialog MEMBER m_underDialog NOTIFY underDialogChanged)
-    /// Turns over in a few of the snow's frames after the still scene's pictures were made, after a key or button and
-    /// when a dialog comes or goes, and every few seconds while they are kept, for a pixel of them to change with it.
+    /// Turns over in a few of the snow's frames after the still scene's pictures were made, after a part went away from
+    /// them and when a dialog comes or goes, and every few seconds while they are kept, for a pixel of them to change
+    /// with it.
     Q_PROPERTY(bool stillSceneBeat READ StillSceneBeat NOTIFY stillSceneBeatChanged)
 
 public:
@@ -40,6 +41,9 @@ public:
     void SetLedgesShown(bool shown);
     bool CachesStillScene() const;
     bool StillSceneBeat() const { return m_beat; }
+    /// Has the beat turn over in a few of the snow's next frames, while the still scene is kept in pictures: for a part
+    /// that went away from them, which they would go on showing until some later change.
+    Q_INVOKABLE void Nudge();
 
 signals:
     void snowChanged();
@@ -56,9 +60,6 @@ private:
     /// Takes the snow's next frame, and tells whether the still scene has stood still long enough to be drawn once.
     void Step();
     void WatchWindow();
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    /// Has the beat turn over in a few of the snow's next frames, while the still scene is kept in pictures.
-    void Nudge();
     /// Brings the picture up to the bitmap: only the pixels that changed since it was last drawn are drawn again.
     void Draw(std::span<const std::uint32_t> bitmap, bool software);
 

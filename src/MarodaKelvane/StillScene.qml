@@ -25,6 +25,13 @@ Item {
         opacity: scene.layer.enabled && !scene.opaque ? 0.999 : 1
     }
 
+    // The software renderer's picture of a layer goes on showing a part that was destroyed, such as a row of a list
+    // filled anew or a loader's item, until something else in it changes: the beat does, in the snow's next frames.
+    ItemTreeWatch {
+        item: parts
+        onTreeChanged: scene.snow.Nudge()
+    }
+
     // The software renderer's picture of a layer can miss the last change of a part, and show it only with some later
     // change in the picture: one that comes every so often (see SnowLayer.stillSceneBeat).
     Rectangle {

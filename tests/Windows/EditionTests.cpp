@@ -2,6 +2,7 @@
 #include <map>
 #include <thread>
 
+#include "Builders/Files.h"
 #include "KelvaneDataCore/Game/Game.h"
 #include "KelvaneDataCore/Game/GameArchive.h"
 #include "SampleGames/SamplePackages.h"
@@ -69,6 +70,26 @@ protected:
         app.WaitUntilGone("animGrid");
         app.Activate();
         return app;
+    }
+
+    /// Moves the pointer onto the description pane, where nothing lights up under it.
+    void PointAtTheDescription(Driver::RunningProgram& app) {
+        const QRect description = app.WaitFor("packageDescription");
+        Desktop.Xdotool(
+            {"mousemove", QString::number(description.center().x()), QString::number(description.center().y())});
+    }
+
+    /// Leaves the window until it keeps its still parts in pictures.
+    void Rest(Driver::RunningProgram& app) {
+        PointAtTheDescription(app);
+        app.WaitForProperty("snow", "cachesStillScene", true);
+    }
+
+    /// The window as it shows once it has long stood still: by then any change shown late has shown.
+    QImage Settled(Driver::RunningProgram& app) {
+        Rest(app);
+        std::this_thread::sleep_for(6s);
+        return app.Screenshot();
     }
 
     fs::path GameRoot() const { return Installed.GamesFolder() / GetParam().Folder; }
@@ -262,12 +283,6 @@ TEST_P(EditionWindow, ShowsEachChangeUnderTheSnowInTheNextFrame) {
     if (times <= 0)
         GTEST_SKIP() << "asked for with KELVANE_SNOW_CLOSES";
     auto& app = OpenInTheSnow();
-    const QRect description = app.WaitFor("packageDescription");
-    const auto rest = [&] {
-        Desktop.Xdotool(
-            {"mousemove", QString::number(description.center().x()), QString::number(description.center().y())});
-        app.WaitForProperty("snow", "cachesStillScene", true);
-    };
     struct Panel {
         const char* Opens;
         const char* Shows;
@@ -289,7 +304,7 @@ TEST_P(EditionWindow, ShowsEachChangeUnderTheSnowInTheNextFrame) {
             app.WaitFor(panel.Shows);
             if (panel.Shows != std::string("button_ok"))
                 app.WaitUntilGone("animGrid");
-            rest();
+            Rest(app);
         };
         const auto close = [&] {
             if (QString(panel.Closes) != "Escape")
@@ -298,22 +313,15 @@ TEST_P(EditionWindow, ShowsEachChangeUnderTheSnowInTheNextFrame) {
                 app.Key(panel.Closes);
             app.WaitUntilGone(panel.Shows);
         };
-        // Each view as it shows once it has long stood still: by then any change shown late has shown.
-        const auto settled = [&] {
-            rest();
-            std::this_thread::sleep_for(6s);
-            return app.Screenshot();
-        };
         open();
-        const QImage opened = settled();
+        const QImage opened = Settled(app);
         close();
-        const QImage closed = settled();
+        const QImage closed = Settled(app);
         int late = 0;
         for (int time = 0; time < times; ++time) {
             open();
             close();
-            Desktop.Xdotool(
-                {"mousemove", QString::number(description.center().x()), QString::number(description.center().y())});
+            PointAtTheDescription(app);
             std::this_thread::sleep_for(300ms);
             const QImage shot = app.Screenshot();
             // Flakes tell any two screenshots apart: the closed view is the nearer of the two.
@@ -321,6 +329,65 @@ TEST_P(EditionWindow, ShowsEachChangeUnderTheSnowInTheNextFrame) {
         }
         EXPECT_EQ(late, 0) << "of " << times << " closes";
     }
+}
+
+TEST_P(EditionWindow, ShowsTheListRefilledBehindTheStillWindowInTheNextFrame) {
+    // Each time, a package goes from the packages folder and comes back, with nobody at the window.
+    const int times = std::max(qEnvironmentVariableIntValue("KELVANE_SNOW_REFILLS"), 2);
+    auto& app = OpenInTheSnow();
+    // The folder changes while the window stands still; the shot is taken a moment after the window shows the new list
+    // with its loading dialog gone.
+    const auto changeFolder = [&](const std::function<void()>& change) {
+        Rest(app);
+        const std::size_t logged = app.Log().size();
+        change();
+        app.WaitForLog("Packages loaded.", logged);
+        app.WaitUntilGone("animGrid");
+        std::this_thread::sleep_for(300ms);
+        return app.Screenshot();
+    };
+    // Two rows in two categories: the one that goes leaves the list shorter, with nothing in the place of the last.
+    const fs::path folder = Installed.BaseDir() / ("ModifiedFiles" + std::string(GetParam().Name));
+    const fs::path package = folder / "Clear Skies.a3";
+    const fs::path away = Installed.BaseDir() / package.filename();
+    changeFolder([&] {
+        fs::copy_file(package, away);
+        for (const fs::directory_entry& file : fs::directory_iterator(folder)) {
+            const fs::path name = file.path().filename();
+            if ((name.extension() == ".a3" || name.extension() == ".bin") && name != "Clear Skies.a3" &&
+                name != "Crystal Water.a3")
+                fs::remove(file.path());
+        }
+    });
+    const QString row = "ic > \"Clear Skies\"";
+    ASSERT_EQ(app.Count(row), 1);
+    const QImage listing = Settled(app);
+    std::vector<std::pair<QImage, bool>> shots;  // and whether the row is in the list
+    const auto refill = [&](bool listed) {
+        shots.emplace_back(changeFolder([&] { listed ? fs::copy_file(away, package) : fs::remove(package); }), listed);
+        EXPECT_EQ(app.Count(row), listed ? 1 : 0);
+    };
+    refill(false);
+    const QImage without = Settled(app);
+    for (int time = 0; time < times; ++time) {
+        refill(true);
+        refill(false);
+    }
+    // Flakes tell any two screenshots apart: the view of the new list is the nearer of the two, in the list's place.
+    const QRect list = app.WaitFor("ic").translated(-app.WaitForWindow().topLeft());
+    int late = 0;
+    for (const auto& [shot, listed] : shots) {
+        const QImage& now = listed ? listing : without;
+        const QImage& before = listed ? without : listing;
+        late += Differing(shot.copy(list), now.copy(list)) >= Differing(shot.copy(list), before.copy(list));
+    }
+    EXPECT_EQ(late, 0) << "of " << shots.size() << " refills";
+
+    // The next step: a row of the new list takes a click.
+    const std::size_t logged = app.Log().size();
+    app.Click("ic > \"Crystal Water\"");
+    app.WaitForLog("Settings saved.", logged);
+    EXPECT_THAT(Builders::ReadText(SettingsFile()), HasSubstr(R"(FileName="Crystal Water.a3" Include="true")"));
 }
 
 TEST_P(EditionWindow, GivesTheKeyboardBackWhenADialogThatAskedForANameCloses) {
