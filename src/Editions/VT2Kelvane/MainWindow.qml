@@ -76,6 +76,7 @@ KelvaneWindow {
 
         StillScene {
             snow: snowLayer
+            opaque: true
 
             // The notebook page with its note, tape and clip.
             Item {
