@@ -9,6 +9,10 @@ Item {
     required property DialogOverlay dialog
     // Opening or open, as opposed to fading out.
     readonly property bool fadingIn: dialog.fadeClass === "FadeInAnim"
+    /// Whether the dialog has come to rest: open for a while, with nothing it shows changed and no pointer moving over
+    /// it since, and no control of it under the pointer. Its still parts may then be kept in a picture of their own
+    /// (see StillScene.still); any change drops the picture before the next frame, so that the change shows in it.
+    readonly property bool resting: rest.rested && fadingIn && !dialog.inputVisible
 
     objectName: "animGrid"
     visible: dialog.shown
@@ -19,5 +23,49 @@ Item {
         acceptedButtons: Qt.AllButtons
         hoverEnabled: true
         cursorShape: layer.dialog.loading && layer.fadingIn ? Qt.WaitCursor : Qt.ArrowCursor
+    }
+
+    // Longer than any edition's dialog takes to open.
+    Timer {
+        id: rest
+
+        property bool rested
+
+        function begin() {
+            rested = false;
+            if (layer.dialog.shown)
+                restart();
+            else
+                stop();
+        }
+
+        interval: 1000
+        // A control under the pointer may light up or pulse: the dialog rests once the pointer has left it.
+        onTriggered: rested = !layer.hoversControl(layer)
+    }
+
+    Connections {
+        function onChanged() {
+            rest.begin();
+        }
+
+        function onInputTextChanged() {
+            rest.begin();
+        }
+
+        target: layer.dialog
+    }
+
+    HoverHandler {
+        onPointChanged: rest.begin()
+    }
+
+    function hoversControl(item: Item): bool {
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i];
+            if (child.visible && (child.hovered === true || child.pressed === true || hoversControl(child)))
+                return true;
+        }
+        return false;
     }
 }

@@ -11,10 +11,14 @@ Item {
     /// Whether the parts cover the whole scene with opaque pixels, as a background does: then nothing under them is
     /// drawn either.
     property bool opaque: false
+    /// Whether the parts stand still by their owner's account too, as a dialog's do once it rests (see
+    /// DialogLayer.resting): only then are they kept in a picture.
+    property bool still: true
+    readonly property bool pictured: layer.enabled
     default property alias content: parts.data
 
     anchors.fill: parent
-    layer.enabled: snow.cachesStillScene
+    layer.enabled: snow.cachesStillScene && still
 
     Item {
         id: parts

@@ -250,6 +250,14 @@ TEST_P(EditionWindow, KeepsPicturesOfItsStillPartsOnlyWhileNothingButSnowMoves) 
     app.Click("button_restore");  // with nothing installed, a message says so
     app.WaitFor("button_ok");
     EXPECT_TRUE(app.Property("snow", "underDialog").toBool());
+    // Once the message has opened and the pointer has left its buttons, it is kept in a picture too. It gives way as
+    // soon as the pointer moves over it, and stays away while a button that lights up under the pointer is there.
+    Desktop.Xdotool({"mousemove", "0", "0"});
+    app.WaitForProperty("dialogPicture", "pictured", true);
+    app.Hover("button_ok");
+    EXPECT_FALSE(app.Property("dialogPicture", "pictured").toBool());
+    std::this_thread::sleep_for(1500ms);
+    EXPECT_FALSE(app.Property("dialogPicture", "pictured").toBool());
     app.Click("button_ok");
     app.WaitUntilGone("animGrid");
     EXPECT_FALSE(app.Property("snow", "underDialog").toBool());

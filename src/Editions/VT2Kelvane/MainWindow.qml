@@ -836,181 +836,189 @@ KelvaneWindow {
                 }
             }
 
-            // The note pops in: it grows past its size while it turns, then settles.
-            Item {
-                id: note
+            // The note once it rests. The clouds stay out of pictures: at each of their changes the software renderer
+            // would draw a picture of them and then copy it whole, which costs more than drawing them every frame.
+            StillScene {
+                objectName: "dialogPicture"
+                snow: snowLayer
+                still: overlay.resting
 
-                // A long text lengthens the note and moves what stands under it down, as far as the window
-                // allows; past that the text scrolls.
-                readonly property real below: window.dialog.loading ? 450 : window.dialog.inputVisible ? 500 : 650
-                readonly property real push: Math.min(Math.max(description.implicitHeight + 310 - below, 0), 160)
-
-                objectName: "dialog"
-                anchors.fill: parent
-                transform: [
-                    Scale {
-                        origin.x: note.width / 2
-                        origin.y: note.height / 2
-
-                        KeyFrames on xScale {
-                            duration: 230
-                            hold: true
-                            frames: ({0: 0.75, 56.52: 1.1, 100: 1})
-                        }
-
-                        KeyFrames on yScale {
-                            duration: 230
-                            hold: true
-                            frames: ({0: 0.75, 56.52: 1.1, 100: 1})
-                        }
-                    },
-                    Rotation {
-                        origin.x: note.width / 2
-                        origin.y: note.height / 2
-
-                        KeyFrames on angle {
-                            duration: 230
-                            hold: true
-                            frames: ({0: -15, 56.52: 5, 100: 0})
-                        }
-                    }
-                ]
-
-                KeyFrames on opacity {
-                    duration: 130
-                    hold: true
-                    from: 0
-                    to: 1
-                }
-
-                Picture {
-                    objectName: "bg"
-                    Place.h: Place.Left
-                    Place.v: Place.Top
-                    Place.margin: [360, 150, 0, 0]
-                    width: 1000
-                    // The paper ends at 64 % of the picture's height.
-                    height: 900 + note.push / 0.64
-                    stretch: Picture.Fill
-                    source: Theme2.texture("note.png")
-                }
-
-                TextBlock {
-                    objectName: "dialog_header"
-                    Place.h: Place.Center
-                    Place.v: Place.Top
-                    Place.margin: [0, 200, 0, 0]
-                    width: Math.min(implicitWidth, 800)
-                    horizontalAlignment: Text.AlignRight
-                    wrapMode: Text.Wrap
-                    maximumLineCount: 2
-                    elide: Text.ElideRight
-                    font.family: "VT Typewriter"
-                    font.pixelSize: 30
-                    color: "black"
-                    text: window.dialog.header
-                }
-
+                // The note pops in: it grows past its size while it turns, then settles.
                 Item {
-                    objectName: "mainGridD"
+                    id: note
+
+                    // A long text lengthens the note and moves what stands under it down, as far as the window
+                    // allows; past that the text scrolls.
+                    readonly property real below: window.dialog.loading ? 450 : window.dialog.inputVisible ? 500 : 650
+                    readonly property real push: Math.min(Math.max(description.implicitHeight + 310 - below, 0), 160)
+
+                    objectName: "dialog"
                     anchors.fill: parent
+                    transform: [
+                        Scale {
+                            origin.x: note.width / 2
+                            origin.y: note.height / 2
 
-                    // The buttons and texts show once the note has landed, after 230 ms.
+                            KeyFrames on xScale {
+                                duration: 230
+                                hold: true
+                                frames: ({0: 0.75, 56.52: 1.1, 100: 1})
+                            }
+
+                            KeyFrames on yScale {
+                                duration: 230
+                                hold: true
+                                frames: ({0: 0.75, 56.52: 1.1, 100: 1})
+                            }
+                        },
+                        Rotation {
+                            origin.x: note.width / 2
+                            origin.y: note.height / 2
+
+                            KeyFrames on angle {
+                                duration: 230
+                                hold: true
+                                frames: ({0: -15, 56.52: 5, 100: 0})
+                            }
+                        }
+                    ]
+
                     KeyFrames on opacity {
-                        duration: 330
+                        duration: 130
                         hold: true
-                        frames: ({0: 0, 69.7: 0, 100: 1})
+                        from: 0
+                        to: 1
                     }
 
-                    // A text too long for its room scrolls.
-                    Flickable {
-                        id: descriptionRoom
-
+                    Picture {
+                        objectName: "bg"
+                        Place.h: Place.Left
                         Place.v: Place.Top
-                        Place.margin: [400, 290, 390, 0]
-                        height: note.below + note.push - 310
-                        contentWidth: width
-                        contentHeight: description.contentHeight
-                        clip: true
-                        boundsBehavior: Flickable.StopAtBounds
-
-                        T.ScrollBar.vertical: ScrollBar2 {}
-
-                        // As high as the room, so that its content height tells whether the text needs the scroll.
-                        TextBlock {
-                            id: description
-
-                            readonly property int shownPixelSize: fontInfo.pixelSize
-
-                            objectName: "dialog_desc"
-                            width: descriptionRoom.width - 30
-                            height: descriptionRoom.height
-                            wrapMode: Text.Wrap
-                            font.family: "VT Hand"
-                            font.pixelSize: 25
-                            color: Theme2.mainColor
-                            text: window.dialog.desc
-                        }
+                        Place.margin: [360, 150, 0, 0]
+                        width: 1000
+                        // The paper ends at 64 % of the picture's height.
+                        height: 900 + note.push / 0.64
+                        stretch: Picture.Fill
+                        source: Theme2.texture("note.png")
                     }
 
-                    SearchBox {
-                        objectName: "dialog_input"
-                        Place.h: Place.Center
-                        Place.margin: [0, 500 + note.push, 0, 0]
-                        visible: window.dialog.inputVisible
-                        text: window.dialog.inputText
-                        onTextChanged: window.dialog.inputText = text
-                    }
-
-                    Row {
+                    TextBlock {
+                        objectName: "dialog_header"
                         Place.h: Place.Center
                         Place.v: Place.Top
-                        Place.margin: [10, 650 + note.push, 10, 0]
-                        spacing: 10
-
-                        DialogButton {
-                            objectName: "button_ok"
-                            visible: window.dialog.okVisible
-                            enabled: window.dialog.buttonsEnabled
-                            text: window.dialog.okText
-                            onClicked: window.dialog.button_ok_Click()
-                        }
-
-                        DialogButton {
-                            objectName: "button_nok"
-                            visible: window.dialog.nokVisible
-                            enabled: window.dialog.buttonsEnabled
-                            text: window.dialog.nokText
-                            onClicked: window.dialog.button_nok_Click()
-                        }
-
-                        DialogButton {
-                            objectName: "button_cancel"
-                            visible: window.dialog.cancelVisible
-                            enabled: window.dialog.buttonsEnabled
-                            text: window.dialog.cancelText
-                            onClicked: window.dialog.button_cancel_Click()
-                        }
+                        Place.margin: [0, 200, 0, 0]
+                        width: Math.min(implicitWidth, 800)
+                        horizontalAlignment: Text.AlignRight
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
+                        font.family: "VT Typewriter"
+                        font.pixelSize: 30
+                        color: "black"
+                        text: window.dialog.header
                     }
 
-                    // Every loading dialog of this edition shows its one loading symbol.
-                    LoadingSymbol {
-                        objectName: "loadingPic1"
-                        Place.h: Place.Center
-                        Place.margin: [0, 472 + note.push, 0, 0]
-                        visible: window.dialog.loadingPicture !== 0
-                    }
+                    Item {
+                        objectName: "mainGridD"
+                        anchors.fill: parent
 
-                    ProgressArc {
-                        objectName: "progressBar"
-                        Place.h: Place.Center
-                        Place.v: Place.Top
-                        Place.margin: [0, 450 + note.push, 0, 0]
-                        radius: 60
-                        thickness: 3
-                        color: "#CF9F6B"
-                        visible: window.dialog.progressVisible
-                        percent: window.dialog.progress
+                        // The buttons and texts show once the note has landed, after 230 ms.
+                        KeyFrames on opacity {
+                            duration: 330
+                            hold: true
+                            frames: ({0: 0, 69.7: 0, 100: 1})
+                        }
+
+                        // A text too long for its room scrolls.
+                        Flickable {
+                            id: descriptionRoom
+
+                            Place.v: Place.Top
+                            Place.margin: [400, 290, 390, 0]
+                            height: note.below + note.push - 310
+                            contentWidth: width
+                            contentHeight: description.contentHeight
+                            clip: true
+                            boundsBehavior: Flickable.StopAtBounds
+
+                            T.ScrollBar.vertical: ScrollBar2 {}
+
+                            // As high as the room, so that its content height tells whether the text needs the scroll.
+                            TextBlock {
+                                id: description
+
+                                readonly property int shownPixelSize: fontInfo.pixelSize
+
+                                objectName: "dialog_desc"
+                                width: descriptionRoom.width - 30
+                                height: descriptionRoom.height
+                                wrapMode: Text.Wrap
+                                font.family: "VT Hand"
+                                font.pixelSize: 25
+                                color: Theme2.mainColor
+                                text: window.dialog.desc
+                            }
+                        }
+
+                        SearchBox {
+                            objectName: "dialog_input"
+                            Place.h: Place.Center
+                            Place.margin: [0, 500 + note.push, 0, 0]
+                            visible: window.dialog.inputVisible
+                            text: window.dialog.inputText
+                            onTextChanged: window.dialog.inputText = text
+                        }
+
+                        Row {
+                            Place.h: Place.Center
+                            Place.v: Place.Top
+                            Place.margin: [10, 650 + note.push, 10, 0]
+                            spacing: 10
+
+                            DialogButton {
+                                objectName: "button_ok"
+                                visible: window.dialog.okVisible
+                                enabled: window.dialog.buttonsEnabled
+                                text: window.dialog.okText
+                                onClicked: window.dialog.button_ok_Click()
+                            }
+
+                            DialogButton {
+                                objectName: "button_nok"
+                                visible: window.dialog.nokVisible
+                                enabled: window.dialog.buttonsEnabled
+                                text: window.dialog.nokText
+                                onClicked: window.dialog.button_nok_Click()
+                            }
+
+                            DialogButton {
+                                objectName: "button_cancel"
+                                visible: window.dialog.cancelVisible
+                                enabled: window.dialog.buttonsEnabled
+                                text: window.dialog.cancelText
+                                onClicked: window.dialog.button_cancel_Click()
+                            }
+                        }
+
+                        // Every loading dialog of this edition shows its one loading symbol.
+                        LoadingSymbol {
+                            objectName: "loadingPic1"
+                            Place.h: Place.Center
+                            Place.margin: [0, 472 + note.push, 0, 0]
+                            visible: window.dialog.loadingPicture !== 0
+                        }
+
+                        ProgressArc {
+                            objectName: "progressBar"
+                            Place.h: Place.Center
+                            Place.v: Place.Top
+                            Place.margin: [0, 450 + note.push, 0, 0]
+                            radius: 60
+                            thickness: 3
+                            color: "#CF9F6B"
+                            visible: window.dialog.progressVisible
+                            percent: window.dialog.progress
+                        }
                     }
                 }
             }

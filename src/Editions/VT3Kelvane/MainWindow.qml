@@ -776,255 +776,261 @@ KelvaneWindow {
         readonly property var shownAt180: ({duration: 190, frames: {0: 0, 94.74: 0, 100: 1}})
         readonly property var glowing: ({duration: 180, frames: {0: 0, 100: 0.3}})
 
-        Rectangle {
-            anchors.fill: parent
-            color: "#BB000000"
+        StillScene {
+            objectName: "dialogPicture"
+            snow: snowLayer
+            still: overlay.resting
 
-            Item {
-                objectName: "dialog"
-                Place.h: Place.Center
-                Place.v: Place.Center
-                width: 1310
-                height: 850
+            Rectangle {
+                anchors.fill: parent
+                color: "#BB000000"
 
-                Repeater {
-                    model: [{x: -45, y: -25, width: 800}, {x: 155, y: -15, width: 1000}, {x: 555, y: -25, width: 800}]
-
-                    Stage {
-                        required property int index
-                        required property var modelData
-
-                        objectName: "bg_glow" + (index + 1)
-                        x: modelData.x
-                        y: modelData.y
-                        width: modelData.width
-                        height: 900
-                        opening: overlay.glowing
-
-                        Shade {
-                            anchors.fill: parent
-                            // A soft glow loses nothing when it is painted small and stretched.
-                            textureSize.width: width / 4
-                            textureSize.height: height / 4
-                            radial: true
-                            colors: ["#3989A2", "#3989A2", "transparent"]
-                            offsets: [0, 0.5, 1]
-                        }
-                    }
-                }
-
-                component Frame: Stage {
-                    property string picture
-
-                    Place.h: Place.Left
-                    Place.v: Place.Top
-                    Place.margin: [0, 270, 0, 0]
-                    width: 1310
-                    height: 340
-
-                    Picture {
-                        anchors.fill: parent
-                        source: Theme3.texture(parent.picture)
-                    }
-                }
-
-                Frame {
-                    objectName: "bg_anim_1"
-                    own: 1
-                    picture: "tx_dialog_a1.png"
-                    opening: overlay.firstStep
-                    closing: overlay.lastStepBack
-                }
-
-                Frame {
-                    objectName: "bg_anim_2"
-                    picture: "tx_dialog_a2.png"
-                    opening: overlay.stepAt60
-                    closing: overlay.stepAt120
-                }
-
-                Frame {
-                    objectName: "bg_anim_3"
-                    picture: "tx_dialog_a3.png"
-                    opening: overlay.stepAt120
-                    closing: overlay.stepAt60
-                }
-
-                Frame {
-                    objectName: "bg"
-                    picture: "tx_dialog.png"
-                    opening: overlay.shownAt180
-                }
-
-                Repeater {
-                    model: [{x: 470, delay: 180}, {x: 670, delay: 160}]
-
-                    Stage {
-                        id: butterfly
-
-                        required property int index
-                        required property var modelData
-
-                        objectName: "btf" + (index + 1)
-                        x: modelData.x
-                        y: 300
-                        width: 210
-                        height: 250
-                        opening: ({duration: modelData.delay + 10, frames: {0: 0, 99.9: 0, 100: 1}})
-
-                        // The second one faces the first.
-                        Picture {
-                            anchors.fill: parent
-                            opacity: butterfly.index === 1 ? 0.4 : 1
-                            stretch: Picture.Fill
-                            transform: Scale {
-                                origin.x: 105
-                                xScale: butterfly.index === 1 ? -1 : 1
-                            }
-                            source: Theme3.texture("tx_popup_butterfly.png")
-                        }
-                    }
-                }
-
-                Stage {
-                    objectName: "mainGridD"
+                Item {
+                    objectName: "dialog"
                     Place.h: Place.Center
                     Place.v: Place.Center
                     width: 1310
-                    height: 350
-                    opening: overlay.shownAt180
+                    height: 850
 
-                    // A short double nudge once the dialog has shown: a margin of 10 at the left and the top. The
-                    // panel is as wide as the dialog, so it moves the whole 10 to the right, but only half of it down,
-                    // being centred in the dialog's height.
-                    transform: Translate {
-                        KeyFrames on x {
-                            when: overlay.fadingIn
-                            delay: 200
-                            duration: 160
-                            frames: ({62.5: 10, 75: 0, 87.5: 10, 100: 0})
+                    Repeater {
+                        model: [{x: -45, y: -25, width: 800}, {x: 155, y: -15, width: 1000}, {x: 555, y: -25, width: 800}]
+
+                        Stage {
+                            required property int index
+                            required property var modelData
+
+                            objectName: "bg_glow" + (index + 1)
+                            x: modelData.x
+                            y: modelData.y
+                            width: modelData.width
+                            height: 900
+                            opening: overlay.glowing
+
+                            Shade {
+                                anchors.fill: parent
+                                // A soft glow loses nothing when it is painted small and stretched.
+                                textureSize.width: width / 4
+                                textureSize.height: height / 4
+                                radial: true
+                                colors: ["#3989A2", "#3989A2", "transparent"]
+                                offsets: [0, 0.5, 1]
+                            }
                         }
-
-                        KeyFrames on y {
-                            when: overlay.fadingIn
-                            delay: 200
-                            duration: 160
-                            frames: ({62.5: 5, 75: 0, 87.5: 5, 100: 0})
-                        }
                     }
 
-                    TextBlock {
-                        objectName: "dialog_header"
-                        Place.v: Place.Top
-                        Place.margin: [30, 70, 670, 0]
-                        height: 200
-                        horizontalAlignment: Text.AlignRight
-                        wrapMode: Text.Wrap
-                        maximumLineCount: 3
-                        elide: Text.ElideRight
-                        font.family: "Vantrel 3 Title"
-                        font.pixelSize: 60
-                        color: "#538396"
-                        text: window.dialog.header
-                    }
+                    component Frame: Stage {
+                        property string picture
 
-                    // A long text pushes the buttons down to the band's edge, and then reaches up towards its top.
-                    DialogText {
-                        id: description
-
-                        readonly property real down: Math.min(extra, 40)
-
-                        Place.margin: [690, 100 - (extra - down), 30, (window.dialog.inputVisible ? 145 : 95) - down]
-                        roomHeight: window.dialog.inputVisible ? 105 : 155
-                        growth: 110
-                        rightInset: 10
-                        font.family: "VT Narrow"
-                        font.pixelSize: 20
-                        color: Theme3.mainColor
-                        text: window.dialog.desc
-
-                        T.ScrollBar.vertical: ScrollBar3 {}
-                    }
-
-                    SearchBox {
-                        objectName: "dialog_input"
-                        Place.margin: [690, 210 + description.down, 0, 0]
-                        dialog: true
-                        visible: window.dialog.inputVisible
-                        text: window.dialog.inputText
-                        onTextChanged: window.dialog.inputText = text
-                    }
-
-                    ActionButton {
-                        objectName: "button_ok"
-                        Place.margin: [690, 260 + description.down, 0, 0]
-                        dialog: true
-                        visible: window.dialog.okVisible
-                        enabled: window.dialog.buttonsEnabled
-                        text: window.dialog.okText
-                        onClicked: window.dialog.button_ok_Click()
-                    }
-
-                    ActionButton {
-                        objectName: "button_nok"
-                        Place.margin: [880, 260 + description.down, 0, 0]
-                        dialog: true
-                        visible: window.dialog.nokVisible
-                        enabled: window.dialog.buttonsEnabled
-                        text: window.dialog.nokText
-                        onClicked: window.dialog.button_nok_Click()
-                    }
-
-                    ActionButton {
-                        objectName: "button_cancel"
-                        Place.margin: [1080, 260 + description.down, 0, 0]
-                        dialog: true
-                        visible: window.dialog.cancelVisible
-                        enabled: window.dialog.buttonsEnabled
-                        text: window.dialog.cancelText
-                        onClicked: window.dialog.button_cancel_Click()
-                    }
-
-                    // A dark glow for behind a loading picture, which this edition keeps hidden.
-                    Shade {
-                        objectName: "loadingBG"
-                        Place.h: Place.Left
-                        Place.margin: [690, 154, 0, 0]
-                        width: 120
-                        height: 120
-                        visible: false
-                        radial: true
-                        colors: ["#02121B", "#02121B", "#0002121B"]
-                        offsets: [0, 0.5, 1]
-                    }
-
-                    LoadingSpinner {
-                        objectName: "loadingPic1"
-                        Place.margin: [680, 180, 0, 0]
-                        visible: window.dialog.loadingPicture === 1
-                    }
-
-                    LoadingEmblem {
-                        objectName: "loadingPic2"
-                        Place.margin: [703, 205, 0, 0]
-                        visible: window.dialog.loadingPicture === 2
-                    }
-
-                    LoadingIcons {
-                        objectName: "loadingPic3"
-                        Place.margin: [695, 198, 0, 0]
-                        visible: window.dialog.loadingPicture === 3
-                    }
-
-                    ProgressArc {
-                        objectName: "progressBar"
                         Place.h: Place.Left
                         Place.v: Place.Top
-                        Place.margin: [690, 190, 0, 0]
-                        radius: 60
-                        thickness: 3
-                        visible: window.dialog.progressVisible
-                        percent: window.dialog.progress
+                        Place.margin: [0, 270, 0, 0]
+                        width: 1310
+                        height: 340
+
+                        Picture {
+                            anchors.fill: parent
+                            source: Theme3.texture(parent.picture)
+                        }
+                    }
+
+                    Frame {
+                        objectName: "bg_anim_1"
+                        own: 1
+                        picture: "tx_dialog_a1.png"
+                        opening: overlay.firstStep
+                        closing: overlay.lastStepBack
+                    }
+
+                    Frame {
+                        objectName: "bg_anim_2"
+                        picture: "tx_dialog_a2.png"
+                        opening: overlay.stepAt60
+                        closing: overlay.stepAt120
+                    }
+
+                    Frame {
+                        objectName: "bg_anim_3"
+                        picture: "tx_dialog_a3.png"
+                        opening: overlay.stepAt120
+                        closing: overlay.stepAt60
+                    }
+
+                    Frame {
+                        objectName: "bg"
+                        picture: "tx_dialog.png"
+                        opening: overlay.shownAt180
+                    }
+
+                    Repeater {
+                        model: [{x: 470, delay: 180}, {x: 670, delay: 160}]
+
+                        Stage {
+                            id: butterfly
+
+                            required property int index
+                            required property var modelData
+
+                            objectName: "btf" + (index + 1)
+                            x: modelData.x
+                            y: 300
+                            width: 210
+                            height: 250
+                            opening: ({duration: modelData.delay + 10, frames: {0: 0, 99.9: 0, 100: 1}})
+
+                            // The second one faces the first.
+                            Picture {
+                                anchors.fill: parent
+                                opacity: butterfly.index === 1 ? 0.4 : 1
+                                stretch: Picture.Fill
+                                transform: Scale {
+                                    origin.x: 105
+                                    xScale: butterfly.index === 1 ? -1 : 1
+                                }
+                                source: Theme3.texture("tx_popup_butterfly.png")
+                            }
+                        }
+                    }
+
+                    Stage {
+                        objectName: "mainGridD"
+                        Place.h: Place.Center
+                        Place.v: Place.Center
+                        width: 1310
+                        height: 350
+                        opening: overlay.shownAt180
+
+                        // A short double nudge once the dialog has shown: a margin of 10 at the left and the top. The
+                        // panel is as wide as the dialog, so it moves the whole 10 to the right, but only half of it down,
+                        // being centred in the dialog's height.
+                        transform: Translate {
+                            KeyFrames on x {
+                                when: overlay.fadingIn
+                                delay: 200
+                                duration: 160
+                                frames: ({62.5: 10, 75: 0, 87.5: 10, 100: 0})
+                            }
+
+                            KeyFrames on y {
+                                when: overlay.fadingIn
+                                delay: 200
+                                duration: 160
+                                frames: ({62.5: 5, 75: 0, 87.5: 5, 100: 0})
+                            }
+                        }
+
+                        TextBlock {
+                            objectName: "dialog_header"
+                            Place.v: Place.Top
+                            Place.margin: [30, 70, 670, 0]
+                            height: 200
+                            horizontalAlignment: Text.AlignRight
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 3
+                            elide: Text.ElideRight
+                            font.family: "Vantrel 3 Title"
+                            font.pixelSize: 60
+                            color: "#538396"
+                            text: window.dialog.header
+                        }
+
+                        // A long text pushes the buttons down to the band's edge, and then reaches up towards its top.
+                        DialogText {
+                            id: description
+
+                            readonly property real down: Math.min(extra, 40)
+
+                            Place.margin: [690, 100 - (extra - down), 30, (window.dialog.inputVisible ? 145 : 95) - down]
+                            roomHeight: window.dialog.inputVisible ? 105 : 155
+                            growth: 110
+                            rightInset: 10
+                            font.family: "VT Narrow"
+                            font.pixelSize: 20
+                            color: Theme3.mainColor
+                            text: window.dialog.desc
+
+                            T.ScrollBar.vertical: ScrollBar3 {}
+                        }
+
+                        SearchBox {
+                            objectName: "dialog_input"
+                            Place.margin: [690, 210 + description.down, 0, 0]
+                            dialog: true
+                            visible: window.dialog.inputVisible
+                            text: window.dialog.inputText
+                            onTextChanged: window.dialog.inputText = text
+                        }
+
+                        ActionButton {
+                            objectName: "button_ok"
+                            Place.margin: [690, 260 + description.down, 0, 0]
+                            dialog: true
+                            visible: window.dialog.okVisible
+                            enabled: window.dialog.buttonsEnabled
+                            text: window.dialog.okText
+                            onClicked: window.dialog.button_ok_Click()
+                        }
+
+                        ActionButton {
+                            objectName: "button_nok"
+                            Place.margin: [880, 260 + description.down, 0, 0]
+                            dialog: true
+                            visible: window.dialog.nokVisible
+                            enabled: window.dialog.buttonsEnabled
+                            text: window.dialog.nokText
+                            onClicked: window.dialog.button_nok_Click()
+                        }
+
+                        ActionButton {
+                            objectName: "button_cancel"
+                            Place.margin: [1080, 260 + description.down, 0, 0]
+                            dialog: true
+                            visible: window.dialog.cancelVisible
+                            enabled: window.dialog.buttonsEnabled
+                            text: window.dialog.cancelText
+                            onClicked: window.dialog.button_cancel_Click()
+                        }
+
+                        // A dark glow for behind a loading picture, which this edition keeps hidden.
+                        Shade {
+                            objectName: "loadingBG"
+                            Place.h: Place.Left
+                            Place.margin: [690, 154, 0, 0]
+                            width: 120
+                            height: 120
+                            visible: false
+                            radial: true
+                            colors: ["#02121B", "#02121B", "#0002121B"]
+                            offsets: [0, 0.5, 1]
+                        }
+
+                        LoadingSpinner {
+                            objectName: "loadingPic1"
+                            Place.margin: [680, 180, 0, 0]
+                            visible: window.dialog.loadingPicture === 1
+                        }
+
+                        LoadingEmblem {
+                            objectName: "loadingPic2"
+                            Place.margin: [703, 205, 0, 0]
+                            visible: window.dialog.loadingPicture === 2
+                        }
+
+                        LoadingIcons {
+                            objectName: "loadingPic3"
+                            Place.margin: [695, 198, 0, 0]
+                            visible: window.dialog.loadingPicture === 3
+                        }
+
+                        ProgressArc {
+                            objectName: "progressBar"
+                            Place.h: Place.Left
+                            Place.v: Place.Top
+                            Place.margin: [690, 190, 0, 0]
+                            radius: 60
+                            thickness: 3
+                            visible: window.dialog.progressVisible
+                            percent: window.dialog.progress
+                        }
                     }
                 }
             }

@@ -732,192 +732,210 @@ KelvaneWindow {
         anchors.fill: parent
         dialog: window.dialog
 
-        Rectangle {
-            anchors.fill: parent
-            color: "#BB000000"
+        StillScene {
+            objectName: "dialogPicture"
+            snow: snowLayer
+            still: overlay.resting
 
-            // The black bars at the top and the bottom: half their height at rest, whole while a dialog is open, and
-            // gone as it closes.
-            Repeater {
-                model: [Place.Top, Place.Bottom]
+            Rectangle {
+                anchors.fill: parent
+                color: "#BB000000"
 
-                Rectangle {
-                    required property int index
-                    required property int modelData
+                // The black bars at the top and the bottom: half their height at rest, whole while a dialog is open, and
+                // gone as it closes.
+                Repeater {
+                    model: [Place.Top, Place.Bottom]
 
-                    objectName: "resizeGrid" + (index + 1)
-                    Place.v: modelData
-                    height: 200
-                    color: "black"
-                    property real growing
-                    property real shrinking
+                    Rectangle {
+                        required property int index
+                        required property int modelData
 
-                    transform: Scale {
-                        origin.y: index === 0 ? 0 : 200
-                        yScale: overlay.fadingIn ? growing : shrinking
-                    }
+                        objectName: "resizeGrid" + (index + 1)
+                        Place.v: modelData
+                        height: 200
+                        color: "black"
+                        property real growing
+                        property real shrinking
 
-                    KeyFrames on growing {
-                        when: overlay.fadingIn
-                        duration: 200
-                        hold: true
-                        from: 0.5
-                        to: 1
-                    }
+                        transform: Scale {
+                            origin.y: index === 0 ? 0 : 200
+                            yScale: overlay.fadingIn ? growing : shrinking
+                        }
 
-                    KeyFrames on shrinking {
-                        when: !overlay.fadingIn
-                        duration: 100
-                        hold: true
-                        from: 1
-                        to: 0
+                        KeyFrames on growing {
+                            when: overlay.fadingIn
+                            duration: 200
+                            hold: true
+                            from: 0.5
+                            to: 1
+                        }
+
+                        KeyFrames on shrinking {
+                            when: !overlay.fadingIn
+                            duration: 100
+                            hold: true
+                            from: 1
+                            to: 0
+                        }
                     }
                 }
-            }
 
-            Shade {
-                objectName: "pinkBg"
-                Place.v: Place.Center
-                height: 500
-                colors: ["#29FF00FF", "#29C75EC7", "#29C75EC7", "#29FF00FF"]
-                offsets: [0, 0.4, 0.6, 1]
-                opacity: fadeGrid.opacity
-            }
-
-            Item {
-                Place.h: Place.Center
-                Place.v: Place.Center
-                width: 1310
-                height: 850
+                Shade {
+                    objectName: "pinkBg"
+                    Place.v: Place.Center
+                    height: 500
+                    colors: ["#29FF00FF", "#29C75EC7", "#29C75EC7", "#29FF00FF"]
+                    offsets: [0, 0.4, 0.6, 1]
+                    opacity: fadeGrid.opacity
+                }
 
                 Item {
-                    id: fadeGrid
+                    Place.h: Place.Center
+                    Place.v: Place.Center
+                    width: 1310
+                    height: 850
 
-                    objectName: "fadeGrid"
-                    property real appearing
-                    property real fading
+                    Item {
+                        id: fadeGrid
 
-                    anchors.fill: parent
-                    opacity: overlay.fadingIn ? appearing : fading
+                        objectName: "fadeGrid"
+                        property real appearing
+                        property real fading
 
-                    KeyFrames on appearing {
-                        when: overlay.fadingIn
-                        duration: 200
-                        hold: true
-                        from: 0
-                        to: 1
-                    }
+                        anchors.fill: parent
+                        opacity: overlay.fadingIn ? appearing : fading
 
-                    KeyFrames on fading {
-                        when: !overlay.fadingIn
-                        duration: 100
-                        hold: true
-                        from: 1
-                        to: 0
-                    }
+                        KeyFrames on appearing {
+                            when: overlay.fadingIn
+                            duration: 200
+                            hold: true
+                            from: 0
+                            to: 1
+                        }
 
-                    DialogHeader {
-                        objectName: "dialog_header"
-                        Place.h: Place.Center
-                        Place.v: Place.Top
-                        Place.margin: [0, 242, 0, 0]
-                        text: window.dialog.header
-                    }
+                        KeyFrames on fading {
+                            when: !overlay.fadingIn
+                            duration: 100
+                            hold: true
+                            from: 1
+                            to: 0
+                        }
 
-                    // A long text pushes the field and the buttons down, within the band.
-                    DialogText {
-                        id: description
+                        // A long text pushes the field and the buttons down, within the band.
+                        DialogText {
+                            id: description
 
-                        Place.v: Place.Top
-                        Place.margin: [10, 338, 10, 0]
-                        height: 120 + extra
-                        roomHeight: 120
-                        growth: 80
-                        horizontalAlignment: Text.AlignHCenter
-                        font.family: "VT Narrow"
-                        font.pixelSize: 21
-                        color: "white"
-                        text: window.dialog.desc
+                            Place.v: Place.Top
+                            Place.margin: [10, 338, 10, 0]
+                            height: 120 + extra
+                            roomHeight: 120
+                            growth: 80
+                            horizontalAlignment: Text.AlignHCenter
+                            font.family: "VT Narrow"
+                            font.pixelSize: 21
+                            color: "white"
+                            text: window.dialog.desc
 
-                        T.ScrollBar.vertical: ScrollBar4 {}
-                    }
+                            T.ScrollBar.vertical: ScrollBar4 {}
+                        }
 
-                    SearchBox {
-                        objectName: "dialog_input"
-                        Place.h: Place.Center
-                        Place.margin: [0, 460 + description.extra, 0, 0]
-                        dialog: true
-                        visible: window.dialog.inputVisible
-                        text: window.dialog.inputText
-                        onTextChanged: window.dialog.inputText = text
-                    }
-
-                    ActionButton {
-                        objectName: "button_cancel"
-                        Place.h: Place.Center
-                        Place.v: Place.Top
-                        Place.margin: [0, 400, 0, 0]
-                        visible: window.dialog.cancelVisible
-                        enabled: window.dialog.buttonsEnabled
-                        key: 1
-                        text: window.dialog.cancelText
-                        onClicked: window.dialog.button_cancel_Click()
-                    }
-
-                    Picture {
-                        objectName: "ScriptLoading"
-                        Place.h: Place.Center
-                        Place.margin: [0, 435, 0, 340]
-                        height: 75
-                        visible: window.dialog.scriptLoadingVisible
-                        source: Theme4.texture("tx_script_loading.png")
-                    }
-
-                    LoadingDrum {
-                        objectName: "loadingPic1"
-                        Place.h: Place.Left
-                        Place.v: Place.Top
-                        Place.margin: [610, 505, 0, 0]
-                        visible: window.dialog.loadingPicture === 1
-                    }
-
-                    ProgressArc {
-                        objectName: "progressBar"
-                        Place.h: Place.Center
-                        Place.v: Place.Top
-                        Place.margin: [0, 490, 0, 0]
-                        radius: 60
-                        thickness: 3
-                        visible: window.dialog.progressVisible
-                        percent: window.dialog.progress
-                    }
-
-                    Stack {
-                        Place.h: Place.Center
-                        Place.margin: [200, 510 + description.extra, 200, 242 - description.extra]
-                        horizontal: true
-
-                        ActionButton {
-                            objectName: "button_ok"
-                            Place.margin: [0, 0, 10, 0]
-                            visible: window.dialog.okVisible
-                            enabled: window.dialog.buttonsEnabled
-                            key: 28
-                            text: window.dialog.okText
-                            onClicked: window.dialog.button_ok_Click()
+                        SearchBox {
+                            objectName: "dialog_input"
+                            Place.h: Place.Center
+                            Place.margin: [0, 460 + description.extra, 0, 0]
+                            dialog: true
+                            visible: window.dialog.inputVisible
+                            text: window.dialog.inputText
+                            onTextChanged: window.dialog.inputText = text
                         }
 
                         ActionButton {
-                            objectName: "button_nok"
-                            Place.margin: [10, 0, 0, 0]
-                            visible: window.dialog.nokVisible
+                            objectName: "button_cancel"
+                            Place.h: Place.Center
+                            Place.v: Place.Top
+                            Place.margin: [0, 400, 0, 0]
+                            visible: window.dialog.cancelVisible
                             enabled: window.dialog.buttonsEnabled
                             key: 1
-                            text: window.dialog.nokText
-                            onClicked: window.dialog.button_nok_Click()
+                            text: window.dialog.cancelText
+                            onClicked: window.dialog.button_cancel_Click()
+                        }
+
+                        Picture {
+                            objectName: "ScriptLoading"
+                            Place.h: Place.Center
+                            Place.margin: [0, 435, 0, 340]
+                            height: 75
+                            visible: window.dialog.scriptLoadingVisible
+                            source: Theme4.texture("tx_script_loading.png")
+                        }
+
+                        LoadingDrum {
+                            objectName: "loadingPic1"
+                            Place.h: Place.Left
+                            Place.v: Place.Top
+                            Place.margin: [610, 505, 0, 0]
+                            visible: window.dialog.loadingPicture === 1
+                        }
+
+                        ProgressArc {
+                            objectName: "progressBar"
+                            Place.h: Place.Center
+                            Place.v: Place.Top
+                            Place.margin: [0, 490, 0, 0]
+                            radius: 60
+                            thickness: 3
+                            visible: window.dialog.progressVisible
+                            percent: window.dialog.progress
+                        }
+
+                        Stack {
+                            Place.h: Place.Center
+                            Place.margin: [200, 510 + description.extra, 200, 242 - description.extra]
+                            horizontal: true
+
+                            ActionButton {
+                                objectName: "button_ok"
+                                Place.margin: [0, 0, 10, 0]
+                                visible: window.dialog.okVisible
+                                enabled: window.dialog.buttonsEnabled
+                                key: 28
+                                text: window.dialog.okText
+                                onClicked: window.dialog.button_ok_Click()
+                            }
+
+                            ActionButton {
+                                objectName: "button_nok"
+                                Place.margin: [10, 0, 0, 0]
+                                visible: window.dialog.nokVisible
+                                enabled: window.dialog.buttonsEnabled
+                                key: 1
+                                text: window.dialog.nokText
+                                onClicked: window.dialog.button_nok_Click()
+                            }
                         }
                     }
                 }
+            }
+        }
+
+        // The band that runs around the title never stands still: it is drawn as it is, over the picture of the rest.
+        // Each of its steps draws a frame of the whole window while the snow falls without a graphics device: then it
+        // steps as often as the snow does.
+        Item {
+            Place.h: Place.Center
+            Place.v: Place.Center
+            width: 1310
+            height: 850
+            opacity: fadeGrid.opacity
+
+            DialogHeader {
+                objectName: "dialog_header"
+                Place.h: Place.Center
+                Place.v: Place.Top
+                Place.margin: [0, 242, 0, 0]
+                interval: snowLayer.cachesStillScene ? 50 : 0
+                text: window.dialog.header
             }
         }
     }

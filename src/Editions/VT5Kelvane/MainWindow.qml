@@ -993,142 +993,156 @@ KelvaneWindow {
                         }
                     }
                 }
-
-                // As tall as the dialog in it.
-                Rectangle {
-                    Place.h: Place.Center
-                    width: 1000
-                    height: 350 + description.stretch
-                    color: "#EE000000"
-                }
-
-                Shade {
-                    Place.margin: [1155, 0, 0, 0]
-                    width: 155
-                    height: 350 + description.stretch
-                    colors: ["black", "transparent"]
-                    start: Qt.point(0, 0)
-                    end: Qt.point(1, 0)
-                }
-
-                Shade {
-                    Place.margin: [-1155, 0, 0, 0]
-                    width: 155
-                    height: 350 + description.stretch
-                    colors: ["transparent", "black"]
-                    start: Qt.point(0, 0)
-                    end: Qt.point(1, 0)
-                }
             }
 
-            Item {
-                Place.h: Place.Center
-                Place.v: Place.Center
-                width: 1000
-                height: 350 + description.stretch
+            // The band of the dialog and what it holds stand still once it rests, unlike the discs behind them.
+            StillScene {
+                objectName: "dialogPicture"
+                snow: snowLayer
+                still: overlay.resting
 
-                TextBlock {
-                    objectName: "dialog_header"
-                    Place.margin: [0, 0, 0, 269 + description.stretch]
-                    height: 35
-                    horizontalAlignment: Text.AlignHCenter
-                    elide: Text.ElideRight
-                    font.family: "VTZ"
-                    font.pixelSize: 23
-                    color: "white"
-                    text: window.dialog.header
-                }
-
-                // A long text pushes the field, the line and the buttons down into the band's empty foot, and then
-                // makes the band taller.
-                DialogText {
-                    id: description
-
-                    readonly property real foot: window.dialog.nokVisible ? 60 : 100
-                    readonly property real stretch: Math.max(0, extra - foot)
-
-                    Place.margin: [10, 62, 10, 181 - extra + stretch]
-                    roomHeight: 107
-                    growth: foot + 200
-                    horizontalAlignment: Text.AlignHCenter
-                    font.family: "VT Text"
-                    font.pixelSize: 17
-                    color: "#D3D3D3"
-                    text: window.dialog.desc
-
-                    T.ScrollBar.vertical: ScrollBar5 {}
-                }
-
-                SearchBox {
-                    objectName: "dialog_input"
-                    Place.margin: [300, 120 + description.extra, 0, 0]
-                    dialog: true
-                    visible: window.dialog.inputVisible
-                    text: window.dialog.inputText
-                    onTextChanged: window.dialog.inputText = text
-                }
-
-                Picture {
-                    objectName: "btnimage"
-                    Place.h: Place.Right
-                    Place.margin: [0, 174 + description.extra, 284, 161 - description.extra + description.stretch]
-                    width: 435
-                    source: Theme5.texture("tx_inventory_line_1.png")
-                }
-
-                DialogButton {
-                    objectName: "button_ok"
-                    Place.margin: [300, 200 + description.extra, 0, 0]
-                    visible: window.dialog.okVisible
-                    enabled: window.dialog.buttonsEnabled
-                    text: window.dialog.okText
-                    onClicked: window.dialog.button_ok_Click()
-                }
-
-                DialogButton {
-                    objectName: "button_nok"
-                    Place.margin: [300, 245 + description.extra, 0, 0]
-                    visible: window.dialog.nokVisible
-                    enabled: window.dialog.buttonsEnabled
-                    text: window.dialog.nokText
-                    onClicked: window.dialog.button_nok_Click()
-                }
-
-                DialogButton {
-                    objectName: "button_cancel"
-                    Place.margin: [300, 120, 0, 0]
-                    visible: window.dialog.cancelVisible
-                    enabled: window.dialog.buttonsEnabled
-                    text: window.dialog.cancelText
-                    onClicked: window.dialog.button_cancel_Click()
-                }
-
-                LoadingSpinner {
-                    objectName: "loadingPic1"
-                    Place.margin: [389, 210, 389, 55]
-                    visible: window.dialog.loadingPicture === 1
-                }
-
-                LoadingStar {
-                    objectName: "loadingPic2"
-                    Place.margin: [389, 210, 389, 55]
-                    visible: window.dialog.loadingPicture === 2
-                }
-
-                LoadingLighter {
-                    objectName: "loadingPic3"
-                    Place.margin: [389, 180, 389, 50]
-                    visible: window.dialog.loadingPicture === 3
-                }
-
-                ProgressArc {
-                    objectName: "progressBar"
+                Item {
                     Place.h: Place.Center
-                    Place.margin: [0, 154, 0, 0]
-                    radius: 60
-                    thickness: 3
-                    visible: window.dialog.progressVisible
-                    percent: window.dialog.progress
+                    Place.v: Place.Center
+                    width: 1310
+                    height: 550
+
+                    // As tall as the dialog in it.
+                    Rectangle {
+                        Place.h: Place.Center
+                        width: 1000
+                        height: 350 + description.stretch
+                        color: "#EE000000"
+                    }
+
+                    Shade {
+                        Place.margin: [1155, 0, 0, 0]
+                        width: 155
+                        height: 350 + description.stretch
+                        colors: ["black", "transparent"]
+                        start: Qt.point(0, 0)
+                        end: Qt.point(1, 0)
+                    }
+
+                    Shade {
+                        Place.margin: [-1155, 0, 0, 0]
+                        width: 155
+                        height: 350 + description.stretch
+                        colors: ["transparent", "black"]
+                        start: Qt.point(0, 0)
+                        end: Qt.point(1, 0)
+                    }
+                }
+
+                Item {
+                    Place.h: Place.Center
+                    Place.v: Place.Center
+                    width: 1000
+                    height: 350 + description.stretch
+
+                    TextBlock {
+                        objectName: "dialog_header"
+                        Place.margin: [0, 0, 0, 269 + description.stretch]
+                        height: 35
+                        horizontalAlignment: Text.AlignHCenter
+                        elide: Text.ElideRight
+                        font.family: "VTZ"
+                        font.pixelSize: 23
+                        color: "white"
+                        text: window.dialog.header
+                    }
+
+                    // A long text pushes the field, the line and the buttons down into the band's empty foot, and then
+                    // makes the band taller.
+                    DialogText {
+                        id: description
+
+                        readonly property real foot: window.dialog.nokVisible ? 60 : 100
+                        readonly property real stretch: Math.max(0, extra - foot)
+
+                        Place.margin: [10, 62, 10, 181 - extra + stretch]
+                        roomHeight: 107
+                        growth: foot + 200
+                        horizontalAlignment: Text.AlignHCenter
+                        font.family: "VT Text"
+                        font.pixelSize: 17
+                        color: "#D3D3D3"
+                        text: window.dialog.desc
+
+                        T.ScrollBar.vertical: ScrollBar5 {}
+                    }
+
+                    SearchBox {
+                        objectName: "dialog_input"
+                        Place.margin: [300, 120 + description.extra, 0, 0]
+                        dialog: true
+                        visible: window.dialog.inputVisible
+                        text: window.dialog.inputText
+                        onTextChanged: window.dialog.inputText = text
+                    }
+
+                    Picture {
+                        objectName: "btnimage"
+                        Place.h: Place.Right
+                        Place.margin: [0, 174 + description.extra, 284, 161 - description.extra + description.stretch]
+                        width: 435
+                        source: Theme5.texture("tx_inventory_line_1.png")
+                    }
+
+                    DialogButton {
+                        objectName: "button_ok"
+                        Place.margin: [300, 200 + description.extra, 0, 0]
+                        visible: window.dialog.okVisible
+                        enabled: window.dialog.buttonsEnabled
+                        text: window.dialog.okText
+                        onClicked: window.dialog.button_ok_Click()
+                    }
+
+                    DialogButton {
+                        objectName: "button_nok"
+                        Place.margin: [300, 245 + description.extra, 0, 0]
+                        visible: window.dialog.nokVisible
+                        enabled: window.dialog.buttonsEnabled
+                        text: window.dialog.nokText
+                        onClicked: window.dialog.button_nok_Click()
+                    }
+
+                    DialogButton {
+                        objectName: "button_cancel"
+                        Place.margin: [300, 120, 0, 0]
+                        visible: window.dialog.cancelVisible
+                        enabled: window.dialog.buttonsEnabled
+                        text: window.dialog.cancelText
+                        onClicked: window.dialog.button_cancel_Click()
+                    }
+
+                    LoadingSpinner {
+                        objectName: "loadingPic1"
+                        Place.margin: [389, 210, 389, 55]
+                        visible: window.dialog.loadingPicture === 1
+                    }
+
+                    LoadingStar {
+                        objectName: "loadingPic2"
+                        Place.margin: [389, 210, 389, 55]
+                        visible: window.dialog.loadingPicture === 2
+                    }
+
+                    LoadingLighter {
+                        objectName: "loadingPic3"
+                        Place.margin: [389, 180, 389, 50]
+                        visible: window.dialog.loadingPicture === 3
+                    }
+
+                    ProgressArc {
+                        objectName: "progressBar"
+                        Place.h: Place.Center
+                        Place.margin: [0, 154, 0, 0]
+                        radius: 60
+                        thickness: 3
+                        visible: window.dialog.progressVisible
+                        percent: window.dialog.progress
+                    }
                 }
             }
         }

@@ -852,268 +852,274 @@ KelvaneWindow {
             }
         }
 
-        Fade {
-            objectName: "bg"
-            anchors.fill: parent
-            duration: 100
-
-            Rectangle {
-                anchors.fill: parent
-                color: "#99111111"
-            }
-        }
-
-        Item {
-            id: panel
-
-            objectName: "dialog"
-            // A long text makes the panel taller, downwards from its top row, and the panel stays in the middle.
-            readonly property real grown: description.extra
-
-            Place.h: Place.Center
-            Place.v: Place.Center
-            Place.margin: [0, 0, 0, grown]
-            width: 1310
-            height: 850
-
-            Flash {
-                objectName: "AnimPicTop"
-                Place.h: Place.Left
-                Place.v: Place.Top
-                Place.margin: [110, 212, 0, 0]
-                width: 400
-                height: 20
-                opening: overlay.fadingIn
-                closing: overlay.closing
-                shownAt: 40
-                closedAt: 220
-
-                Picture {
-                    anchors.fill: parent
-                    source: Theme6.texture("tx_msg_topline.png")
-                }
-            }
-
-            Flash {
-                objectName: "AnimPicBottom"
-                Place.h: Place.Right
-                Place.v: Place.Bottom
-                Place.margin: [0, 0, 110, 204 - panel.grown]
-                width: 1050
-                height: 30
-                opening: overlay.fadingIn
-                closing: overlay.closing
-                shownAt: 180
-                closedAt: 340
-
-                Picture {
-                    anchors.fill: parent
-                    source: Theme6.texture("tx_msg_bottomline.png")
-                }
-            }
-
-            Repeater {
-                // Each piece of the panel: where it lies and when it shows. The A pieces build the panel one by one
-                // and give way at 300 ms to the B pieces, which leave one by one when the dialog closes.
-                model: [
-                    {name: "AnimARect1", at: [110, 220, 50, 135], shown: 20, hidden: 300},
-                    {name: "AnimARect2", at: [160, 220, 950, 135], shown: 40, hidden: 300},
-                    {name: "AnimARect3", at: [1110, 220, 50, 135], shown: 60, hidden: 300},
-                    {name: "AnimARect4", at: [1160, 220, 40, 270], shown: 80, hidden: 300},
-                    {name: "AnimARect5", at: [160, 355, 1000, 135], shown: 100, hidden: 300},
-                    {name: "AnimARect6", at: [110, 355, 50, 270], shown: 120, hidden: 300},
-                    {name: "AnimARect7", at: [160, 490, 1000, 135], shown: 140, hidden: 300},
-                    {name: "AnimARect8", at: [1160, 490, 40, 135], shown: 160, hidden: 300},
-                    {name: "AnimRectFull", at: [110, 220, 1090, 405]},
-                    {name: "AnimBRect1", at: [1150, 220, 50, 135], shown: 300, closed: 220},
-                    {name: "AnimBRect2", at: [1100, 220, 50, 135], shown: 300, closed: 240},
-                    {name: "AnimBRect3", at: [160, 220, 940, 135], shown: 300, closed: 260},
-                    {name: "AnimBRect3b", at: [110, 355, 50, 135], shown: 300, closed: 260},
-                    {name: "AnimBRect4", at: [110, 220, 50, 135], shown: 300, closed: 280},
-                    {name: "AnimBRect4b", at: [160, 355, 50, 135], shown: 300, closed: 280},
-                    {name: "AnimBRect5", at: [210, 355, 940, 135], shown: 300, closed: 300},
-                    {name: "AnimBRect5b", at: [1150, 490, 50, 135], shown: 300, closed: 300},
-                    {name: "AnimBRect6", at: [1150, 355, 50, 135], shown: 300, closed: 320},
-                    {name: "AnimBRect6b", at: [1100, 490, 50, 135], shown: 300, closed: 320},
-                    {name: "AnimBRect7", at: [160, 490, 940, 135], shown: 300, closed: 340},
-                    {name: "AnimBRect8", at: [110, 490, 50, 135], shown: 300, closed: 360}
-                ]
-
-                Flash {
-                    required property var modelData
-
-                    objectName: modelData.name
-                    x: modelData.at[0]
-                    y: modelData.at[1]
-                    width: modelData.at[2]
-                    // The pieces along the foot of the panel reach down as far as it does.
-                    height: modelData.at[3] + (modelData.at[1] + modelData.at[3] === 625 ? panel.grown : 0)
-                    opening: overlay.fadingIn
-                    closing: overlay.closing
-                    shownAt: modelData.shown ?? -1
-                    hiddenAt: modelData.hidden ?? -1
-                    closedAt: modelData.closed ?? -1
-
-                    Rectangle {
-                        anchors.fill: parent
-                        color: Theme6.panelColor
-                    }
-                }
-            }
+        StillScene {
+            objectName: "dialogPicture"
+            snow: snowLayer
+            still: overlay.resting
 
             Fade {
-                objectName: "Controls"
-                Place.margin: [110, 220, 110, 220 - panel.grown]
-                delay: 200
-                duration: 200
+                objectName: "bg"
+                anchors.fill: parent
+                duration: 100
 
-                Caption {
+                Rectangle {
+                    anchors.fill: parent
+                    color: "#99111111"
+                }
+            }
+
+            Item {
+                id: panel
+
+                objectName: "dialog"
+                // A long text makes the panel taller, downwards from its top row, and the panel stays in the middle.
+                readonly property real grown: description.extra
+
+                Place.h: Place.Center
+                Place.v: Place.Center
+                Place.margin: [0, 0, 0, grown]
+                width: 1310
+                height: 850
+
+                Flash {
+                    objectName: "AnimPicTop"
                     Place.h: Place.Left
                     Place.v: Place.Top
-                    Place.margin: [70, 27, 0, 0]
-                    font.pixelSize: 16
-                    color: Theme6.mainColor
-                    text: "KV 10-200"
+                    Place.margin: [110, 212, 0, 0]
+                    width: 400
+                    height: 20
+                    opening: overlay.fadingIn
+                    closing: overlay.closing
+                    shownAt: 40
+                    closedAt: 220
+
+                    Picture {
+                        anchors.fill: parent
+                        source: Theme6.texture("tx_msg_topline.png")
+                    }
                 }
 
-                Caption {
+                Flash {
+                    objectName: "AnimPicBottom"
                     Place.h: Place.Right
-                    Place.v: Place.Top
-                    Place.margin: [0, 27, 70, 0]
-                    font.pixelSize: 16
-                    color: Theme6.mainColor
-                    text: "KLV-001A RX-20C400-0007"
-                }
+                    Place.v: Place.Bottom
+                    Place.margin: [0, 0, 110, 204 - panel.grown]
+                    width: 1050
+                    height: 30
+                    opening: overlay.fadingIn
+                    closing: overlay.closing
+                    shownAt: 180
+                    closedAt: 340
 
-                Rectangle {
-                    Place.v: Place.Top
-                    Place.margin: [60, 50, 60, 0]
-                    height: 2
-                    color: Theme6.mainColor
-                }
-
-                Picture {
-                    objectName: "WarnIcon"
-                    Place.h: Place.Left
-                    Place.v: Place.Top
-                    Place.margin: [60, 65, 0, 0]
-                    width: 90
-                    height: 90
-                    visible: window.dialog.warnIconVisible
-                    source: Theme6.texture("tx_msg_warningicon.png")
-                }
-
-                Rectangle {
-                    Place.h: Place.Left
-                    Place.v: Place.Top
-                    Place.margin: [170, 80, 0, 0]
-                    width: 2
-                    height: 60
-                    color: Theme6.mainColor
-                }
-
-                Title {
-                    objectName: "dialog_header"
-                    Place.v: Place.Top
-                    Place.margin: [200, 85, 60, 0]
-                    height: 60
-                    elide: Text.ElideRight
-                    font.pixelSize: 45
-                    color: Theme6.mainColor
-                    text: window.dialog.header
-                }
-
-                Rectangle {
-                    Place.v: Place.Top
-                    Place.margin: [60, 170, 60, 0]
-                    height: 6
-                    color: Theme6.mainColor
-                }
-
-                // A long text makes the panel taller, as far as the window has room for; only then does it take
-                // smaller type.
-                DialogText {
-                    id: description
-
-                    Place.margin: [60, 200, 60, 60]
-                    roomHeight: 150
-                    growth: 200
-                    font.family: Theme6.bodyFont
-                    font.pixelSize: 22
-                    color: Theme6.headerColor
-                    text: window.dialog.desc
-
-                    T.ScrollBar.vertical: ScrollBar6 {}
-                }
-
-                SearchBox {
-                    objectName: "dialog_input"
-                    Place.margin: [60, 280 + description.extra, 0, 0]
-                    dialog: true
-                    visible: window.dialog.inputVisible
-                    text: window.dialog.inputText
-                    onTextChanged: window.dialog.inputText = text
-                }
-
-                // The answers stand flush right, in the order OK, No, Cancel; a hidden one takes no room.
-                Stack {
-                    Place.h: Place.Right
-                    Place.margin: [300, 345 + description.extra, 60, 20]
-                    horizontal: true
-
-                    ActionButton {
-                        objectName: "button_ok"
-                        Place.margin: [40, 0, 0, 0]
-                        dialog: true
-                        key: 57
-                        visible: window.dialog.okVisible
-                        enabled: window.dialog.buttonsEnabled
-                        text: window.dialog.okText
-                        onClicked: window.dialog.button_ok_Click()
-                    }
-
-                    ActionButton {
-                        objectName: "button_nok"
-                        Place.margin: [40, 0, 0, 0]
-                        dialog: true
-                        key: 1
-                        visible: window.dialog.nokVisible
-                        enabled: window.dialog.buttonsEnabled
-                        text: window.dialog.nokText
-                        onClicked: window.dialog.button_nok_Click()
-                    }
-
-                    ActionButton {
-                        objectName: "button_cancel"
-                        Place.margin: [40, 0, 0, 0]
-                        dialog: true
-                        key: 1
-                        visible: window.dialog.cancelVisible
-                        enabled: window.dialog.buttonsEnabled
-                        text: window.dialog.cancelText
-                        onClicked: window.dialog.button_cancel_Click()
+                    Picture {
+                        anchors.fill: parent
+                        source: Theme6.texture("tx_msg_bottomline.png")
                     }
                 }
 
-                // The one loading picture of this window, whatever the dialog asks for, in the warning's place.
-                LoadingSpinner {
-                    objectName: "loadingPic1"
-                    Place.h: Place.Left
-                    Place.v: Place.Top
-                    Place.margin: [60, 65, 0, 0]
-                    visible: window.dialog.loadingPicture === 1
+                Repeater {
+                    // Each piece of the panel: where it lies and when it shows. The A pieces build the panel one by one
+                    // and give way at 300 ms to the B pieces, which leave one by one when the dialog closes.
+                    model: [
+                        {name: "AnimARect1", at: [110, 220, 50, 135], shown: 20, hidden: 300},
+                        {name: "AnimARect2", at: [160, 220, 950, 135], shown: 40, hidden: 300},
+                        {name: "AnimARect3", at: [1110, 220, 50, 135], shown: 60, hidden: 300},
+                        {name: "AnimARect4", at: [1160, 220, 40, 270], shown: 80, hidden: 300},
+                        {name: "AnimARect5", at: [160, 355, 1000, 135], shown: 100, hidden: 300},
+                        {name: "AnimARect6", at: [110, 355, 50, 270], shown: 120, hidden: 300},
+                        {name: "AnimARect7", at: [160, 490, 1000, 135], shown: 140, hidden: 300},
+                        {name: "AnimARect8", at: [1160, 490, 40, 135], shown: 160, hidden: 300},
+                        {name: "AnimRectFull", at: [110, 220, 1090, 405]},
+                        {name: "AnimBRect1", at: [1150, 220, 50, 135], shown: 300, closed: 220},
+                        {name: "AnimBRect2", at: [1100, 220, 50, 135], shown: 300, closed: 240},
+                        {name: "AnimBRect3", at: [160, 220, 940, 135], shown: 300, closed: 260},
+                        {name: "AnimBRect3b", at: [110, 355, 50, 135], shown: 300, closed: 260},
+                        {name: "AnimBRect4", at: [110, 220, 50, 135], shown: 300, closed: 280},
+                        {name: "AnimBRect4b", at: [160, 355, 50, 135], shown: 300, closed: 280},
+                        {name: "AnimBRect5", at: [210, 355, 940, 135], shown: 300, closed: 300},
+                        {name: "AnimBRect5b", at: [1150, 490, 50, 135], shown: 300, closed: 300},
+                        {name: "AnimBRect6", at: [1150, 355, 50, 135], shown: 300, closed: 320},
+                        {name: "AnimBRect6b", at: [1100, 490, 50, 135], shown: 300, closed: 320},
+                        {name: "AnimBRect7", at: [160, 490, 940, 135], shown: 300, closed: 340},
+                        {name: "AnimBRect8", at: [110, 490, 50, 135], shown: 300, closed: 360}
+                    ]
+
+                    Flash {
+                        required property var modelData
+
+                        objectName: modelData.name
+                        x: modelData.at[0]
+                        y: modelData.at[1]
+                        width: modelData.at[2]
+                        // The pieces along the foot of the panel reach down as far as it does.
+                        height: modelData.at[3] + (modelData.at[1] + modelData.at[3] === 625 ? panel.grown : 0)
+                        opening: overlay.fadingIn
+                        closing: overlay.closing
+                        shownAt: modelData.shown ?? -1
+                        hiddenAt: modelData.hidden ?? -1
+                        closedAt: modelData.closed ?? -1
+
+                        Rectangle {
+                            anchors.fill: parent
+                            color: Theme6.panelColor
+                        }
+                    }
                 }
 
-                ProgressArc {
-                    objectName: "progressBar"
-                    Place.h: Place.Left
-                    Place.v: Place.Top
-                    Place.margin: [55, 60, 0, 0]
-                    radius: 50
-                    thickness: 3
-                    color: Theme6.mainColor
-                    visible: window.dialog.progressVisible
-                    percent: window.dialog.progress
+                Fade {
+                    objectName: "Controls"
+                    Place.margin: [110, 220, 110, 220 - panel.grown]
+                    delay: 200
+                    duration: 200
+
+                    Caption {
+                        Place.h: Place.Left
+                        Place.v: Place.Top
+                        Place.margin: [70, 27, 0, 0]
+                        font.pixelSize: 16
+                        color: Theme6.mainColor
+                        text: "KV 10-200"
+                    }
+
+                    Caption {
+                        Place.h: Place.Right
+                        Place.v: Place.Top
+                        Place.margin: [0, 27, 70, 0]
+                        font.pixelSize: 16
+                        color: Theme6.mainColor
+                        text: "KLV-001A RX-20C400-0007"
+                    }
+
+                    Rectangle {
+                        Place.v: Place.Top
+                        Place.margin: [60, 50, 60, 0]
+                        height: 2
+                        color: Theme6.mainColor
+                    }
+
+                    Picture {
+                        objectName: "WarnIcon"
+                        Place.h: Place.Left
+                        Place.v: Place.Top
+                        Place.margin: [60, 65, 0, 0]
+                        width: 90
+                        height: 90
+                        visible: window.dialog.warnIconVisible
+                        source: Theme6.texture("tx_msg_warningicon.png")
+                    }
+
+                    Rectangle {
+                        Place.h: Place.Left
+                        Place.v: Place.Top
+                        Place.margin: [170, 80, 0, 0]
+                        width: 2
+                        height: 60
+                        color: Theme6.mainColor
+                    }
+
+                    Title {
+                        objectName: "dialog_header"
+                        Place.v: Place.Top
+                        Place.margin: [200, 85, 60, 0]
+                        height: 60
+                        elide: Text.ElideRight
+                        font.pixelSize: 45
+                        color: Theme6.mainColor
+                        text: window.dialog.header
+                    }
+
+                    Rectangle {
+                        Place.v: Place.Top
+                        Place.margin: [60, 170, 60, 0]
+                        height: 6
+                        color: Theme6.mainColor
+                    }
+
+                    // A long text makes the panel taller, as far as the window has room for; only then does it take
+                    // smaller type.
+                    DialogText {
+                        id: description
+
+                        Place.margin: [60, 200, 60, 60]
+                        roomHeight: 150
+                        growth: 200
+                        font.family: Theme6.bodyFont
+                        font.pixelSize: 22
+                        color: Theme6.headerColor
+                        text: window.dialog.desc
+
+                        T.ScrollBar.vertical: ScrollBar6 {}
+                    }
+
+                    SearchBox {
+                        objectName: "dialog_input"
+                        Place.margin: [60, 280 + description.extra, 0, 0]
+                        dialog: true
+                        visible: window.dialog.inputVisible
+                        text: window.dialog.inputText
+                        onTextChanged: window.dialog.inputText = text
+                    }
+
+                    // The answers stand flush right, in the order OK, No, Cancel; a hidden one takes no room.
+                    Stack {
+                        Place.h: Place.Right
+                        Place.margin: [300, 345 + description.extra, 60, 20]
+                        horizontal: true
+
+                        ActionButton {
+                            objectName: "button_ok"
+                            Place.margin: [40, 0, 0, 0]
+                            dialog: true
+                            key: 57
+                            visible: window.dialog.okVisible
+                            enabled: window.dialog.buttonsEnabled
+                            text: window.dialog.okText
+                            onClicked: window.dialog.button_ok_Click()
+                        }
+
+                        ActionButton {
+                            objectName: "button_nok"
+                            Place.margin: [40, 0, 0, 0]
+                            dialog: true
+                            key: 1
+                            visible: window.dialog.nokVisible
+                            enabled: window.dialog.buttonsEnabled
+                            text: window.dialog.nokText
+                            onClicked: window.dialog.button_nok_Click()
+                        }
+
+                        ActionButton {
+                            objectName: "button_cancel"
+                            Place.margin: [40, 0, 0, 0]
+                            dialog: true
+                            key: 1
+                            visible: window.dialog.cancelVisible
+                            enabled: window.dialog.buttonsEnabled
+                            text: window.dialog.cancelText
+                            onClicked: window.dialog.button_cancel_Click()
+                        }
+                    }
+
+                    // The one loading picture of this window, whatever the dialog asks for, in the warning's place.
+                    LoadingSpinner {
+                        objectName: "loadingPic1"
+                        Place.h: Place.Left
+                        Place.v: Place.Top
+                        Place.margin: [60, 65, 0, 0]
+                        visible: window.dialog.loadingPicture === 1
+                    }
+
+                    ProgressArc {
+                        objectName: "progressBar"
+                        Place.h: Place.Left
+                        Place.v: Place.Top
+                        Place.margin: [55, 60, 0, 0]
+                        radius: 50
+                        thickness: 3
+                        color: Theme6.mainColor
+                        visible: window.dialog.progressVisible
+                        percent: window.dialog.progress
+                    }
                 }
             }
         }

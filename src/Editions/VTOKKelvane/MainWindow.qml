@@ -766,183 +766,189 @@ KelvaneWindow {
             anchors.fill: parent
             dialog: window.dialog
 
-            Item {
-                id: fadeGrid
-
-                objectName: "fadeGrid"
-                property real coming
-                property real going
-
-                anchors.fill: parent
-                opacity: window.fadingIn ? coming : window.fadingOut ? going : 0
-
-                KeyFrames on coming {
-                    when: window.fadingIn
-                    delay: 100
-                    duration: 100
-                    hold: true
-                    from: 0
-                    to: 1
-                }
-
-                KeyFrames on going {
-                    when: window.fadingOut
-                    duration: 200
-                    hold: true
-                    from: 1
-                    to: 0
-                }
-
-                Rectangle {
-                    anchors.fill: parent
-                    color: "#03000000"
-                }
-
-                // Darker towards the edges. A smooth gradient loses nothing when it is painted small and scaled up.
-                Shade {
-                    anchors.centerIn: parent
-                    width: parent.width / 8
-                    height: parent.height / 8
-                    scale: 8
-                    radial: true
-                    colors: ["transparent", "transparent", "black"]
-                    offsets: [0, 0.6, 1]
-                }
+            StillScene {
+                objectName: "dialogPicture"
+                snow: snowLayer
+                still: overlay.resting
 
                 Item {
-                    Place.h: Place.Center
-                    Place.v: Place.Center
-                    width: 1310
-                    height: 850
+                    id: fadeGrid
+
+                    objectName: "fadeGrid"
+                    property real coming
+                    property real going
+
+                    anchors.fill: parent
+                    opacity: window.fadingIn ? coming : window.fadingOut ? going : 0
+
+                    KeyFrames on coming {
+                        when: window.fadingIn
+                        delay: 100
+                        duration: 100
+                        hold: true
+                        from: 0
+                        to: 1
+                    }
+
+                    KeyFrames on going {
+                        when: window.fadingOut
+                        duration: 200
+                        hold: true
+                        from: 1
+                        to: 0
+                    }
+
+                    Rectangle {
+                        anchors.fill: parent
+                        color: "#03000000"
+                    }
+
+                    // Darker towards the edges. A smooth gradient loses nothing when it is painted small and scaled up.
+                    Shade {
+                        anchors.centerIn: parent
+                        width: parent.width / 8
+                        height: parent.height / 8
+                        scale: 8
+                        radial: true
+                        colors: ["transparent", "transparent", "black"]
+                        offsets: [0, 0.6, 1]
+                    }
 
                     Item {
-                        objectName: "fadeGridInner"
-                        property real coming
+                        Place.h: Place.Center
+                        Place.v: Place.Center
+                        width: 1310
+                        height: 850
 
-                        anchors.fill: parent
-                        // It comes after the backdrop and leaves with it.
-                        opacity: coming
+                        Item {
+                            objectName: "fadeGridInner"
+                            property real coming
 
-                        KeyFrames on coming {
-                            when: overlay.visible
-                            delay: 200
-                            duration: 200
-                            hold: true
-                            from: 0
-                            to: 1
+                            anchors.fill: parent
+                            // It comes after the backdrop and leaves with it.
+                            opacity: coming
+
+                            KeyFrames on coming {
+                                when: overlay.visible
+                                delay: 200
+                                duration: 200
+                                hold: true
+                                from: 0
+                                to: 1
+                            }
+
+                            // The line lies under the title, whose letters' tails cross it.
+                            Picture {
+                                Place.h: Place.Center
+                                Place.v: Place.Top
+                                Place.margin: [0, 270, 0, 0]
+                                height: 25
+                                source: ThemeOK.texture("tx_bottomline.png")
+                            }
+
+                            TextBlock {
+                                objectName: "dialog_header"
+                                Place.h: Place.Center
+                                Place.v: Place.Top
+                                Place.margin: [0, 242, 0, 0]
+                                font.family: "VT Narrow"
+                                font.pixelSize: 35
+                                color: "white"
+                                text: window.dialog.header
+                            }
+
+                            // A long text pushes the field and the buttons further down the screen.
+                            DialogText {
+                                id: description
+
+                                Place.v: Place.Top
+                                Place.margin: [10, 318, 10, 0]
+                                height: 120 + extra
+                                roomHeight: 120
+                                growth: 140
+                                horizontalAlignment: Text.AlignHCenter
+                                font.family: "VT Narrow"
+                                font.pixelSize: 21
+                                color: "#DDDDDD"
+                                text: window.dialog.desc
+
+                                T.ScrollBar.vertical: ScrollBarOK {}
+                            }
                         }
 
-                        // The line lies under the title, whose letters' tails cross it.
-                        Picture {
+                        SearchBox {
+                            objectName: "dialog_input"
                             Place.h: Place.Center
-                            Place.v: Place.Top
-                            Place.margin: [0, 270, 0, 0]
-                            height: 25
-                            source: ThemeOK.texture("tx_bottomline.png")
-                        }
-
-                        TextBlock {
-                            objectName: "dialog_header"
-                            Place.h: Place.Center
-                            Place.v: Place.Top
-                            Place.margin: [0, 242, 0, 0]
-                            font.family: "VT Narrow"
-                            font.pixelSize: 35
-                            color: "white"
-                            text: window.dialog.header
-                        }
-
-                        // A long text pushes the field and the buttons further down the screen.
-                        DialogText {
-                            id: description
-
-                            Place.v: Place.Top
-                            Place.margin: [10, 318, 10, 0]
-                            height: 120 + extra
-                            roomHeight: 120
-                            growth: 140
-                            horizontalAlignment: Text.AlignHCenter
-                            font.family: "VT Narrow"
-                            font.pixelSize: 21
-                            color: "#DDDDDD"
-                            text: window.dialog.desc
-
-                            T.ScrollBar.vertical: ScrollBarOK {}
-                        }
-                    }
-
-                    SearchBox {
-                        objectName: "dialog_input"
-                        Place.h: Place.Center
-                        Place.margin: [0, 460 + description.extra, 0, 0]
-                        dialog: true
-                        visible: window.dialog.inputVisible
-                        text: window.dialog.inputText
-                        onTextChanged: window.dialog.inputText = text
-                    }
-
-                    ActionButton {
-                        objectName: "button_cancel"
-                        Place.h: Place.Center
-                        Place.v: Place.Top
-                        Place.margin: [0, 400, 0, 0]
-                        visible: window.dialog.cancelVisible
-                        enabled: window.dialog.buttonsEnabled
-                        key: 1
-                        text: window.dialog.cancelText
-                        onClicked: window.dialog.button_cancel_Click()
-                    }
-
-                    LoadingFire {
-                        objectName: "loadingPic1"
-                        Place.h: Place.Left
-                        Place.v: Place.Top
-                        Place.margin: [590, 500, 0, 0]
-                        visible: window.dialog.loadingPicture === 1
-                    }
-
-                    LoadingFrames {
-                        objectName: "loadingPic2"
-                        Place.h: Place.Left
-                        Place.v: Place.Top
-                        Place.margin: [590, 500, 0, 0]
-                        visible: window.dialog.loadingPicture === 2
-                    }
-
-                    ProgressArc {
-                        objectName: "progressBar"
-                        Place.h: Place.Left
-                        Place.v: Place.Top
-                        Place.margin: [600, 510, 0, 0]
-                        radius: 50
-                        thickness: 3
-                        color: "#D89240"
-                        visible: window.dialog.progressVisible
-                        percent: window.dialog.progress
-                    }
-
-                    Stack {
-                        Place.h: Place.Center
-                        Place.margin: [200, 510 + description.extra, 200, 242 - description.extra]
-                        horizontal: true
-
-                        ActionButton {
-                            objectName: "button_ok"
-                            visible: window.dialog.okVisible
-                            enabled: window.dialog.buttonsEnabled
-                            key: 28
-                            text: window.dialog.okText
-                            onClicked: window.dialog.button_ok_Click()
+                            Place.margin: [0, 460 + description.extra, 0, 0]
+                            dialog: true
+                            visible: window.dialog.inputVisible
+                            text: window.dialog.inputText
+                            onTextChanged: window.dialog.inputText = text
                         }
 
                         ActionButton {
-                            objectName: "button_nok"
-                            Place.margin: [50, 0, 0, 0]
-                            visible: window.dialog.nokVisible
+                            objectName: "button_cancel"
+                            Place.h: Place.Center
+                            Place.v: Place.Top
+                            Place.margin: [0, 400, 0, 0]
+                            visible: window.dialog.cancelVisible
                             enabled: window.dialog.buttonsEnabled
                             key: 1
-                            text: window.dialog.nokText
-                            onClicked: window.dialog.button_nok_Click()
+                            text: window.dialog.cancelText
+                            onClicked: window.dialog.button_cancel_Click()
+                        }
+
+                        LoadingFire {
+                            objectName: "loadingPic1"
+                            Place.h: Place.Left
+                            Place.v: Place.Top
+                            Place.margin: [590, 500, 0, 0]
+                            visible: window.dialog.loadingPicture === 1
+                        }
+
+                        LoadingFrames {
+                            objectName: "loadingPic2"
+                            Place.h: Place.Left
+                            Place.v: Place.Top
+                            Place.margin: [590, 500, 0, 0]
+                            visible: window.dialog.loadingPicture === 2
+                        }
+
+                        ProgressArc {
+                            objectName: "progressBar"
+                            Place.h: Place.Left
+                            Place.v: Place.Top
+                            Place.margin: [600, 510, 0, 0]
+                            radius: 50
+                            thickness: 3
+                            color: "#D89240"
+                            visible: window.dialog.progressVisible
+                            percent: window.dialog.progress
+                        }
+
+                        Stack {
+                            Place.h: Place.Center
+                            Place.margin: [200, 510 + description.extra, 200, 242 - description.extra]
+                            horizontal: true
+
+                            ActionButton {
+                                objectName: "button_ok"
+                                visible: window.dialog.okVisible
+                                enabled: window.dialog.buttonsEnabled
+                                key: 28
+                                text: window.dialog.okText
+                                onClicked: window.dialog.button_ok_Click()
+                            }
+
+                            ActionButton {
+                                objectName: "button_nok"
+                                Place.margin: [50, 0, 0, 0]
+                                visible: window.dialog.nokVisible
+                                enabled: window.dialog.buttonsEnabled
+                                key: 1
+                                text: window.dialog.nokText
+                                onClicked: window.dialog.button_nok_Click()
+                            }
                         }
                     }
                 }

@@ -890,205 +890,211 @@ KelvaneWindow {
         anchors.fill: parent
         dialog: window.dialog
 
-        Item {
-            objectName: "bg"
-            anchors.fill: parent
-            opacity: overlay.fadingIn ? 1 : 0
+        StillScene {
+            objectName: "dialogPicture"
+            snow: snowLayer
+            still: overlay.resting
 
-            Rectangle {
-                anchors.fill: parent
-                color: "#BB000000"
-            }
-
-            // The band behind the card: three pink glows, two ornaments and a black strip with soft ends, which
-            // opens from half its height.
             Item {
-                id: dialogBand
+                objectName: "bg"
+                anchors.fill: parent
+                opacity: overlay.fadingIn ? 1 : 0
 
-                objectName: "resizeGrid"
-                Place.h: Place.Center
-                Place.v: Place.Center
-                width: 1310
-                height: 550
-                // From half the height to the whole.
-                property real opened
-
-                transform: Scale {
-                    origin.x: 655
-                    origin.y: 275
-                    yScale: 0.5 + 0.5 * dialogBand.opened
+                Rectangle {
+                    anchors.fill: parent
+                    color: "#BB000000"
                 }
 
-                KeyFrames on opened {
-                    when: overlay.fadingIn
-                    duration: 110
-                    hold: true
-                    to: 1
-                }
+                // The band behind the card: three pink glows, two ornaments and a black strip with soft ends, which
+                // opens from half its height.
+                Item {
+                    id: dialogBand
 
-                Repeater {
-                    model: [-200, 0, 200]
+                    objectName: "resizeGrid"
+                    Place.h: Place.Center
+                    Place.v: Place.Center
+                    width: 1310
+                    height: 550
+                    // From half the height to the whole.
+                    property real opened
+
+                    transform: Scale {
+                        origin.x: 655
+                        origin.y: 275
+                        yScale: 0.5 + 0.5 * dialogBand.opened
+                    }
+
+                    KeyFrames on opened {
+                        when: overlay.fadingIn
+                        duration: 110
+                        hold: true
+                        to: 1
+                    }
+
+                    Repeater {
+                        model: [-200, 0, 200]
+
+                        Shade {
+                            required property int modelData
+
+                            Place.margin: [modelData, 0, 0, 0]
+                            width: 550
+                            height: 550
+                            radial: true
+                            colors: [ThemeSM.glow, ThemeSM.glow, "transparent"]
+                            offsets: [0, 0.6, 1]
+                        }
+                    }
+
+                    Picture {
+                        Place.v: Place.Top
+                        Place.margin: [0, 15 - description.stretch / 2, 0, 0]
+                        height: 110
+                        source: ThemeSM.texture("ornament_top.png")
+                    }
+
+                    Picture {
+                        Place.v: Place.Top
+                        Place.margin: [0, 415 + description.stretch / 2, 0, 0]
+                        height: 130
+                        source: ThemeSM.texture("ornament_bottom.png")
+                    }
+
+                    // As tall as the dialog in it.
+                    Rectangle {
+                        Place.h: Place.Center
+                        width: 1000
+                        height: 350 + description.stretch
+                        color: "black"
+
+                        Rectangle {
+                            Place.margin: [100, -3, 100, -3]
+                            color: "transparent"
+                            border.color: "black"
+                            border.width: 5
+                            radius: 50
+                        }
+                    }
 
                     Shade {
-                        required property int modelData
+                        Place.margin: [1155, 0, 0, 0]
+                        width: 155
+                        height: 350 + description.stretch
+                        colors: ["black", "transparent"]
+                        start: Qt.point(0, 0)
+                        end: Qt.point(1, 0)
+                    }
 
-                        Place.margin: [modelData, 0, 0, 0]
-                        width: 550
-                        height: 550
-                        radial: true
-                        colors: [ThemeSM.glow, ThemeSM.glow, "transparent"]
-                        offsets: [0, 0.6, 1]
+                    Shade {
+                        Place.margin: [-1155, 0, 0, 0]
+                        width: 155
+                        height: 350 + description.stretch
+                        colors: ["transparent", "black"]
+                        start: Qt.point(0, 0)
+                        end: Qt.point(1, 0)
                     }
                 }
 
-                Picture {
-                    Place.v: Place.Top
-                    Place.margin: [0, 15 - description.stretch / 2, 0, 0]
-                    height: 110
-                    source: ThemeSM.texture("ornament_top.png")
-                }
-
-                Picture {
-                    Place.v: Place.Top
-                    Place.margin: [0, 415 + description.stretch / 2, 0, 0]
-                    height: 130
-                    source: ThemeSM.texture("ornament_bottom.png")
-                }
-
-                // As tall as the dialog in it.
-                Rectangle {
+                Item {
+                    objectName: "fadeGrid"
                     Place.h: Place.Center
+                    Place.v: Place.Center
                     width: 1000
                     height: 350 + description.stretch
-                    color: "black"
+                    opacity: level
+                    property real level
 
-                    Rectangle {
-                        Place.margin: [100, -3, 100, -3]
-                        color: "transparent"
-                        border.color: "black"
-                        border.width: 5
-                        radius: 50
+                    KeyFrames on level {
+                        when: overlay.fadingIn
+                        duration: 100
+                        hold: true
+                        to: 1
                     }
-                }
 
-                Shade {
-                    Place.margin: [1155, 0, 0, 0]
-                    width: 155
-                    height: 350 + description.stretch
-                    colors: ["black", "transparent"]
-                    start: Qt.point(0, 0)
-                    end: Qt.point(1, 0)
-                }
+                    ShadowText {
+                        objectName: "dialog_header"
+                        Place.margin: [0, 0, 0, 269 + description.stretch]
+                        height: 35
+                        horizontalAlignment: Text.AlignHCenter
+                        elide: Text.ElideRight
+                        font.family: "VTZ"
+                        font.pixelSize: 28
+                        text: window.dialog.header
+                    }
 
-                Shade {
-                    Place.margin: [-1155, 0, 0, 0]
-                    width: 155
-                    height: 350 + description.stretch
-                    colors: ["transparent", "black"]
-                    start: Qt.point(0, 0)
-                    end: Qt.point(1, 0)
-                }
-            }
+                    // A long text pushes the field and the buttons down into the band's empty foot, and then makes the
+                    // band taller.
+                    DialogText {
+                        id: description
 
-            Item {
-                objectName: "fadeGrid"
-                Place.h: Place.Center
-                Place.v: Place.Center
-                width: 1000
-                height: 350 + description.stretch
-                opacity: level
-                property real level
+                        readonly property real foot: window.dialog.nokVisible ? 20 : 80
+                        readonly property real stretch: Math.max(0, extra - foot)
 
-                KeyFrames on level {
-                    when: overlay.fadingIn
-                    duration: 100
-                    hold: true
-                    to: 1
-                }
+                        Place.margin: [10, 74, 10, 169 - extra + stretch]
+                        roomHeight: 107
+                        growth: foot + 200
+                        horizontalAlignment: Text.AlignHCenter
+                        font.family: "VT Sans"
+                        font.pixelSize: 21
+                        color: ThemeSM.softText
+                        shadow: ThemeSM.shadow
+                        text: window.dialog.desc
 
-                ShadowText {
-                    objectName: "dialog_header"
-                    Place.margin: [0, 0, 0, 269 + description.stretch]
-                    height: 35
-                    horizontalAlignment: Text.AlignHCenter
-                    elide: Text.ElideRight
-                    font.family: "VTZ"
-                    font.pixelSize: 28
-                    text: window.dialog.header
-                }
+                        T.ScrollBar.vertical: ScrollBarSM {}
+                    }
 
-                // A long text pushes the field and the buttons down into the band's empty foot, and then makes the
-                // band taller.
-                DialogText {
-                    id: description
+                    SearchBox {
+                        objectName: "dialog_input"
+                        Place.margin: [300, 141 + description.extra, 0, 0]
+                        dialog: true
+                        visible: window.dialog.inputVisible
+                        text: window.dialog.inputText
+                        onTextChanged: window.dialog.inputText = text
+                    }
 
-                    readonly property real foot: window.dialog.nokVisible ? 20 : 80
-                    readonly property real stretch: Math.max(0, extra - foot)
+                    DialogButton {
+                        objectName: "button_ok"
+                        Place.margin: [200, 200 + description.extra, 0, 0]
+                        visible: window.dialog.okVisible
+                        enabled: window.dialog.buttonsEnabled
+                        text: window.dialog.okText
+                        onClicked: window.dialog.button_ok_Click()
+                    }
 
-                    Place.margin: [10, 74, 10, 169 - extra + stretch]
-                    roomHeight: 107
-                    growth: foot + 200
-                    horizontalAlignment: Text.AlignHCenter
-                    font.family: "VT Sans"
-                    font.pixelSize: 21
-                    color: ThemeSM.softText
-                    shadow: ThemeSM.shadow
-                    text: window.dialog.desc
+                    DialogButton {
+                        objectName: "button_nok"
+                        Place.margin: [200, 265 + description.extra, 0, 0]
+                        visible: window.dialog.nokVisible
+                        enabled: window.dialog.buttonsEnabled
+                        text: window.dialog.nokText
+                        onClicked: window.dialog.button_nok_Click()
+                    }
 
-                    T.ScrollBar.vertical: ScrollBarSM {}
-                }
+                    DialogButton {
+                        objectName: "button_cancel"
+                        Place.margin: [200, 135, 0, 0]
+                        visible: window.dialog.cancelVisible
+                        enabled: window.dialog.buttonsEnabled
+                        text: window.dialog.cancelText
+                        onClicked: window.dialog.button_cancel_Click()
+                    }
 
-                SearchBox {
-                    objectName: "dialog_input"
-                    Place.margin: [300, 141 + description.extra, 0, 0]
-                    dialog: true
-                    visible: window.dialog.inputVisible
-                    text: window.dialog.inputText
-                    onTextChanged: window.dialog.inputText = text
-                }
+                    // The one loading picture of this window, whatever the dialog asks for.
+                    LoadingPicture {
+                        objectName: "loadingPic1"
+                        Place.margin: [389, 220, 389, 45]
+                        visible: window.dialog.loadingPicture === 1
+                    }
 
-                DialogButton {
-                    objectName: "button_ok"
-                    Place.margin: [200, 200 + description.extra, 0, 0]
-                    visible: window.dialog.okVisible
-                    enabled: window.dialog.buttonsEnabled
-                    text: window.dialog.okText
-                    onClicked: window.dialog.button_ok_Click()
-                }
-
-                DialogButton {
-                    objectName: "button_nok"
-                    Place.margin: [200, 265 + description.extra, 0, 0]
-                    visible: window.dialog.nokVisible
-                    enabled: window.dialog.buttonsEnabled
-                    text: window.dialog.nokText
-                    onClicked: window.dialog.button_nok_Click()
-                }
-
-                DialogButton {
-                    objectName: "button_cancel"
-                    Place.margin: [200, 135, 0, 0]
-                    visible: window.dialog.cancelVisible
-                    enabled: window.dialog.buttonsEnabled
-                    text: window.dialog.cancelText
-                    onClicked: window.dialog.button_cancel_Click()
-                }
-
-                // The one loading picture of this window, whatever the dialog asks for.
-                LoadingPicture {
-                    objectName: "loadingPic1"
-                    Place.margin: [389, 220, 389, 45]
-                    visible: window.dialog.loadingPicture === 1
-                }
-
-                ProgressArc {
-                    objectName: "progressBar"
-                    Place.margin: [0, 177, 0, 0]
-                    radius: 50
-                    thickness: 3
-                    color: ThemeSM.mainColor
-                    visible: window.dialog.progressVisible
-                    percent: window.dialog.progress
+                    ProgressArc {
+                        objectName: "progressBar"
+                        Place.margin: [0, 177, 0, 0]
+                        radius: 50
+                        thickness: 3
+                        color: ThemeSM.mainColor
+                        visible: window.dialog.progressVisible
+                        percent: window.dialog.progress
+                    }
                 }
             }
         }

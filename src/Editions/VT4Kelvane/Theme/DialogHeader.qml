@@ -7,6 +7,8 @@ Item {
     id: header
 
     property alias text: title.text
+    /// Milliseconds from one place of the band to the next; 0 moves it each frame.
+    property int interval: 0
 
     implicitWidth: title.implicitWidth
     implicitHeight: title.implicitHeight
@@ -57,12 +59,14 @@ Item {
 
         KeyFrames on grow {
             duration: 1900
+            interval: header.interval
             loops: KeyFrames.Infinite
             frames: ({0: 1, 40: 0, 50: 0, 90: 1})
         }
 
         KeyFrames on origin {
             duration: 1900
+            interval: header.interval
             loops: KeyFrames.Infinite
             frames: ({0: 0, 40: 0, 50: 1, 90: 1})
         }
@@ -78,12 +82,14 @@ Item {
 
         KeyFrames on grow {
             duration: 1900
+            interval: header.interval
             loops: KeyFrames.Infinite
             frames: ({0: 0, 40: 0, 50: 1, 90: 1, 100: 0})
         }
 
         KeyFrames on origin {
             duration: 1900
+            interval: header.interval
             loops: KeyFrames.Infinite
             frames: ({0: 1, 40: 1, 50: 1, 90: 0, 100: 0})
         }
@@ -99,12 +105,14 @@ Item {
 
         KeyFrames on grow {
             duration: 1900
+            interval: header.interval
             loops: KeyFrames.Infinite
             frames: ({0: 0, 40: 1, 50: 1, 90: 0, 100: 0})
         }
 
         KeyFrames on origin {
             duration: 1900
+            interval: header.interval
             loops: KeyFrames.Infinite
             frames: ({0: 0, 40: 0, 50: 1, 90: 1, 100: 0})
         }
@@ -119,12 +127,14 @@ Item {
 
         KeyFrames on grow {
             duration: 1900
+            interval: header.interval
             loops: KeyFrames.Infinite
             frames: ({40: 1, 50: 0, 90: 0, 100: 1})
         }
 
         KeyFrames on origin {
             duration: 1900
+            interval: header.interval
             loops: KeyFrames.Infinite
             frames: ({40: 1, 50: 1, 90: 0, 100: 0})
         }
