@@ -11,17 +11,12 @@ namespace KelvaneData {
 /// bitmap does not, and gone through in the bitmap's order.
 class PixelSet {
 public:
-    explicit PixelSet(std::size_t pixels = 0) : m_pixels(pixels), m_words((pixels + 63) / 64) {}
+    explicit PixelSet(std::size_t pixels = 0) : m_words((pixels + 63) / 64) {}
 
     bool Contains(std::size_t pixel) const { return (m_words[pixel / 64] >> pixel % 64 & 1) != 0; }
     void Add(std::size_t pixel) { m_words[pixel / 64] |= Bit(pixel); }
     void Remove(std::size_t pixel) { m_words[pixel / 64] &= ~Bit(pixel); }
     void Clear() { std::ranges::fill(m_words, 0); }
-    void AddAll() {
-        std::ranges::fill(m_words, ~std::uint64_t{0});
-        if (m_pixels % 64 != 0)
-            m_words.back() = Bit(m_pixels) - 1;
-    }
 
     /// Calls `visit` with each pixel in the set, in increasing order.
     template <class Visit>
@@ -35,7 +30,6 @@ public:
 private:
     static std::uint64_t Bit(std::size_t pixel) { return std::uint64_t{1} << pixel % 64; }
 
-    std::size_t m_pixels;
     std::vector<std::uint64_t> m_words;
 };
 
