@@ -69,6 +69,7 @@ SnowLayer::SnowLayer(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
     connect(this, &SnowLayer::showsLedgesChanged, this, [this] { update(); });
     connect(this, &SnowLayer::visibleChanged, this, &SnowLayer::cachesStillSceneChanged);
+    connect(this, &SnowLayer::visibleChanged, this, &SnowLayer::FollowSnow);
     connect(this, &SnowLayer::windowChanged, this, &SnowLayer::cachesStillSceneChanged);
     connect(this, &SnowLayer::windowChanged, this, &SnowLayer::WatchWindow);
     // What changed behind a dialog shows when it goes.
@@ -83,6 +84,10 @@ void SnowLayer::WatchWindow() {
     m_watched = window();
     if (m_watched)
         m_frames = connect(m_watched, &QQuickWindow::frameSwapped, this, [this] { ++m_framesSinceStep; });
+}
+
+void SnowLayer::FollowSnow() {
+    m_pace.SetRunning(m_snow && m_snow->IsSnowing() && !m_snow->IsPaused() && isVisible());
 }
 
 void SnowLayer::Nudge() {
@@ -123,6 +128,7 @@ void SnowLayer::Step() {
         m_settlingSteps = SettlingSteps;
         emit stillSceneBeatChanged();
     }
+    m_pace.Beat();
     update();
 }
 
@@ -137,10 +143,13 @@ void SnowLayer::SetSnow(KelvaneData::SnowViewModel* snow) {
         connect(m_snow, &KelvaneData::SnowViewModel::bitmapChanged, this, &SnowLayer::Step);
         connect(m_snow, &KelvaneData::SnowViewModel::snowingChanged, this, [this] {
             update();
+            FollowSnow();
             emit cachesStillSceneChanged();
         });
+        connect(m_snow, &KelvaneData::SnowViewModel::pausedChanged, this, &SnowLayer::FollowSnow);
         connect(m_snow, &KelvaneData::SnowViewModel::pausedChanged, this, &SnowLayer::cachesStillSceneChanged);
     }
+    FollowSnow();
     update();
     emit snowChanged();
     emit cachesStillSceneChanged();

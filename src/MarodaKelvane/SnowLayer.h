@@ -8,6 +8,7 @@
 
 #include "KelvaneData/Services/SnowViewModel.h"
 #include "MarodaKelvane/SnowPicture.h"
+#include "UILibrary/Animation/Pace.h"
 
 namespace MarodaKelvane {
 
@@ -31,6 +32,8 @@ class SnowLayer : public QQuickItem {
     /// them and when a dialog comes or goes, and every few seconds while they are kept, for a pixel of them to change
     /// with it.
     Q_PROPERTY(bool stillSceneBeat READ StillSceneBeat NOTIFY stillSceneBeatChanged)
+    /// The snow's frames, while it falls: what steps slowly beside the snow steps in them (see KeyFrames.pace).
+    Q_PROPERTY(UILibrary::Pace* pace READ GetPace CONSTANT)
 
 public:
     explicit SnowLayer(QQuickItem* parent = nullptr);
@@ -41,6 +44,7 @@ public:
     void SetLedgesShown(bool shown);
     bool CachesStillScene() const;
     bool StillSceneBeat() const { return m_beat; }
+    UILibrary::Pace* GetPace() { return &m_pace; }
     /// Has the beat turn over in a few of the snow's next frames, while the still scene is kept in pictures: for a part
     /// that went away from them, which they would go on showing until some later change.
     Q_INVOKABLE void Nudge();
@@ -60,6 +64,7 @@ private:
     /// Takes the snow's next frame, and tells whether the still scene has stood still long enough to be drawn once.
     void Step();
     void WatchWindow();
+    void FollowSnow();
     /// Brings the picture up to the bitmap: only the pixels that changed since it was last drawn are drawn again.
     void Draw(std::span<const std::uint32_t> bitmap, bool software);
 
@@ -81,6 +86,7 @@ private:
     int m_settlingSteps = 0;
     bool m_underDialog = false;
     bool m_beat = false;
+    UILibrary::Pace m_pace;
 };
 
 }  // namespace MarodaKelvane

@@ -81,6 +81,26 @@ TEST(KeyFrames, ASlowChangeAsksForAFrameOnlyOnceAnInterval) {
     EXPECT_EQ(scene.Run("changes"), 10);  // at 0, 100, ... 900 ms
 }
 
+TEST(KeyFrames, ASlowChangeStepsInTheFramesOfItsPaceWhileTheyCome) {
+    QmlScene scene(R"(property int changes
+        Pace { id: pace; running: true }
+        Item {
+            id: item
+            onOpacityChanged: ++changes
+            KeyFrames on opacity { duration: 1000; interval: 100; loops: KeyFrames.Infinite; from: 0; to: 1; pace: pace }
+            KeyFrames on rotation { duration: 200; interval: 100; hold: true; from: 0; to: 50; pace: pace }
+        })");
+    scene.Advance(16);
+    EXPECT_EQ(scene.Run("item.opacity + ' ' + item.rotation"), "0 0");  // the first step at once
+    scene.Advance(250);
+    EXPECT_EQ(scene.Run("item.opacity + ' ' + item.rotation"), "0 50");  // the end, too
+    scene.Run("pace.Beat(); pace.Beat()");
+    EXPECT_EQ(scene.Run("item.opacity + ' ' + changes"), "0.2 2");
+    scene.Run("pace.running = false");
+    scene.Advance(100);
+    EXPECT_EQ(scene.Run("item.opacity"), 0.3);
+}
+
 TEST(KeyFrames, BlendColoursInLinearLightAndStepWhatCannotBlend) {
     const QVariant halfway = UILibrary::Blend(QVariantList{"#00000000"}, QVariantList{"#FFFFFFFF"}, 0.5);
     EXPECT_EQ(halfway.toList().at(0).value<QColor>().name(QColor::HexArgb), "#80bcbcbc");

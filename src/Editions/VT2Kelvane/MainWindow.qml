@@ -789,8 +789,8 @@ KelvaneWindow {
             visible: overlay.fadingIn
 
             // Clouds drift behind the note while it is open: two cross-fade, the third rises. They change so slowly that
-            // they are drawn anew only every `slowStep` milliseconds, and all at once: each time, the whole window is
-            // drawn again.
+            // they are drawn anew only every `slowStep` milliseconds, and all at once, in a frame of the snow while it
+            // falls: each time, the whole window is drawn again.
             CloudLayer {
                 objectName: "headerPictureViewerBgAnim1D"
                 anchors.fill: parent
@@ -799,6 +799,7 @@ KelvaneWindow {
                 KeyFrames on opacity {
                     duration: 5000
                     interval: overlay.slowStep
+                    pace: snowLayer.pace
                     loops: KeyFrames.Infinite
                     alternate: true
                     from: 0.7
@@ -814,6 +815,7 @@ KelvaneWindow {
                 KeyFrames on opacity {
                     duration: 5000
                     interval: overlay.slowStep
+                    pace: snowLayer.pace
                     loops: KeyFrames.Infinite
                     alternate: true
                     from: 0
@@ -830,6 +832,7 @@ KelvaneWindow {
                 KeyFrames on rise {
                     duration: 40000
                     interval: overlay.slowStep
+                    pace: snowLayer.pace
                     loops: KeyFrames.Infinite
                     from: 0
                     to: 900

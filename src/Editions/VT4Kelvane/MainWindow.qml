@@ -935,6 +935,7 @@ KelvaneWindow {
                 Place.v: Place.Top
                 Place.margin: [0, 242, 0, 0]
                 interval: snowLayer.cachesStillScene ? 50 : 0
+                pace: snowLayer.pace
                 text: window.dialog.header
             }
         }

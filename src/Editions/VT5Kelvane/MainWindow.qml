@@ -981,11 +981,12 @@ KelvaneWindow {
                         colors: ["#C7A754", "#C7A754", "transparent"]
                         offsets: [0, 0.6, 1]
 
-                        // A slow glow while the disc shows, drawn anew only ten times a second: each time, most of the
-                        // window is drawn again.
+                        // A slow glow while the disc shows, drawn anew only ten times a second, in every other frame of
+                        // the snow while it falls: each time, most of the window is drawn again.
                         KeyFrames on opacity {
                             duration: 3000
                             interval: 100
+                            pace: snowLayer.pace
                             loops: KeyFrames.Infinite
                             alternate: true
                             from: 0.3

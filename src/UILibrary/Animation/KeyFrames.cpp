@@ -50,16 +50,46 @@ void KeyFrames::FollowCondition() {
     }
 }
 
+void KeyFrames::SetPace(Pace* pace) {
+    if (m_pace == pace)
+        return;
+    if (m_pace)
+        disconnect(m_pace, nullptr, this, nullptr);
+    m_pace = pace;
+    if (m_pace)
+        connect(m_pace, &Pace::beat, this, &KeyFrames::Beat);
+    emit changed();
+}
+
+int KeyFrames::TimeAt(int elapsed) const {
+    const int time = elapsed - m_delay;
+    return m_interval > 0 && time > 0 ? time - time % m_interval : time;
+}
+
 void KeyFrames::Tick(int elapsed) {
-    int time = elapsed - m_delay;
+    const int time = TimeAt(elapsed);
     if (time < 0 || !m_property)
         return;
     if (m_interval > 0) {
-        time -= time % m_interval;
-        if (std::exchange(m_shownTime, time) == time)
+        // Frames drawn anyway take the steps after the first while they come, but for the end.
+        const bool paced = m_pace && m_pace->IsRunning() && m_shownTime >= 0 && !EndsAt(time);
+        if (paced || std::exchange(m_shownTime, time) == time)
             return;
     }
-    const bool ended = m_loops != Infinite && time >= m_loops * m_duration;
+    Show(time);
+}
+
+void KeyFrames::Beat() {
+    if (!m_applies || !m_property || m_interval <= 0 || m_shownTime < 0 || !m_pace->IsRunning())
+        return;
+    // The clock's time is that of its last tick, at most a frame of the display ago: a step is a beat late at worst.
+    const int time = TimeAt(m_clock.currentTime());
+    if (time >= 0 && std::exchange(m_shownTime, time) != time)
+        Show(time);
+}
+
+void KeyFrames::Show(int time) {
+    const bool ended = EndsAt(time);
     if (ended)
         m_clock.stop();
     if (!ended)

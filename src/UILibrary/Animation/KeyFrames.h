@@ -9,6 +9,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "UILibrary/Animation/Clock.h"
+#include "UILibrary/Animation/Pace.h"
 
 class QQuickItem;
 
@@ -33,6 +34,8 @@ class KeyFrames : public QObject, public QQmlPropertyValueSource, public QQmlPar
     /// Milliseconds from one value shown to the next, for a change so slow that a value each frame would only cost
     /// the drawing of the frame. 0 shows one each frame.
     Q_PROPERTY(int interval MEMBER m_interval NOTIFY changed)
+    /// Frames drawn anyway: while they come, the steps of an `interval` after the first are taken in them alone.
+    Q_PROPERTY(UILibrary::Pace* pace READ GetPace WRITE SetPace NOTIFY changed)
     Q_PROPERTY(int loops MEMBER m_loops NOTIFY changed)
     /// Every second cycle runs backwards.
     Q_PROPERTY(bool alternate MEMBER m_alternate NOTIFY changed)
@@ -60,6 +63,9 @@ public:
     void classBegin() override {}
     void componentComplete() override;
 
+    Pace* GetPace() const { return m_pace; }
+    void SetPace(Pace* pace);
+
 signals:
     void whenChanged();
     void changed();
@@ -68,6 +74,12 @@ private:
     QQuickItem* OwningItem() const;
     void FollowCondition();
     void Tick(int elapsed);
+    /// Takes the step due, if any, in a frame of the pace.
+    void Beat();
+    /// The time of the value to show, at `elapsed` on the clock; negative while the delay lasts.
+    int TimeAt(int elapsed) const;
+    bool EndsAt(int time) const { return m_loops != Infinite && time >= m_loops * m_duration; }
+    void Show(int time);
     double ProgressAt(int time) const;
     std::map<double, QVariant> Cues() const;
     QVariant ValueAt(double progress) const;
@@ -83,6 +95,7 @@ private:
     QVariantMap m_frames;
     QVariant m_from;
     QVariant m_to;
+    QPointer<Pace> m_pace;
 
     QQmlProperty m_target;
     QPointer<AnimatedProperty> m_property;

@@ -9,6 +9,8 @@ Item {
     property alias text: title.text
     /// Milliseconds from one place of the band to the next; 0 moves it each frame.
     property int interval: 0
+    /// The frames in which the band takes its steps while they come, if any.
+    property Pace pace: null
 
     implicitWidth: title.implicitWidth
     implicitHeight: title.implicitHeight
@@ -60,6 +62,7 @@ Item {
         KeyFrames on grow {
             duration: 1900
             interval: header.interval
+            pace: header.pace
             loops: KeyFrames.Infinite
             frames: ({0: 1, 40: 0, 50: 0, 90: 1})
         }
@@ -67,6 +70,7 @@ Item {
         KeyFrames on origin {
             duration: 1900
             interval: header.interval
+            pace: header.pace
             loops: KeyFrames.Infinite
             frames: ({0: 0, 40: 0, 50: 1, 90: 1})
         }
@@ -83,6 +87,7 @@ Item {
         KeyFrames on grow {
             duration: 1900
             interval: header.interval
+            pace: header.pace
             loops: KeyFrames.Infinite
             frames: ({0: 0, 40: 0, 50: 1, 90: 1, 100: 0})
         }
@@ -90,6 +95,7 @@ Item {
         KeyFrames on origin {
             duration: 1900
             interval: header.interval
+            pace: header.pace
             loops: KeyFrames.Infinite
             frames: ({0: 1, 40: 1, 50: 1, 90: 0, 100: 0})
         }
@@ -106,6 +112,7 @@ Item {
         KeyFrames on grow {
             duration: 1900
             interval: header.interval
+            pace: header.pace
             loops: KeyFrames.Infinite
             frames: ({0: 0, 40: 1, 50: 1, 90: 0, 100: 0})
         }
@@ -113,6 +120,7 @@ Item {
         KeyFrames on origin {
             duration: 1900
             interval: header.interval
+            pace: header.pace
             loops: KeyFrames.Infinite
             frames: ({0: 0, 40: 0, 50: 1, 90: 1, 100: 0})
         }
@@ -128,6 +136,7 @@ Item {
         KeyFrames on grow {
             duration: 1900
             interval: header.interval
+            pace: header.pace
             loops: KeyFrames.Infinite
             frames: ({40: 1, 50: 0, 90: 0, 100: 1})
         }
@@ -135,6 +144,7 @@ Item {
         KeyFrames on origin {
             duration: 1900
             interval: header.interval
+            pace: header.pace
             loops: KeyFrames.Infinite
             frames: ({40: 1, 50: 1, 90: 0, 100: 0})
         }
