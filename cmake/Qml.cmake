@@ -80,7 +80,17 @@ function(kelvane_qml_module name)
     # Documents are compiled to byte code at build time: parsing them at every start took a fifth of a window's start.
     # Byte code alone, since compiling them to C++ as well costs seconds of build per file and saves little more.
     set_target_properties(${name} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
-    qt_add_qml_module(${name} URI ${name} VERSION 1.0 RESOURCE_PREFIX /qt/qml DEPENDENCIES QtQuick
+    # The QML modules among the links are told as dependencies, for their types in this module's properties.
+    set(dependencies QtQuick)
+    foreach(link IN LISTS arg_LINKS)
+        if(TARGET ${link})
+            get_target_property(uri ${link} QT_QML_MODULE_URI)
+            if(uri)
+                list(APPEND dependencies ${uri})
+            endif()
+        endif()
+    endforeach()
+    qt_add_qml_module(${name} URI ${name} VERSION 1.0 RESOURCE_PREFIX /qt/qml DEPENDENCIES ${dependencies}
         QML_FILES ${documents} NO_LINT NO_PLUGIN)
     # Nothing calls the function that registers the types, so the linker is asked for it, by its mangled name.
     string(LENGTH qml_register_types_${name} length)
