@@ -724,23 +724,25 @@ KelvaneWindow {
 
                 // Of the three cloud layers behind the viewer only the third is ever seen: the other two rest transparent
                 // and nothing animates them.
-                Repeater {
-                    model: ["headerPictureViewerBgAnim1P", "headerPictureViewerBgAnim2P"]
+                Clouds {
+                    anchors.fill: parent
+                    source: Theme2.clouds
 
                     CloudLayer {
-                        required property string modelData
-
-                        objectName: modelData
-                        anchors.fill: parent
-                        visible: false
+                        objectName: "headerPictureViewerBgAnim1P"
+                        opacity: 0
                     }
-                }
 
-                CloudLayer {
-                    objectName: "headerPictureViewerBgAnim3P"
-                    anchors.fill: parent
-                    opacity: 0.75
-                    tile: Qt.rect(0, 0, 1600, 900)
+                    CloudLayer {
+                        objectName: "headerPictureViewerBgAnim2P"
+                        opacity: 0
+                    }
+
+                    CloudLayer {
+                        objectName: "headerPictureViewerBgAnim3P"
+                        opacity: 0.75
+                        tile: Qt.rect(0, 0, 1600, 900)
+                    }
                 }
 
                 ViewerRelease {
@@ -790,52 +792,54 @@ KelvaneWindow {
 
             // Clouds drift behind the note while it is open: two cross-fade, the third rises. They change so slowly that
             // they are drawn anew only every `slowStep` milliseconds, and all at once, in a frame of the snow while it
-            // falls: each time, the whole window is drawn again.
-            CloudLayer {
-                objectName: "headerPictureViewerBgAnim1D"
+            // falls.
+            Clouds {
                 anchors.fill: parent
-                tile: Qt.rect(-150, 0, 300, 150)
+                source: Theme2.clouds
 
-                KeyFrames on opacity {
-                    duration: 5000
-                    interval: overlay.slowStep
-                    pace: snowLayer.pace
-                    loops: KeyFrames.Infinite
-                    alternate: true
-                    from: 0.7
-                    to: 0
+                CloudLayer {
+                    objectName: "headerPictureViewerBgAnim1D"
+                    tile: Qt.rect(-150, 0, 300, 150)
+
+                    KeyFrames on opacity {
+                        duration: 5000
+                        interval: overlay.slowStep
+                        pace: snowLayer.pace
+                        loops: KeyFrames.Infinite
+                        alternate: true
+                        from: 0.7
+                        to: 0
+                    }
                 }
-            }
 
-            CloudLayer {
-                objectName: "headerPictureViewerBgAnim2D"
-                anchors.fill: parent
-                tile: Qt.rect(-50, -150, 150, 250)
+                CloudLayer {
+                    objectName: "headerPictureViewerBgAnim2D"
+                    tile: Qt.rect(-50, -150, 150, 250)
 
-                KeyFrames on opacity {
-                    duration: 5000
-                    interval: overlay.slowStep
-                    pace: snowLayer.pace
-                    loops: KeyFrames.Infinite
-                    alternate: true
-                    from: 0
-                    to: 0.7
+                    KeyFrames on opacity {
+                        duration: 5000
+                        interval: overlay.slowStep
+                        pace: snowLayer.pace
+                        loops: KeyFrames.Infinite
+                        alternate: true
+                        from: 0
+                        to: 0.7
+                    }
                 }
-            }
 
-            CloudLayer {
-                objectName: "headerPictureViewerBgAnim3D"
-                anchors.fill: parent
-                opacity: 0.75
-                tile: Qt.rect(0, 0, 400, 400)
+                CloudLayer {
+                    objectName: "headerPictureViewerBgAnim3D"
+                    opacity: 0.75
+                    tile: Qt.rect(0, 0, 400, 400)
 
-                KeyFrames on rise {
-                    duration: 40000
-                    interval: overlay.slowStep
-                    pace: snowLayer.pace
-                    loops: KeyFrames.Infinite
-                    from: 0
-                    to: 900
+                    KeyFrames on rise {
+                        duration: 40000
+                        interval: overlay.slowStep
+                        pace: snowLayer.pace
+                        loops: KeyFrames.Infinite
+                        from: 0
+                        to: 900
+                    }
                 }
             }
 
