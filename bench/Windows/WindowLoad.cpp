@@ -63,6 +63,14 @@ void MeasureAtRest(Driver::RunningProgram& program, const Driver::Desktop& deskt
                    double limit) {
     desktop.Xdotool({"mousemove", "0", "0"});
     std::this_thread::sleep_for(1s);
+    // While snow falls, the window has come to rest once it keeps its still parts in pictures, and those of a dialog
+    // that shows: making them is the last thing it draws after the pointer has moved.
+    if (program.IsShown("snow")) {
+        program.WaitForProperty("snow", "cachesStillScene", true);
+        if (program.IsShown("animGrid"))
+            program.WaitForProperty("dialogPicture", "pictured", true);
+        std::this_thread::sleep_for(500ms);
+    }
     const auto until = Clock::now() + 5s;
     MeasureWindow(
         program, what, [&] { return Clock::now() >= until; }, limit);

@@ -14,7 +14,8 @@ namespace WindowLoad {
 void MeasureWindow(Driver::RunningProgram& program, const std::string& what, const std::function<bool()>& ended,
                    double limit);
 
-/// The same for 5 s once the window has come to rest with nothing under the pointer.
+/// The same for 5 s once the window has come to rest with nothing under the pointer: under falling snow, once it keeps
+/// its still parts in pictures.
 void MeasureAtRest(Driver::RunningProgram& program, const Driver::Desktop& desktop, const std::string& what,
                    double limit);
 
