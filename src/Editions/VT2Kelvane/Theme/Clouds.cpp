@@ -3,7 +3,9 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "UILibrary/Drawing/PictureStore.h"
 
@@ -50,13 +52,17 @@ Clouds::Clouds(QQuickItem* parent) : QQuickItem(parent) {
     connect(this, &Clouds::heightChanged, this, &Clouds::Redraw);
     // The window's size scales the item's pixels.
     connect(this, &QQuickItem::windowChanged, this, [this](QQuickWindow* window) {
+        for (const auto& connection : m_windowSize)
+            disconnect(connection);
+        m_windowSize.clear();
         if (window) {
-            connect(window, &QWindow::widthChanged, this, &QQuickItem::update);
-            connect(window, &QWindow::heightChanged, this, &QQuickItem::update);
+            m_windowSize.push_back(connect(window, &QWindow::widthChanged, this, &QQuickItem::update));
+            m_windowSize.push_back(connect(window, &QWindow::heightChanged, this, &QQuickItem::update));
         }
     });
     connect(&m_decoding, &QFutureWatcher<QImage>::finished, this, [this] {
         m_picture = m_decoding.result();
+        m_tiles.clear();
         Redraw();
     });
 }
@@ -85,6 +91,7 @@ void Clouds::Load() {
         return;
     m_decoded = path;
     m_picture = {};
+    m_tiles.clear();
     if (!path.isEmpty())
         m_decoding.setFuture(UILibrary::PictureStore::Decode(path));
     Redraw();
@@ -105,11 +112,15 @@ QImage Clouds::Drawn(QSize pixels) const {
         if (layer->Opacity() <= 0 || layer->Tile().isEmpty())
             continue;
         const QSize tileSize = TileSize(m_picture.size(), layer->Tile().size());
-        const QPixmap tile =
-            QPixmap::fromImage(m_picture.scaled(tileSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        auto tile = std::ranges::find(m_tiles, tileSize, &QPixmap::size);
+        if (tile == m_tiles.end()) {
+            m_tiles.push_back(
+                QPixmap::fromImage(m_picture.scaled(tileSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+            tile = std::prev(m_tiles.end());
+        }
         const QPointF begin = TilesBegin(*layer, size(), tileSize);
         painter.setOpacity(layer->Opacity());
-        painter.drawTiledPixmap(boundingRect(), tile,
+        painter.drawTiledPixmap(boundingRect(), *tile,
                                 {Wrapped(-begin.x(), tileSize.width()), Wrapped(-begin.y(), tileSize.height())});
     }
     return drawn;

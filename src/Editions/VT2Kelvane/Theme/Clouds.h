@@ -2,6 +2,7 @@
 
 #include <QFutureWatcher>
 #include <QImage>
+#include <QPixmap>
 #include <QQmlListProperty>
 #include <QQuickItem>
 #include <vector>
@@ -68,6 +69,9 @@ private:
     QFutureWatcher<QImage> m_decoding;
     QString m_decoded;
     QImage m_picture;
+    /// The picture at each layer's size of tile, made once.
+    mutable std::vector<QPixmap> m_tiles;
+    std::vector<QMetaObject::Connection> m_windowSize;
     bool m_redrawn = false;
     QSize m_drawnAt;
 };
