@@ -27,7 +27,7 @@ const fs::path& LargePackage() {
     return package;
 }
 
-/// The restore question, after an install so that there is something to restore, for 5 s once it has come to rest;
+/// The restore question, after an install so that there is something to restore, for 15 s once it has come to rest;
 /// then the loading dialog of a large install, from the end of its opening until the install has ended.
 void MeasureDialogs(GameType type) {
     const GameProfile& profile = GameProfile::Of(type);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <thread>
 
 #include "Driver/Installation.h"
@@ -30,10 +31,11 @@ void MeasureSnow(GameType type, const std::string& snowEE = "3000") {
         Bench::Require(kelvane.Property("snow", "visible").toBool(), "snow to fall");
 
     kelvane.Activate();
-    WindowLoad::MeasureAtRest(kelvane, desktop, "at rest with snow falling", 15);
+    const double atRest = WindowLoad::MeasureAtRest(kelvane, desktop, "at rest with snow falling", 15);
     kelvane.Hover("search_input");  // which focuses it
     std::this_thread::sleep_for(10s);
-    WindowLoad::MeasureAtRest(kelvane, desktop, "at rest with the search box focused", 15);
+    // A focused box may cost a little more than none, never much.
+    WindowLoad::MeasureAtRest(kelvane, desktop, "at rest with the search box focused", std::min(atRest + 2, 15.0));
     WindowLoad::AskToRestore(kelvane);
     WindowLoad::MeasureAtRest(kelvane, desktop, "with snow falling behind the restore question", 25);
 }

@@ -48,19 +48,21 @@ double WindowSeconds(const Driver::RunningProgram& program) {
 
 }  // namespace
 
-void MeasureWindow(Driver::RunningProgram& program, const std::string& what, const std::function<bool()>& ended,
-                   double limit) {
+double MeasureWindow(Driver::RunningProgram& program, const std::string& what, const std::function<bool()>& ended,
+                     double limit) {
     const double before = WindowSeconds(program);
     const int frames = program.FramesDrawn();
     const auto began = Clock::now();
     Driver::WaitUntil(QString::fromStdString(what), ended);
     const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
-    Bench::Limit("processor " + what, (WindowSeconds(program) - before) / seconds * 100, limit, "%");
+    const double share = (WindowSeconds(program) - before) / seconds * 100;
+    Bench::Limit("processor " + what, share, limit, "%");
     Bench::Tell("  frames a second meanwhile", (program.FramesDrawn() - frames) / seconds, "", "");
+    return share;
 }
 
-void MeasureAtRest(Driver::RunningProgram& program, const Driver::Desktop& desktop, const std::string& what,
-                   double limit) {
+double MeasureAtRest(Driver::RunningProgram& program, const Driver::Desktop& desktop, const std::string& what,
+                     double limit) {
     desktop.Xdotool({"mousemove", "0", "0"});
     std::this_thread::sleep_for(1s);
     // While snow falls, the window has come to rest once it keeps its still parts in pictures, and those of a dialog
@@ -71,8 +73,9 @@ void MeasureAtRest(Driver::RunningProgram& program, const Driver::Desktop& deskt
             program.WaitForProperty("dialogPicture", "pictured", true);
         std::this_thread::sleep_for(500ms);
     }
-    const auto until = Clock::now() + 5s;
-    MeasureWindow(
+    // Long enough that what else the machine does in the meantime evens out.
+    const auto until = Clock::now() + 15s;
+    return MeasureWindow(
         program, what, [&] { return Clock::now() >= until; }, limit);
 }
 

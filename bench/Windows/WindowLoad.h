@@ -9,15 +9,15 @@
 /// What an edition window takes of the processor, and the states of the window in which it is measured.
 namespace WindowLoad {
 
-/// Prints the share of one processor core that the window's threads take until `ended` holds, in per cent, beside
-/// `limit`, and the frames that it draws meanwhile. The controller's worker threads do not count.
-void MeasureWindow(Driver::RunningProgram& program, const std::string& what, const std::function<bool()>& ended,
-                   double limit);
+/// Prints and returns the share of one processor core that the window's threads take until `ended` holds, in per cent,
+/// beside `limit`, and prints the frames that it draws meanwhile. The controller's worker threads do not count.
+double MeasureWindow(Driver::RunningProgram& program, const std::string& what, const std::function<bool()>& ended,
+                     double limit);
 
-/// The same for 5 s once the window has come to rest with nothing under the pointer: under falling snow, once it keeps
+/// The same for 15 s once the window has come to rest with nothing under the pointer: under falling snow, once it keeps
 /// its still parts in pictures.
-void MeasureAtRest(Driver::RunningProgram& program, const Driver::Desktop& desktop, const std::string& what,
-                   double limit);
+double MeasureAtRest(Driver::RunningProgram& program, const Driver::Desktop& desktop, const std::string& what,
+                     double limit);
 
 /// Finds the package by its name in the search box and selects it.
 void Select(Driver::RunningProgram& program, const QString& name);
