@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -24,9 +25,12 @@ std::string ReadAll(const fs::path& file) {
     return {std::istreambuf_iterator<char>(stream), {}};
 }
 
-/// The processor time that the window's threads have taken so far: all but those of the controller's work.
-double WindowSeconds(const Driver::RunningProgram& program) {
-    double ticks = 0;
+/// The processor seconds that each of the window's threads has taken so far, by thread: all but those of the
+/// controller's work.
+using ThreadSeconds = std::map<std::string, double>;
+
+ThreadSeconds WindowSeconds(const Driver::RunningProgram& program) {
+    ThreadSeconds seconds;
     for (const auto& thread : fs::directory_iterator("/proc/" + std::to_string(program.ProcessId()) + "/task")) {
         const std::string stat = ReadAll(thread.path() / "stat");
         const std::size_t nameEnd = stat.rfind(')');
@@ -41,21 +45,30 @@ double WindowSeconds(const Driver::RunningProgram& program) {
         double user = 0;
         double system = 0;
         fields >> user >> system;
-        ticks += user + system;
+        seconds[thread.path().filename()] = (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
     }
-    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return seconds;
+}
+
+/// What the threads still there took since `before`. A thread that ended meanwhile takes its time with it; summing
+/// the whole window instead would count that as less than nothing.
+double SecondsSince(const ThreadSeconds& before, const ThreadSeconds& now) {
+    double taken = 0;
+    for (const auto& [thread, seconds] : now)
+        taken += seconds - (before.contains(thread) ? before.at(thread) : 0);
+    return taken;
 }
 
 }  // namespace
 
 double MeasureWindow(Driver::RunningProgram& program, const std::string& what, const std::function<bool()>& ended,
                      double limit) {
-    const double before = WindowSeconds(program);
+    const ThreadSeconds before = WindowSeconds(program);
     const int frames = program.FramesDrawn();
     const auto began = Clock::now();
     Driver::WaitUntil(QString::fromStdString(what), ended);
     const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
-    const double share = (WindowSeconds(program) - before) / seconds * 100;
+    const double share = SecondsSince(before, WindowSeconds(program)) / seconds * 100;
     Bench::Limit("processor " + what, share, limit, "%");
     Bench::Tell("  frames a second meanwhile", (program.FramesDrawn() - frames) / seconds, "", "");
     return share;
