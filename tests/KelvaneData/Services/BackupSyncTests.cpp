@@ -49,7 +49,7 @@ protected:
         const TempFolder otherBase;
         BackupSync other(otherBase.Path());
         LogIn(other);
-        EXPECT_EQ(Awaited(other.SyncSettings(SyncMode::Download)), Text(TextId::SyncDone));
+        EXPECT_EQ(Awaited(other.SyncSettings(SyncMode::Download)), Text(TextId::SyncDone)) << LastLogged();
         return BackedUpIn(otherBase.Path());
     }
 
@@ -139,6 +139,12 @@ protected:
         std::smatch staged;
         EXPECT_TRUE(std::regex_match(stored.at(at - 1), staged, std::regex("STOR (.+?)(\\.[0-9a-f]{32})?\\.part")));
         return Text(TextId::SyncLostWhileSending, {{"file", staged[1]}});
+    }
+
+    /// The end of the log, where a failure says what went wrong.
+    std::string LastLogged() const {
+        const std::string log = m_log.Text();
+        return log.substr(log.size() - std::min<std::size_t>(log.size(), 2000));
     }
 
     std::vector<std::string> TakeCommands(const std::string& command) const {
