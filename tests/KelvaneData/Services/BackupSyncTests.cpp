@@ -1,4 +1,5 @@
 #include <QDeadlineTimer>
+#include <iostream>
 #include <regex>
 
 #include "Builders/DataFile.h"
@@ -38,6 +39,14 @@ protected:
         WriteFile(m_base / "notes.xml", "not ours");
     }
 
+    // Where a sync failed, the end of the log says what went wrong.
+    void TearDown() override {
+        if (HasFailure()) {
+            const std::string log = m_log.Text();
+            std::cout << "The end of the log:\n" << log.substr(log.size() - std::min<std::size_t>(log.size(), 3000));
+        }
+    }
+
     std::string LogIn(BackupSync& sync, const std::string& password = FtpPeer::Password) const {
         return Awaited(sync.SyncSave(m_server.Host(), FtpPeer::User, password));
     }
@@ -49,7 +58,7 @@ protected:
         const TempFolder otherBase;
         BackupSync other(otherBase.Path());
         LogIn(other);
-        EXPECT_EQ(Awaited(other.SyncSettings(SyncMode::Download)), Text(TextId::SyncDone)) << LastLogged();
+        EXPECT_EQ(Awaited(other.SyncSettings(SyncMode::Download)), Text(TextId::SyncDone));
         return BackedUpIn(otherBase.Path());
     }
 
@@ -139,12 +148,6 @@ protected:
         std::smatch staged;
         EXPECT_TRUE(std::regex_match(stored.at(at - 1), staged, std::regex("STOR (.+?)(\\.[0-9a-f]{32})?\\.part")));
         return Text(TextId::SyncLostWhileSending, {{"file", staged[1]}});
-    }
-
-    /// The end of the log, where a failure says what went wrong.
-    std::string LastLogged() const {
-        const std::string log = m_log.Text();
-        return log.substr(log.size() - std::min<std::size_t>(log.size(), 2000));
     }
 
     std::vector<std::string> TakeCommands(const std::string& command) const {
