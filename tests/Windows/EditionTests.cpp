@@ -291,6 +291,12 @@ TEST_P(EditionWindow, ShowsEachChangeUnderTheSnowInTheNextFrame) {
     if (times <= 0)
         GTEST_SKIP() << "asked for with KELVANE_SNOW_CLOSES";
     auto& app = OpenInTheSnow();
+    // A package installed, so that there is something to restore and the restore button asks.
+    app.Click("ic > \"Clear Skies\"");
+    app.Click("button_pack");
+    app.WaitFor("button_ok");
+    app.Click("button_ok");
+    app.WaitUntilGone("animGrid");
     struct Panel {
         const char* Opens;
         const char* Shows;
@@ -301,7 +307,7 @@ TEST_P(EditionWindow, ShowsEachChangeUnderTheSnowInTheNextFrame) {
         {"button_scripts", "scriptsControls", keys ? "Escape" : "button_scrclose"},
         {"SavesButton", "savesControls", keys ? "Escape" : "closeButton2"},
         {"wikiButton", "wikiControls", keys ? "Escape" : "button_wclose"},
-        {"button_restore", "button_ok", "button_ok"},  // with nothing installed, a message says so
+        {"button_restore", "button_nok", "button_nok"},
     };
     for (const Panel& panel : panels) {
         SCOPED_TRACE(panel.Shows);
@@ -310,7 +316,7 @@ TEST_P(EditionWindow, ShowsEachChangeUnderTheSnowInTheNextFrame) {
                 app.Click("expandButton");
             app.Click(panel.Opens);
             app.WaitFor(panel.Shows);
-            if (panel.Shows != std::string("button_ok"))
+            if (panel.Shows != std::string("button_nok"))
                 app.WaitUntilGone("animGrid");
             Rest(app);
         };
