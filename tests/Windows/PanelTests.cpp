@@ -91,6 +91,9 @@ TEST_P(Panels, FilterTheScriptsPanelByItsOwnSearchBoxOnly) {
     app.Click("script_search_input");
     app.Type("zzz");
     app.WaitUntilGone("ic > \"Free Camera\"");
+    // The empty list says why, and how to get the scripts back.
+    app.WaitFor("icEmpty");
+    EXPECT_THAT(app.Text("icEmpty"), HasSubstr("zzz"));
     app.Key("ctrl+a");
     app.Key("BackSpace");
     // A script chosen from the list wants the loader, which the game lacks.
@@ -129,6 +132,41 @@ TEST_P(Panels, DescribeTheMarkedChoiceOfTheFirstRunPanelFromTheStart) {
     EXPECT_THAT(Html(app).toStdString(), HasSubstr("English"));
     app.Click("button_fi_continue");
     app.WaitUntilGone("firstRunControls");
+}
+
+TEST_P(Panels, KeepTheSavesFolderWhenItsPickerIsAcceptedAtOnceAndSayWhyTheListIsEmpty) {
+    auto& app = StartOnSamples(GetParam().Name);
+    const auto settings = KelvaneDataCore::KVXDocument::Load(SettingsFile());
+    const std::string folder = settings.Root().RequiredElement("ProfileLocationLinux").Value();
+    if (!app.IsShown("SavesButton"))
+        app.Click("expandButton");
+    app.Click("SavesButton");
+    app.WaitForLog("Saves loaded.");
+    app.WaitUntilGone("animGrid");
+    // No save is kept yet: the list says so, names the folder the saves are taken from, and what to press.
+    EXPECT_THAT(app.Text("savesListEmpty"), HasSubstr(folder));
+
+    app.Click("profilePath");
+    // The folder the picker gives back for the saves folder is chosen at once: for Vantrel 2 the one that holds
+    // its "Saved Games".
+    const fs::path stored(folder);
+    const fs::path kept = stored.has_filename() ? stored : stored.parent_path();
+    const fs::path offered = GetParam().Type == GameType::VT2 ? kept.parent_path() : kept;
+    app.WaitForProperty("pickerList > \"" + QString::fromStdString(offered.filename().string()) + "\"", "chosen", true);
+    app.Click("pickerAccept");
+    app.WaitUntilGone("pickerList");
+    app.WaitForLog("Saved only Saves settings.");
+    EXPECT_THAT(app.Log(), HasSubstr("Saves path " + kept.string()));
+    const auto after = KelvaneDataCore::KVXDocument::Load(SettingsFile());
+    EXPECT_TRUE(fs::equivalent(after.Root().RequiredElement("ProfileLocationLinux").Value(), kept));
+
+    // And a save is taken from there.
+    app.Click("button_sadd");
+    app.WaitFor("dialog_input");
+    app.Type("Kept");
+    app.Click("button_ok");
+    app.WaitFor("savesList > \"Kept\"");
+    EXPECT_FALSE(app.IsShown("savesListEmpty"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, Panels, testing::ValuesIn(Editions),
