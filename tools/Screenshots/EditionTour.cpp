@@ -109,7 +109,18 @@ void TourPickersAndGermanSaves(const Album& album, const Driver::Desktop& deskto
     app.WaitUntilGone("pickerList");
     app.ResizeWindow(QSize(1600, 900));
 
+    // The scripts panel when its search finds none.
+    OpenMenu(app);
+    app.Click("button_scripts");
+    app.Click("script_search_input");
+    app.Type("Nebel");
+    album.Take(app, "scripts-none-de", "icEmpty");
+    app.Key("ctrl+a");
+    app.Key("BackSpace");
+    app.Click("button_scrclose");
+
     OpenSaves(app);
+    album.Take(app, "saves-none-de", "savesListEmpty");
     app.Click("button_sadd");
     app.Click("dialog_input");
     app.Type("Vor dem Sturm");
