@@ -28,7 +28,7 @@ T.Popup {
     readonly property int chosenIndex: entries.status === FolderListModel.Ready && entries.count > 0
                                        ? entries.indexOf(chosenUrl) : -1
     // What has been typed to find a row by its first letters; it is forgotten after a pause.
-    property string typed
+    property string lettersTyped
     property url answer
     // Why a typed path was not gone to.
     property string notFound
@@ -55,7 +55,7 @@ T.Popup {
     function go(target, chosen) {
         folder = target;
         chosenUrl = chosen ?? "";
-        typed = "";
+        lettersTyped = "";
         notFound = "";
         path.text = PickerPaths.Shown(target);
         if (chosenUrl.toString() !== "" && PickerPaths.IsHidden(chosenUrl))
@@ -99,12 +99,12 @@ T.Popup {
     // names that begin with it.
     function find(letter) {
         typingPause.restart();
-        const prefix = (typed + letter).toLocaleLowerCase();
+        const prefix = (lettersTyped + letter).toLocaleLowerCase();
         const repeated = prefix.length > 1 && prefix.split("").every(character => character === prefix[0]);
-        let found = firstBeginning(prefix, typed === "" ? chosenIndex + 1 : Math.max(0, chosenIndex));
+        let found = firstBeginning(prefix, lettersTyped === "" ? chosenIndex + 1 : Math.max(0, chosenIndex));
         if (found < 0 && repeated)
             found = firstBeginning(prefix[0], chosenIndex + 1);
-        typed = prefix;
+        lettersTyped = prefix;
         if (found >= 0)
             choose(found);
     }
@@ -193,7 +193,7 @@ T.Popup {
         id: typingPause
 
         interval: 1000
-        onTriggered: picker.typed = ""
+        onTriggered: picker.lettersTyped = ""
     }
 
     Text {
@@ -359,7 +359,7 @@ T.Popup {
                     picker.up();
                 else if (event.key in steps && count > 0)
                     picker.choose(Math.max(0, Math.min(count - 1, picker.chosenIndex + steps[event.key])));
-                else if (letter && (event.text !== " " || picker.typed !== ""))
+                else if (letter && (event.text !== " " || picker.lettersTyped !== ""))
                     picker.find(event.text);
                 else
                     return;

@@ -249,6 +249,9 @@ TEST_F(VT5Panels, PickTheSavesFolderFromHomeAndTakeTheEmptyFolderShown) {
     app.Click("pickerAccept");
     app.WaitForLog("Saves path " + (empty / "").string());
     app.WaitUntilGone("pickerList");
+    // The panel says where the saves now come from.
+    WaitForHtml(app, QString::fromStdString(empty.string()));
+    EXPECT_THAT(app.Text("savesListEmpty"), HasSubstr(empty.string()));
 }
 
 TEST_F(VT5Panels, PickTheSavesFolderAgainFromBesideTheLastOne) {

@@ -31,7 +31,7 @@ const std::map<std::string, GameType> PickerTours{
 
 int main(int argc, char** argv) try {
     if (argc < 2) {
-        std::cerr << "Usage: Screenshots FOLDER [launcher|vt5|...]...\n";
+        std::cerr << "Usage: Screenshots FOLDER [launcher|vt5|vt5-pickers|...]\n";
         return 2;
     }
     std::filesystem::create_directories(argv[1]);
