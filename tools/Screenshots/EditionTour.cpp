@@ -85,7 +85,7 @@ void TourPickersAndGermanSaves(const Album& album, const Driver::Desktop& deskto
     // Up, with the folder it came from chosen, and another under the pointer.
     app.Key("BackSpace");
     app.WaitForProperty("pickerList > \"bin\"", "chosen", true);
-    app.Hover("pickerRow0");
+    app.Hover("pickerRow1");
     album.Take(app, "picker-game-up-de", "pickerList");
     go("~/Viele Vorlagen");
     album.Take(app, "picker-game-none-de", "pickerEmpty");

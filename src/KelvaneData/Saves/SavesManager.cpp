@@ -42,6 +42,11 @@ bool IsFolder(const fs::path& path) {
     return fs::is_directory(path, unreadable);
 }
 
+/// The folder itself, whether its path ends in a separator, as a stored saves folder does, or not.
+fs::path WithoutClosingSeparator(const fs::path& folder) {
+    return folder.has_filename() ? folder : folder.parent_path();
+}
+
 }  // namespace
 
 SavesManager::SavesManager(const fs::path& baseDir, GameType type, SettingsStore& settings,
@@ -95,7 +100,7 @@ QCoro::Task<> SavesManager::SelectProfilePath() {
         exists = co_await SavesVerifyPath();
     }
     co_await m_settings.SavesSaveSettings();
-    if (SavesFolder() != before) {
+    if (WithoutClosingSeparator(SavesFolder()) != WithoutClosingSeparator(before)) {
         emit folderChanged();
         emit emptyTextChanged();
     }
@@ -106,8 +111,7 @@ PickerRequest SavesManager::SavesFolderRequest(const std::string& subFolder) {
     // The folder that gives the saves folder back is chosen, in the folder that holds it, so that taking the picker's
     // answer at once keeps the saves folder as it is. Without one, the player's home rather than wherever the
     // program was started.
-    const fs::path stored(SavesFolder());
-    fs::path kept = stored.has_filename() ? stored : stored.parent_path();  // without its closing separator
+    fs::path kept = WithoutClosingSeparator(SavesFolder());
     if (subFolder != "linux" && kept.filename() == subFolder)
         kept = kept.parent_path();
     if (!IsFolder(kept)) {
