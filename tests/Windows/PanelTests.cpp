@@ -152,7 +152,16 @@ TEST_P(Panels, KeepTheSavesFolderWhenItsPickerIsAcceptedAtOnceAndSayWhyTheListIs
     const fs::path stored(folder);
     const fs::path kept = stored.has_filename() ? stored : stored.parent_path();
     const fs::path offered = GetParam().Type == GameType::VT2 ? kept.parent_path() : kept;
-    app.WaitForProperty("pickerList > \"" + QString::fromStdString(offered.filename().string()) + "\"", "chosen", true);
+    const QString chosen = "pickerList > \"" + QString::fromStdString(offered.filename().string()) + "\"";
+    app.WaitForProperty(chosen, "chosen", true);
+    // It stands out of the list at a glance: the grey of its empty right end against that of another row.
+    Desktop.Xdotool({"mousemove", "0", "0"});
+    const auto shade = [&](const QString& row) {
+        const QRect place = app.WaitFor(row);
+        return TestSupport::MeanGray(Desktop.Grab(QRect(place.right() - 40, place.center().y() - 5, 30, 10)));
+    };
+    const QString other = app.Property("pickerRow0", "chosen").toBool() ? "pickerRow1" : "pickerRow0";
+    EXPECT_GT(std::abs(shade(chosen) - shade(other)), 100);
     app.Click("pickerAccept");
     app.WaitUntilGone("pickerList");
     app.WaitForLog("Saved only Saves settings.");
@@ -239,6 +248,7 @@ TEST_F(VT5Panels, PickTheSavesFolderFromHomeAndTakeTheEmptyFolderShown) {
     app.Click("button_ok");
     app.WaitUntilGone("animGrid");
     EXPECT_THAT(app.Log(), HasSubstr("Incorrect saves path: no saves folder has been chosen."));
+    EXPECT_THAT(app.Text("savesListEmpty"), HasSubstr("saves folder is not chosen"));
 
     app.Click("profilePath");
     app.WaitFor("pickerList > \"Empty saves\"");
