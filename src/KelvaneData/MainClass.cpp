@@ -41,7 +41,7 @@ MainClass::MainClass(Launch launch, Dialogs& dialogs)
       Packing(Core, Check, Settings.Values, dialogs, Work),
       Restoring(Core, Check, dialogs, Work),
       Editors(Core, Panels, dialogs, Work),
-      List(Core.Packages, m_categories, Settings.Values, Panels),
+      List(Core.Packages, Core.PackagesFolder(), m_categories, Settings.Values, Panels),
       Details(m_launch.Type, Core.Packages, List, Description, Panels, dialogs, Work, m_launch.HoverDelay),
       Loader(Core, m_categories, Settings, Panels, dialogs, Work, m_launch.WatchDelay),
       Scripts(Core, List, Details, Description, Panels, dialogs, Work),
@@ -74,6 +74,8 @@ MainClass::MainClass(Launch launch, Dialogs& dialogs)
     connect(&List, &PackageList::searched, this, [this](const QString& text) { Detach(Lost.EasterEggLost(text)); });
     connect(&Lost, &Countdown::ranOut, this, [this] { Detach(EndWithoutSaving()); });
     connect(&DiscordTimer, &QTimer::timeout, this, [this] { Presence.SetState(""); });
+    // A saves folder chosen anew says where it now is, as the folder button's help does.
+    connect(&Saves, &SavesManager::folderChanged, this, [this] { Help.UIHelpDescriptions("profile_path"); });
 
     Logging::Write("Running under Linux, some functions will not be available.");
 }

@@ -18,6 +18,9 @@ ListView {
     property int kind: ButtonList.Packages
     // The ID of the row that the next command acts on, which its row marks.
     property string currentID
+    // Why the list shows nothing, and what to do. The edition sets the line's font and colour.
+    property string emptyText
+    property alias emptyLine: emptyLine
 
     function rowClicked(tag) {
         switch (kind) {
@@ -58,4 +61,21 @@ ListView {
     bottomMargin: 5
     clip: true
     boundsBehavior: Flickable.StopAtBounds
+
+    // With no rows there is nothing to scroll, so the line keeps its place in the list's content.
+    Text {
+        id: emptyLine
+
+        objectName: list.objectName + "Empty"
+        x: 30
+        y: 60
+        width: list.width - 60
+        visible: list.count === 0 && list.emptyText !== ""
+        text: list.emptyText
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        font.family: "Nunito"
+        font.pixelSize: 20
+        color: "#D3D3D3"
+    }
 }

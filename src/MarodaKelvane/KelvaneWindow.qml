@@ -21,8 +21,9 @@ Window {
     // The OK button of the dialog shows the Enter key.
     property bool okTakesEnter: false
     default property alias layout: surface.data
-    // The file and folder pickers, made when the first is asked for.
+    // The file and folder pickers, made when the first is asked for, and how they look.
     property var pickers: null
+    property PickerStyle pickerStyle: PickerStyle {}
 
     // A caption of the layout that PostInit replaces, or the layout's own until it has.
     function caption(element, placeholder) {
@@ -91,23 +92,23 @@ Window {
     width: 1600
     height: 900
     minimumHeight: 500
-    // The pickers mark their chosen row in the program's selection colour, with white text, so that it stands out of
-    // the grey list at a glance.
-    palette.highlight: "#9c5a19"
-    palette.highlightedText: "white"
     color: "black"
     onClosing: close => close.accepted = base.MainWindow_Closing()
     Component.onCompleted: base.Window_Loaded(themeColors)
 
     Connections {
-        function onPickerRequested(kind, title, filterName, filterPattern, startFolder, suggestedName, acceptText) {
+        function onPickerRequested(kind, title, filterName, filterPattern, startFolder, chosen, suggestedName,
+                                   acceptText) {
             if (!window.pickers) {
-                window.pickers = Qt.createComponent("Pickers.qml").createObject(window.contentItem,
-                                                                                {"base": window.base});
+                window.pickers = Qt.createComponent("Pickers.qml").createObject(window.contentItem, {
+                    "base": window.base,
+                    "look": window.pickerStyle,
+                    "canvasScale": Qt.binding(() => surface.scale)
+                });
                 window.pickers.closed.connect(() => keys.forceActiveFocus());
             }
             window.pickers.ask(kind, title !== "" ? title : window.title, filterName, filterPattern, startFolder,
-                               suggestedName, acceptText);
+                               chosen, suggestedName, acceptText);
         }
 
         target: window.base

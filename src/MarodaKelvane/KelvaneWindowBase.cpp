@@ -126,12 +126,14 @@ QCoro::Task<Dialogs::PickedPath> KelvaneWindowBase::Pick(const QString& kind, co
     // Without a folder of its own a picker would open in the folder the program was started from.
     const QUrl start =
         QUrl::fromLocalFile(request.StartFolder.empty() ? QDir::homePath() : ToQString(request.StartFolder));
+    const QUrl chosen =
+        request.Chosen.empty() ? QUrl() : QUrl::fromLocalFile(ToQString(request.StartFolder / request.Chosen));
     auto answer = qCoro(this, &KelvaneWindowBase::picked);
-    emit pickerRequested(kind, request.Title, request.FilterName, request.FilterPattern, start, request.SuggestedName,
-                         request.AcceptText);
-    const QUrl chosen = co_await answer;
-    if (chosen.isLocalFile())
-        co_return ToPath(chosen.toLocalFile());
+    emit pickerRequested(kind, request.Title, request.FilterName, request.FilterPattern, start, chosen,
+                         request.SuggestedName, request.AcceptText);
+    const QUrl answered = co_await answer;
+    if (answered.isLocalFile())
+        co_return ToPath(answered.toLocalFile());
     co_return std::nullopt;
 }
 

@@ -186,10 +186,11 @@ signals:
     void panelsChanged();
     void dropHintChanged();
     void currentSaveChanged();
-    /// The window is to show a picker: "file", "save" or "folder". It answers through PickerAnswered.
+    /// The window is to show a picker: "file", "save" or "folder", in the start folder with the entry `chosen` of it
+    /// chosen, or none when it is empty. It answers through PickerAnswered.
     void pickerRequested(const QString& kind, const QString& title, const QString& filterName,
-                         const QString& filterPattern, const QUrl& startFolder, const QString& suggestedName,
-                         const QString& acceptText);
+                         const QString& filterPattern, const QUrl& startFolder, const QUrl& chosen,
+                         const QString& suggestedName, const QString& acceptText);
     void picked(const QUrl& chosen);
     /// An editor has closed: its search box is to be emptied.
     void editorClosed();

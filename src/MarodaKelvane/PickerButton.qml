@@ -2,21 +2,26 @@ import QtQuick
 import QtQuick.Templates as T
 import MarodaKelvane
 
-// A button of the pickers, in the desktop's plain colours.
+// A button of the pickers, in the edition's colours: framed at rest, filled with the accent under the pointer.
 T.Button {
     id: button
 
-    implicitWidth: Math.max(96, implicitContentWidth + leftPadding + rightPadding)
-    implicitHeight: 32
-    leftPadding: 14
-    rightPadding: 14
+    required property PickerStyle look
+    readonly property bool lit: (hovered || down) && enabled
+
+    implicitWidth: Math.max(140, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: 44
+    leftPadding: 20
+    rightPadding: 20
     hoverEnabled: true
     focusPolicy: Qt.TabFocus
+    font.family: look.bodyFont
+    font.pixelSize: 19
 
     contentItem: Text {
         text: button.text
         font: button.font
-        color: button.palette.buttonText
+        color: button.lit ? button.look.buttonHoverText : button.look.text
         opacity: button.enabled ? 1 : 0.4
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
@@ -24,9 +29,10 @@ T.Button {
     }
 
     background: Rectangle {
-        radius: 3
-        color: button.down ? button.palette.mid : button.hovered && button.enabled ? button.palette.light
-                                                                                    : button.palette.button
-        border.color: button.visualFocus ? button.palette.highlight : button.palette.mid
+        radius: button.look.radius
+        color: button.lit ? button.look.accent : button.look.field
+        opacity: button.down ? 0.8 : 1
+        border.color: button.visualFocus || button.lit ? button.look.accent : button.look.frame
+        border.width: button.visualFocus ? 2 : 1
     }
 }

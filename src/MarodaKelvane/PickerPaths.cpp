@@ -36,6 +36,44 @@ QString PickerPaths::WhyUnlisted(const QUrl& folder) {
     return {};
 }
 
+QString PickerPaths::WhyEmpty(const QUrl& folder, bool foldersOnly, const QString& pattern, bool showingHidden,
+                              const QString& toggle, const QString& accept) {
+    using KelvaneData::TextId;
+    using KelvaneData::Languages::GetString;
+    qsizetype hidden = 0;
+    qsizetype folders = 0;
+    qsizetype files = 0;
+    qsizetype fitting = 0;
+    for (const QFileInfo& entry :
+         QDir(folder.toLocalFile())
+             .entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        if (entry.isHidden() && !showingHidden) {
+            hidden += foldersOnly && !entry.isDir() ? 0 : 1;  // a folder picker lists no files anyway
+        } else if (entry.isDir()) {
+            ++folders;
+        } else {
+            ++files;
+            fitting += Fits(QUrl::fromLocalFile(entry.filePath()), pattern) ? 1 : 0;
+        }
+    }
+    if (folders > 0 || (!foldersOnly && fitting > 0))
+        return {};
+    if (hidden > 0 && (foldersOnly || files == 0))
+        return GetString(TextId::PickerOnlyHidden, {{"toggle", toggle}});
+    if (foldersOnly && files > 0)
+        return GetString(TextId::PickerNoFolders, {{"accept", accept}});
+    if (files > 0) {
+        const bool named = !pattern.contains('*') && !pattern.contains('?') && !pattern.contains('[');
+        return GetString(named ? TextId::PickerNoFileNamed : TextId::PickerNoFileFits,
+                         {{"count", KelvaneData::Languages::Locale().toString(files)}, {"filter", pattern}});
+    }
+    return GetString(TextId::PickerEmptyFolder);
+}
+
+bool PickerPaths::IsHidden(const QUrl& url) {
+    return url.isLocalFile() && QFileInfo(url.toLocalFile()).isHidden();
+}
+
 bool PickerPaths::IsFolder(const QUrl& url) {
     return url.isLocalFile() && QFileInfo(url.toLocalFile()).isDir();
 }

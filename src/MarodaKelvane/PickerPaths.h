@@ -25,7 +25,15 @@ public:
     /// does.
     Q_INVOKABLE static QString WhyUnlisted(const QUrl& folder);
 
+    /// Why a folder that can be read shows no rows, and what to do, for the player: it is empty, holds only hidden
+    /// entries while they are not shown, holds no folders where only folders are listed, or none of its files fits
+    /// the pattern. Empty when it has rows to show. `toggle` names the switch for hidden entries, `accept` the button
+    /// that takes a folder.
+    Q_INVOKABLE static QString WhyEmpty(const QUrl& folder, bool foldersOnly, const QString& pattern,
+                                        bool showingHidden, const QString& toggle, const QString& accept);
+
     Q_INVOKABLE static bool IsFolder(const QUrl& url);
+    Q_INVOKABLE static bool IsHidden(const QUrl& url);
     Q_INVOKABLE static bool IsFile(const QUrl& url);
 
     /// Whether the file's name fits the pattern ("*.a3p", "Vantrel5.exe"); any name fits an empty one.

@@ -15,34 +15,46 @@ T.AbstractButton {
     required property var fileSize
     required property var dateLocale
     required property bool chosen
-    readonly property color textColor: chosen ? palette.highlightedText : palette.text
+    required property PickerStyle look
+    readonly property color textColor: chosen ? look.chosenText : look.text
+    readonly property color softColor: chosen ? look.chosenText : look.softText
 
     width: ListView.view.width
-    height: 30
+    height: 36
     hoverEnabled: true
     focusPolicy: Qt.NoFocus
     text: fileName
+    font.family: look.bodyFont
+    font.pixelSize: 18
 
     background: Rectangle {
-        color: row.chosen ? row.palette.highlight : row.hovered ? row.palette.alternateBase : "transparent"
+        color: row.chosen ? row.look.chosen : row.hovered ? row.look.hover : "transparent"
+
+        // The pointer's row is told from the chosen one by a bar at its edge as well.
+        Rectangle {
+            width: 3
+            height: parent.height
+            visible: row.hovered
+            color: row.chosen ? row.look.chosenText : row.look.accent
+        }
     }
 
     Glyph {
         id: icon
 
-        x: 10
+        x: 14
         anchors.verticalCenter: parent.verticalCenter
-        width: 18
-        height: 16
+        width: 20
+        height: 18
         viewBox: Qt.rect(0, 0, 18, 16)
         // A folder, or a page.
         path: row.fileIsDir ? "M 0 2 L 6 2 L 8 4 L 18 4 L 18 16 L 0 16 Z" : "M 3 0 L 11 0 L 15 4 L 15 16 L 3 16 Z"
-        color: row.fileIsDir ? "#d9a441" : row.palette.mid
+        color: row.chosen ? row.look.chosenText : row.fileIsDir ? row.look.folder : row.look.softText
     }
 
     Text {
         anchors.left: icon.right
-        anchors.leftMargin: 10
+        anchors.leftMargin: 12
         anchors.right: modified.left
         anchors.rightMargin: 16
         anchors.verticalCenter: parent.verticalCenter
@@ -59,10 +71,11 @@ T.AbstractButton {
         anchors.right: size.left
         anchors.rightMargin: 16
         anchors.verticalCenter: parent.verticalCenter
-        width: 150
+        width: 190
         text: row.fileModified.toLocaleString(row.dateLocale, Locale.ShortFormat)
-        font: row.font
-        color: row.textColor
+        font.family: row.font.family
+        font.pixelSize: 17
+        color: row.softColor
         horizontalAlignment: Text.AlignRight
     }
 
@@ -70,12 +83,13 @@ T.AbstractButton {
         id: size
 
         anchors.right: parent.right
-        anchors.rightMargin: 12
+        anchors.rightMargin: 14
         anchors.verticalCenter: parent.verticalCenter
-        width: 80
+        width: 96
         text: row.fileIsDir ? "" : row.dateLocale.formattedDataSize(row.fileSize, 1)
-        font: row.font
-        color: row.textColor
+        font.family: row.font.family
+        font.pixelSize: 17
+        color: row.softColor
         horizontalAlignment: Text.AlignRight
     }
 }

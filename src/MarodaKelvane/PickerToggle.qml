@@ -7,37 +7,42 @@ import MarodaKelvane
 T.CheckBox {
     id: toggle
 
+    required property PickerStyle look
+
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
-    implicitHeight: 28
-    leftPadding: 26
+    implicitHeight: 34
+    leftPadding: 34
     hoverEnabled: true
     focusPolicy: Qt.TabFocus
+    font.family: look.bodyFont
+    font.pixelSize: 18
 
     indicator: Rectangle {
         x: 2
         y: (toggle.height - height) / 2
-        width: 18
-        height: 18
-        radius: 2
-        color: toggle.down ? toggle.palette.midlight : toggle.palette.base
-        border.color: toggle.visualFocus || toggle.hovered ? toggle.palette.highlight : toggle.palette.mid
+        width: 22
+        height: 22
+        radius: Math.min(3, toggle.look.radius)
+        color: toggle.look.field
+        border.color: toggle.visualFocus || toggle.hovered ? toggle.look.accent : toggle.look.frame
+        border.width: toggle.visualFocus ? 2 : 1
 
         Glyph {
             anchors.centerIn: parent
-            width: 12
-            height: 12
+            width: 14
+            height: 14
             visible: toggle.checked
-            path: "M 1 6 L 5 10 L 11 2"
-            viewBox: Qt.rect(0, 0, 12, 12)
-            stroke: 2
-            color: toggle.palette.text
+            path: "M 1 7 L 5 12 L 13 2"
+            viewBox: Qt.rect(0, 0, 14, 14)
+            stroke: 2.5
+            color: toggle.look.accent
         }
     }
 
     contentItem: Text {
         text: toggle.text
         font: toggle.font
-        color: toggle.palette.windowText
+        color: toggle.hovered ? toggle.look.accent : toggle.look.text
         verticalAlignment: Text.AlignVCenter
     }
 }

@@ -5,11 +5,15 @@ import UILibrary
 import MarodaKelvane
 
 // The file, save and folder picker of a window, made when it first needs one. Whatever a player can reach, the mouse
-// reaches: a hidden folder shows at a click, and a path can be typed into the field above the list.
+// reaches: a hidden folder shows at a click, and a path can be typed into the field above the list. It is drawn on the
+// window's 1600 × 900 surface, in the edition's fonts and colours, and scaled with it.
 T.Popup {
     id: picker
 
     required property KelvaneWindowBase base
+    required property PickerStyle look
+    // The scale of the window's surface.
+    property real canvasScale: 1
     readonly property var texts: base.texts
     readonly property var dateLocale: Qt.locale(base.localeName)
     // "file", "save" or "folder"
@@ -18,20 +22,25 @@ T.Popup {
     property string filterPattern
     property string acceptText
     property url folder
-    // The row chosen in the list, -1 for none: the folder shown stands for itself then.
-    property int chosenIndex: -1
+    // The entry chosen in the list, empty for none: the folder shown stands for itself then. It is kept by its path,
+    // so that it stays chosen while the list is still being read and while rows come and go around it.
+    property url chosenUrl
+    readonly property int chosenIndex: entries.status === FolderListModel.Ready && entries.count > 0
+                                       ? entries.indexOf(chosenUrl) : -1
+    // What has been typed to find a row by its first letters; it is forgotten after a pause.
+    property string lettersTyped
     property url answer
     // Why a typed path was not gone to.
     property string notFound
 
-    function ask(kind, title, filterName, filterPattern, startFolder, suggestedName, acceptText) {
+    function ask(kind, title, filterName, filterPattern, startFolder, chosen, suggestedName, acceptText) {
         picker.kind = kind;
         heading.text = title;
         picker.filterName = filterName;
         picker.filterPattern = filterPattern;
         picker.acceptText = acceptText;
         answer = "";
-        go(startFolder);
+        go(startFolder, chosen);
         fileName.text = suggestedName;
         open();
         if (kind === "save") {
@@ -42,11 +51,15 @@ T.Popup {
         }
     }
 
-    function go(target) {
+    // Shows a folder, with one of its entries chosen or none. A hidden entry to choose shows the hidden ones.
+    function go(target, chosen) {
         folder = target;
-        chosenIndex = -1;
+        chosenUrl = chosen ?? "";
+        lettersTyped = "";
         notFound = "";
         path.text = PickerPaths.Shown(target);
+        if (chosenUrl.toString() !== "" && PickerPaths.IsHidden(chosenUrl))
+            hidden.checked = true;
         list.positionViewAtBeginning();
     }
 
@@ -70,10 +83,39 @@ T.Popup {
     }
 
     function choose(index) {
-        chosenIndex = index;
+        chosenUrl = index >= 0 ? entries.get(index, "fileUrl") : "";
         if (kind === "save" && index >= 0 && !entries.get(index, "fileIsDir"))
             fileName.text = entries.get(index, "fileName");
-        list.positionViewAtIndex(index, ListView.Contain);
+    }
+
+    // The folder that is chosen: a row of the list, or the one to be chosen once a list still being read is there.
+    function chosenFolder() {
+        if (chosenIndex >= 0)
+            return entries.get(chosenIndex, "fileIsDir") ? chosenUrl : "";
+        return entries.status !== FolderListModel.Ready && PickerPaths.IsFolder(chosenUrl) ? chosenUrl : "";
+    }
+
+    // Chooses the next row whose name begins with what has been typed. The same letter again steps on through the
+    // names that begin with it.
+    function find(letter) {
+        typingPause.restart();
+        const prefix = (lettersTyped + letter).toLocaleLowerCase();
+        const repeated = prefix.length > 1 && prefix.split("").every(character => character === prefix[0]);
+        let found = firstBeginning(prefix, lettersTyped === "" ? chosenIndex + 1 : Math.max(0, chosenIndex));
+        if (found < 0 && repeated)
+            found = firstBeginning(prefix[0], chosenIndex + 1);
+        lettersTyped = prefix;
+        if (found >= 0)
+            choose(found);
+    }
+
+    function firstBeginning(prefix, start) {
+        for (let step = 0; step < entries.count; ++step) {
+            const index = (start + step) % entries.count;
+            if (entries.get(index, "fileName").toLocaleLowerCase().startsWith(prefix))
+                return index;
+        }
+        return -1;
     }
 
     // A double click, or Enter on a row: a folder is entered, a file taken. Enter on no row takes the folder shown.
@@ -93,13 +135,13 @@ T.Popup {
     }
 
     function accept() {
+        const chosenDir = chosenFolder();
         if (kind === "folder") {
-            const row = chosenIndex >= 0 && entries.get(chosenIndex, "fileIsDir");
-            finish(row ? entries.get(chosenIndex, "fileUrl") : folder);
+            finish(chosenDir.toString() !== "" ? chosenDir : folder);
         } else if (kind === "save") {
             // A folder chosen in the list is gone into, the name kept, as a desktop's save picker does.
-            if (chosenIndex >= 0 && entries.get(chosenIndex, "fileIsDir")) {
-                go(entries.get(chosenIndex, "fileUrl"));
+            if (chosenDir.toString() !== "") {
+                go(chosenDir);
                 return;
             }
             const typed = PickerPaths.Typed(folder, fileName.text);
@@ -114,35 +156,58 @@ T.Popup {
         }
     }
 
+    // Goes to the folder that holds this one, with this one chosen: Enter goes back.
     function up() {
-        go(PickerPaths.Typed(folder, ".."));
+        go(PickerPaths.Typed(folder, ".."), folder);
     }
 
+    // How far a notch of the wheel scrolls: about three rows.
+    readonly property real wheelStep: 3 * 36
+
     anchors.centerIn: parent
-    width: Math.min(900, parent.width - 40)
-    height: Math.min(640, parent.height - 40)
+    width: 1060
+    height: 740
+    scale: canvasScale
     modal: true
     focus: true
     closePolicy: T.Popup.CloseOnEscape
-    padding: 16
+    padding: 24
+    topPadding: 18
     onClosed: base.PickerAnswered(answer)
+    onChosenIndexChanged: {
+        if (chosenIndex >= 0)
+            list.positionViewAtIndex(chosenIndex, ListView.Contain);
+    }
 
     T.Overlay.modal: Rectangle {
-        color: "#80000000"
+        color: "#99000000"
     }
 
     background: Rectangle {
-        color: picker.palette.window
-        border.color: picker.palette.dark
+        color: picker.look.panel
+        border.color: picker.look.accent
+        radius: picker.look.radius
+    }
+
+    Timer {
+        id: typingPause
+
+        interval: 1000
+        onTriggered: picker.lettersTyped = ""
     }
 
     Text {
         id: heading
 
         width: parent.width
-        font.bold: true
-        color: picker.palette.windowText
+        font.family: picker.look.titleFont
+        font.weight: picker.look.titleWeight
+        font.pixelSize: picker.look.titleSize
+        font.capitalization: picker.look.titleCapitalization
+        color: picker.look.titleColor
         horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
         elide: Text.ElideRight
     }
 
@@ -151,18 +216,25 @@ T.Popup {
 
         objectName: "pickerUp"
         anchors.top: heading.bottom
-        anchors.topMargin: 12
-        width: 40
+        anchors.topMargin: 14
+        width: 44
+        implicitWidth: 44
+        look: picker.look
         // Only a glyph shows; the text is what a screen reader says.
         text: picker.texts.pickerUp ?? ""
         enabled: PickerPaths.Shown(picker.folder) !== PickerPaths.Shown(PickerPaths.Typed(picker.folder, ".."))
         onClicked: picker.up()
-        contentItem: Glyph {
-            path: "M 8 15 L 8 2 M 2 8 L 8 2 L 14 8"
-            viewBox: Qt.rect(0, 0, 16, 16)
-            stroke: 2
-            color: upButton.palette.buttonText
-            opacity: upButton.enabled ? 1 : 0.4
+        contentItem: Item {
+            Glyph {
+                anchors.centerIn: parent
+                width: 18
+                height: 18
+                path: "M 8 15 L 8 2 M 2 8 L 8 2 L 14 8"
+                viewBox: Qt.rect(0, 0, 16, 16)
+                stroke: 2
+                color: upButton.lit ? upButton.look.buttonHoverText : upButton.look.text
+                opacity: upButton.enabled ? 1 : 0.4
+            }
         }
     }
 
@@ -174,21 +246,25 @@ T.Popup {
         anchors.leftMargin: 8
         anchors.right: parent.right
         anchors.verticalCenter: upButton.verticalCenter
-        height: 32
-        leftPadding: 8
-        rightPadding: 8
-        color: picker.palette.text
-        selectionColor: picker.palette.highlight
-        selectedTextColor: picker.palette.highlightedText
+        height: 44
+        leftPadding: 12
+        rightPadding: 12
+        font.family: picker.look.bodyFont
+        font.pixelSize: 18
+        color: picker.look.text
+        caretColor: picker.look.accent
+        selectionColor: picker.look.chosen
+        selectedTextColor: picker.look.chosenText
         onAccepted: picker.goTyped()
         onTextEdited: picker.notFound = ""
         Keys.onEscapePressed: picker.close()
 
         background: Rectangle {
-            color: picker.palette.base
-            border.color: picker.notFound !== "" ? "#c0392b" : path.activeFocus ? picker.palette.highlight
-                                                                                 : picker.palette.mid
-            radius: 3
+            color: picker.look.field
+            border.color: picker.notFound !== "" ? picker.look.error : path.activeFocus ? picker.look.accent
+                                                                                        : picker.look.frame
+            border.width: path.activeFocus ? 2 : 1
+            radius: picker.look.radius
         }
     }
 
@@ -197,8 +273,8 @@ T.Popup {
 
         objectName: "pickerHidden"
         anchors.top: upButton.bottom
-        anchors.topMargin: 8
-        onCheckedChanged: picker.chosenIndex = -1  // the rows move
+        anchors.topMargin: 10
+        look: picker.look
         text: (picker.kind === "folder" ? picker.texts.pickerHiddenFolders : picker.texts.pickerHiddenFiles) ?? ""
     }
 
@@ -213,7 +289,9 @@ T.Popup {
         text: picker.notFound !== "" ? picker.notFound
                                      : entries.status === FolderListModel.Ready && entries.count === 0
                                        ? PickerPaths.WhyUnlisted(picker.folder) : ""
-        color: "#c0392b"
+        font.family: picker.look.bodyFont
+        font.pixelSize: 18
+        color: picker.look.error
         elide: Text.ElideMiddle
     }
 
@@ -243,23 +321,25 @@ T.Popup {
         id: listFrame
 
         anchors.top: hidden.bottom
-        anchors.topMargin: 8
+        anchors.topMargin: 10
         anchors.bottom: footer.top
-        anchors.bottomMargin: 12
+        anchors.bottomMargin: 16
         width: parent.width
-        color: picker.palette.base
-        border.color: list.activeFocus ? picker.palette.highlight : picker.palette.mid
+        color: picker.look.field
+        radius: picker.look.radius
+        border.color: list.activeFocus ? picker.look.accent : picker.look.frame
+        border.width: list.activeFocus ? 2 : 1
 
         ListView {
             id: list
 
+            readonly property int page: Math.max(1, Math.floor(height / 36) - 1)
+
             objectName: "pickerList"
             anchors.fill: parent
-            anchors.margins: 1
+            anchors.margins: 2
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            readonly property int page: Math.max(1, Math.floor(height / 30) - 1)
-
             activeFocusOnTab: true
             keyNavigationEnabled: false
             Keys.onUpPressed: picker.choose(Math.max(0, picker.chosenIndex - 1))
@@ -273,10 +353,14 @@ T.Popup {
                     [Qt.Key_PageUp]: -page,
                     [Qt.Key_PageDown]: page
                 };
+                const letter = event.text.length === 1 && event.text >= " " && event.text !== "\u007f"
+                               && !(event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier));
                 if (event.key === Qt.Key_Backspace)
                     picker.up();
                 else if (event.key in steps && count > 0)
                     picker.choose(Math.max(0, Math.min(count - 1, picker.chosenIndex + steps[event.key])));
+                else if (letter && (event.text !== " " || picker.lettersTyped !== ""))
+                    picker.find(event.text);
                 else
                     return;
                 event.accepted = true;
@@ -296,6 +380,7 @@ T.Popup {
             delegate: PickerRow {
                 objectName: "pickerRow" + index
                 dateLocale: picker.dateLocale
+                look: picker.look
                 chosen: index === picker.chosenIndex
                 onClicked: {
                     picker.choose(index);
@@ -305,15 +390,45 @@ T.Popup {
             }
 
             T.ScrollBar.vertical: SlimScrollBar {
-                band: 10
-                trackColor: picker.palette.midlight
-                trackThickness: 6
-                thumbThickness: 6
-                thumbRadius: 3
-                thumbColor: picker.palette.dark
+                band: 14
+                trackColor: picker.look.hover
+                trackThickness: 8
+                thumbThickness: 8
+                thumbRadius: 4
+                thumbColor: picker.look.accent
                 // Findable among thousands of rows.
-                minimumThumb: 32
+                minimumThumb: 40
             }
+        }
+
+        // A notch of the wheel scrolls a few rows, as in the window's other lists; a touchpad scrolls as it is moved.
+        MouseArea {
+            anchors.fill: list
+            acceptedButtons: Qt.NoButton
+            onWheel: wheel => {
+                const delta = wheel.pixelDelta.y !== 0 ? wheel.pixelDelta.y / picker.canvasScale
+                                                       : wheel.angleDelta.y / 120 * picker.wheelStep;
+                const bottom = list.originY + Math.max(0, list.contentHeight - list.height);
+                list.contentY = Math.max(list.originY, Math.min(bottom, list.contentY - delta));
+            }
+        }
+
+        // Why the folder shows nothing, and what to do, when it can be read at all.
+        Text {
+            objectName: "pickerEmpty"
+            anchors.centerIn: parent
+            width: parent.width - 80
+            visible: text !== ""
+            text: entries.status === FolderListModel.Ready && entries.count === 0
+                  && PickerPaths.WhyUnlisted(picker.folder) === ""
+                  ? PickerPaths.WhyEmpty(picker.folder, picker.kind === "folder", picker.filterPattern,
+                                         hidden.checked, hidden.text, acceptButton.text) : ""
+            font.family: picker.look.bodyFont
+            font.pixelSize: 19
+            color: picker.look.softText
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            lineHeight: 1.15
         }
     }
 
@@ -322,7 +437,7 @@ T.Popup {
 
         anchors.bottom: parent.bottom
         width: parent.width
-        height: buttons.height + (picker.kind === "save" ? fileName.height + 10 : 0)
+        height: buttons.height + (picker.kind === "save" ? fileName.height + 14 : 0)
 
         Text {
             id: fileNameLabel
@@ -331,7 +446,9 @@ T.Popup {
             anchors.verticalCenter: fileName.verticalCenter
             visible: picker.kind === "save"
             text: picker.texts.pickerFileNameLabel ?? ""
-            color: picker.palette.windowText
+            font.family: picker.look.bodyFont
+            font.pixelSize: 18
+            color: picker.look.text
         }
 
         KVTextBox {
@@ -341,20 +458,24 @@ T.Popup {
             anchors.left: fileNameLabel.right
             anchors.leftMargin: 12
             anchors.right: parent.right
-            height: 32
+            height: 44
             visible: picker.kind === "save"
-            leftPadding: 8
-            rightPadding: 8
-            color: picker.palette.text
-            selectionColor: picker.palette.highlight
-            selectedTextColor: picker.palette.highlightedText
+            leftPadding: 12
+            rightPadding: 12
+            font.family: picker.look.bodyFont
+            font.pixelSize: 18
+            color: picker.look.text
+            caretColor: picker.look.accent
+            selectionColor: picker.look.chosen
+            selectedTextColor: picker.look.chosenText
             onAccepted: picker.accept()
             Keys.onEscapePressed: picker.close()
 
             background: Rectangle {
-                color: picker.palette.base
-                border.color: fileName.activeFocus ? picker.palette.highlight : picker.palette.mid
-                radius: 3
+                color: picker.look.field
+                border.color: fileName.activeFocus ? picker.look.accent : picker.look.frame
+                border.width: fileName.activeFocus ? 2 : 1
+                radius: picker.look.radius
             }
         }
 
@@ -367,7 +488,9 @@ T.Popup {
             visible: picker.filterPattern !== ""
             text: (picker.texts.pickerFilterLabel ?? "") + ": " + picker.filterName
                   + (picker.filterName !== picker.filterPattern ? " (" + picker.filterPattern + ")" : "")
-            color: picker.palette.windowText
+            font.family: picker.look.bodyFont
+            font.pixelSize: 18
+            color: picker.look.softText
             elide: Text.ElideRight
         }
 
@@ -376,10 +499,13 @@ T.Popup {
 
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            spacing: 10
+            spacing: 12
 
             PickerButton {
+                id: acceptButton
+
                 objectName: "pickerAccept"
+                look: picker.look
                 text: picker.acceptText !== "" ? picker.acceptText
                                                : (picker.kind === "save" ? picker.texts.pickerSave
                                                                          : picker.kind === "folder"
@@ -392,6 +518,7 @@ T.Popup {
 
             PickerButton {
                 objectName: "pickerCancel"
+                look: picker.look
                 text: picker.texts.pickerCancel ?? ""
                 onClicked: picker.close()
             }

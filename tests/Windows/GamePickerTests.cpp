@@ -138,5 +138,55 @@ TEST_P(GamePicker, IsWorkedByTheKeysOfADesktopPickerAndSaysWhenItsFolderHasGone)
     app.WaitUntilGone("pickerList");
 }
 
+TEST_P(GamePicker, FindsARowByItsFirstLettersGoesBackToTheFolderItCameFromAndScrollsThreeRowsANotch) {
+    auto& app = StartOnSamples(QString::fromStdString(Profile().EditionTag));
+    const fs::path folder = Desktop.Home() / "Many";
+    for (const char* name : {"Alpha", "Beta", "Bravo", "Gamma"})
+        fs::create_directories(folder / name);
+    for (int number = 10; number < 50; ++number)
+        fs::create_directories(folder / ("Row " + std::to_string(number)));
+    if (!app.IsShown("PatchButton"))
+        app.Click("expandButton");
+    app.Click("PatchButton");
+    app.Key("ctrl+l");
+    app.Type("~/Many");
+    app.Key("Return");
+    app.WaitFor("pickerList > \"Gamma\"");
+    const auto chosen = [&](const char* name) {
+        app.WaitForProperty("pickerList > \"" + QString(name) + "\"", "chosen", true);
+    };
+
+    // Letters typed one after the other narrow the search; Enter goes in, Backspace back out to the row gone into.
+    app.Type("br");
+    chosen("Bravo");
+    app.Key("Return");
+    app.WaitForProperty("pickerPath", "text", QString::fromStdString((folder / "Bravo").string()));
+    EXPECT_TRUE(app.IsShown("pickerEmpty"));  // and it says why it shows nothing
+    app.Key("BackSpace");
+    chosen("Bravo");
+    app.Type("g");
+    chosen("Gamma");
+    app.Key("alt+Up");
+    chosen("Many");
+    app.Key("Return");
+    app.WaitForProperty("pickerPath", "text", QString::fromStdString(folder.string()));
+
+    // A notch of the wheel moves the list by three of its rows.
+    const double row = app.Property("pickerRow0", "height").toDouble();
+    const auto scrolledTo = [&](double rows) {
+        Driver::WaitUntil("the list to scroll by " + QString::number(rows) + " rows", [&] {
+            return std::abs(app.Property("pickerList", "contentY").toDouble() - rows * row) < 0.5;
+        });
+    };
+    app.Scroll("pickerList", 1);
+    scrolledTo(3);
+    app.Scroll("pickerList", 2);
+    scrolledTo(9);
+    app.Scroll("pickerList", -1);
+    scrolledTo(6);
+    app.Key("Escape");
+    app.WaitUntilGone("pickerList");
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, GamePicker, testing::Values(GameType::VT5, GameType::VT2),
                          [](const auto& edition) { return GameProfile::Of(edition.param).EditionTag; });

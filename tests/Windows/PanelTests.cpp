@@ -91,6 +91,9 @@ TEST_P(Panels, FilterTheScriptsPanelByItsOwnSearchBoxOnly) {
     app.Click("script_search_input");
     app.Type("zzz");
     app.WaitUntilGone("ic > \"Free Camera\"");
+    // The empty list says why, and how to get the scripts back.
+    app.WaitFor("icEmpty");
+    EXPECT_THAT(app.Text("icEmpty"), HasSubstr("zzz"));
     app.Key("ctrl+a");
     app.Key("BackSpace");
     // A script chosen from the list wants the loader, which the game lacks.
@@ -129,6 +132,50 @@ TEST_P(Panels, DescribeTheMarkedChoiceOfTheFirstRunPanelFromTheStart) {
     EXPECT_THAT(Html(app).toStdString(), HasSubstr("English"));
     app.Click("button_fi_continue");
     app.WaitUntilGone("firstRunControls");
+}
+
+TEST_P(Panels, KeepTheSavesFolderWhenItsPickerIsAcceptedAtOnceAndSayWhyTheListIsEmpty) {
+    auto& app = StartOnSamples(GetParam().Name);
+    const auto settings = KelvaneDataCore::KVXDocument::Load(SettingsFile());
+    const std::string folder = settings.Root().RequiredElement("ProfileLocationLinux").Value();
+    if (!app.IsShown("SavesButton"))
+        app.Click("expandButton");
+    app.Click("SavesButton");
+    app.WaitForLog("Saves loaded.");
+    app.WaitUntilGone("animGrid");
+    // No save is kept yet: the list says so, names the folder the saves are taken from, and what to press.
+    EXPECT_THAT(app.Text("savesListEmpty"), HasSubstr(folder));
+
+    app.Click("profilePath");
+    // The folder the picker gives back for the saves folder is chosen at once: for Vantrel 2 the one that holds
+    // its "Saved Games".
+    const fs::path stored(folder);
+    const fs::path kept = stored.has_filename() ? stored : stored.parent_path();
+    const fs::path offered = GetParam().Type == GameType::VT2 ? kept.parent_path() : kept;
+    const QString chosen = "pickerList > \"" + QString::fromStdString(offered.filename().string()) + "\"";
+    app.WaitForProperty(chosen, "chosen", true);
+    // It stands out of the list at a glance: the grey of its empty right end against that of another row.
+    Desktop.Xdotool({"mousemove", "0", "0"});
+    const auto shade = [&](const QString& row) {
+        const QRect place = app.WaitFor(row);
+        return TestSupport::MeanGray(Desktop.Grab(QRect(place.right() - 40, place.center().y() - 5, 30, 10)));
+    };
+    const QString other = app.Property("pickerRow0", "chosen").toBool() ? "pickerRow1" : "pickerRow0";
+    EXPECT_GT(std::abs(shade(chosen) - shade(other)), 100);
+    app.Click("pickerAccept");
+    app.WaitUntilGone("pickerList");
+    app.WaitForLog("Saved only Saves settings.");
+    EXPECT_THAT(app.Log(), HasSubstr("Saves path " + kept.string()));
+    const auto after = KelvaneDataCore::KVXDocument::Load(SettingsFile());
+    EXPECT_TRUE(fs::equivalent(after.Root().RequiredElement("ProfileLocationLinux").Value(), kept));
+
+    // And a save is taken from there.
+    app.Click("button_sadd");
+    app.WaitFor("dialog_input");
+    app.Type("Kept");
+    app.Click("button_ok");
+    app.WaitFor("savesList > \"Kept\"");
+    EXPECT_FALSE(app.IsShown("savesListEmpty"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, Panels, testing::ValuesIn(Editions),
@@ -201,6 +248,7 @@ TEST_F(VT5Panels, PickTheSavesFolderFromHomeAndTakeTheEmptyFolderShown) {
     app.Click("button_ok");
     app.WaitUntilGone("animGrid");
     EXPECT_THAT(app.Log(), HasSubstr("Incorrect saves path: no saves folder has been chosen."));
+    EXPECT_THAT(app.Text("savesListEmpty"), HasSubstr("saves folder is not chosen"));
 
     app.Click("profilePath");
     app.WaitFor("pickerList > \"Empty saves\"");
@@ -211,6 +259,9 @@ TEST_F(VT5Panels, PickTheSavesFolderFromHomeAndTakeTheEmptyFolderShown) {
     app.Click("pickerAccept");
     app.WaitForLog("Saves path " + (empty / "").string());
     app.WaitUntilGone("pickerList");
+    // The panel says where the saves now come from.
+    WaitForHtml(app, QString::fromStdString(empty.string()));
+    EXPECT_THAT(app.Text("savesListEmpty"), HasSubstr(empty.string()));
 }
 
 TEST_F(VT5Panels, PickTheSavesFolderAgainFromBesideTheLastOne) {

@@ -64,15 +64,32 @@ void TourPickersAndGermanSaves(const Album& album, const Driver::Desktop& deskto
     app.WaitFor("ic");
     app.WaitUntilGone("animGrid");
 
+    const std::filesystem::path many = desktop.Home() / "Viele Vorlagen";
+    std::filesystem::create_directories(many);
+    for (int number = 0; number < 5000; ++number)
+        std::ofstream(many / ("Vorlage " + std::to_string(number) + ".a3p")) << "<KelvanePreset/>";
+    std::filesystem::create_directories(desktop.Home() / "Nur versteckt/.cache");
+    const auto go = [&](const QString& path) {
+        app.Key("ctrl+l");
+        app.Type(path);
+        app.Key("Return");
+    };
+
+    // The game's picker: at its executable, under the pointer, with the hidden folders shown; then a folder where
+    // it is not.
     OpenMenu(app);
     app.Click("PatchButton");
     app.Click("pickerHidden");
     app.Click("pickerRow0");  // the game's executable
     album.Take(app, "picker-game-de", "pickerList");
-    app.Click("pickerPath");
-    app.Key("ctrl+a");
-    app.Type("~");
-    app.Key("Return");
+    // Up, with the folder it came from chosen, and another under the pointer.
+    app.Key("BackSpace");
+    app.WaitForProperty("pickerList > \"bin\"", "chosen", true);
+    app.Hover("pickerRow1");
+    album.Take(app, "picker-game-up-de", "pickerList");
+    go("~/Viele Vorlagen");
+    album.Take(app, "picker-game-none-de", "pickerEmpty");
+    go("~");
     album.Take(app, "picker-home-de", "pickerList > \".local\"");
     app.Click("pickerCancel");
     app.WaitUntilGone("pickerList");
@@ -81,10 +98,6 @@ void TourPickersAndGermanSaves(const Album& album, const Driver::Desktop& deskto
     OpenMenu(app);
     app.Click("PresetButton");
     album.Take(app, "picker-save-de", "pickerFileName");
-    const std::filesystem::path many = desktop.Home() / "Viele Vorlagen";
-    std::filesystem::create_directories(many);
-    for (int number = 0; number < 5000; ++number)
-        std::ofstream(many / ("Vorlage " + std::to_string(number) + ".a3p")) << "<KelvanePreset/>";
     app.ResizeWindow(QSize(889, 500));
     app.Key("ctrl+l");
     app.Type("~/Viele Vorlagen");
@@ -96,7 +109,18 @@ void TourPickersAndGermanSaves(const Album& album, const Driver::Desktop& deskto
     app.WaitUntilGone("pickerList");
     app.ResizeWindow(QSize(1600, 900));
 
+    // The scripts panel when its search finds none.
+    OpenMenu(app);
+    app.Click("button_scripts");
+    app.Click("script_search_input");
+    app.Type("Nebel");
+    album.Take(app, "scripts-none-de", "icEmpty");
+    app.Key("ctrl+a");
+    app.Key("BackSpace");
+    app.Click("button_scrclose");
+
     OpenSaves(app);
+    album.Take(app, "saves-none-de", "savesListEmpty");
     app.Click("button_sadd");
     app.Click("dialog_input");
     app.Type("Vor dem Sturm");
@@ -107,13 +131,15 @@ void TourPickersAndGermanSaves(const Album& album, const Driver::Desktop& deskto
     album.Take(app, "saves-de", "savesControls");
     app.Click("profilePath");
     album.Take(app, "picker-folder-de", "pickerList");
+    app.Click("pickerHidden");  // off
+    go("~/Nur versteckt");
+    album.Take(app, "picker-folder-hidden-de", "pickerEmpty");
     app.Click("pickerCancel");
     app.WaitUntilGone("pickerList");
 }
 
-}  // namespace
-
-void TourEdition(const Album& album, GameType type) {
+/// The edition's tour, in English first when `inEnglish`, then its pickers and its saves in German.
+void TourWith(const Album& album, GameType type, bool inEnglish) {
     const GameProfile& profile = GameProfile::Of(type);
     const QString option = "-game=" + QString::fromStdString(profile.EditionTag).toLower();
     const Driver::Installation installed;
@@ -125,11 +151,21 @@ void TourEdition(const Album& album, GameType type) {
     snowing.Save(settings);
     std::filesystem::copy_file(settings, installed.BaseDir() / ("Settings" + profile.EditionTag + "_Spare.xml"));
     const Driver::Desktop desktop;
-    {
+    if (inEnglish) {
         RunningProgram app(desktop, installed.Program(), {option});
         TourInEnglish(album, app, desktop);
     }
     TourPickersAndGermanSaves(album, desktop, installed.Program(), settings, option);
+}
+
+}  // namespace
+
+void TourEdition(const Album& album, GameType type) {
+    TourWith(album, type, true);
+}
+
+void TourPickers(const Album& album, GameType type) {
+    TourWith(album, type, false);
 }
 
 namespace {

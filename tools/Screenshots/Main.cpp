@@ -21,11 +21,17 @@ const std::map<std::string, std::function<void(const Album&)>> Tours{
     {"vt6", [](const Album& album) { TourEdition(album, GameType::VT6); }},
 };
 
+const std::map<std::string, GameType> PickerTours{
+    {"vt2-pickers", GameType::VT2}, {"vt3-pickers", GameType::VT3},   {"vt4-pickers", GameType::VT4},
+    {"vt5-pickers", GameType::VT5}, {"vtok-pickers", GameType::VTOK}, {"vtsm-pickers", GameType::VTSM},
+    {"vt6-pickers", GameType::VT6},
+};
+
 }  // namespace
 
 int main(int argc, char** argv) try {
     if (argc < 2) {
-        std::cerr << "Usage: Screenshots FOLDER [launcher|vt5|...]...\n";
+        std::cerr << "Usage: Screenshots FOLDER [launcher|vt5|vt5-pickers|...]\n";
         return 2;
     }
     std::filesystem::create_directories(argv[1]);
@@ -35,6 +41,10 @@ int main(int argc, char** argv) try {
             windows.push_back(window);
     }
     for (const std::string& window : windows) {
+        if (const auto pickers = PickerTours.find(window); pickers != PickerTours.end()) {
+            TourPickers(Album(argv[1], window), pickers->second);
+            continue;
+        }
         const auto tour = Tours.find(window);
         if (tour == Tours.end())
             throw std::runtime_error("There is no tour of " + window);

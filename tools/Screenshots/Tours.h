@@ -8,5 +8,7 @@ namespace Screenshots {
 
 void TourLauncher(const Album& album);
 void TourEdition(const Album& album, KelvaneDataCore::GameType type);
+/// Only the pickers and the saves, in German.
+void TourPickers(const Album& album, KelvaneDataCore::GameType type);
 
 }  // namespace Screenshots

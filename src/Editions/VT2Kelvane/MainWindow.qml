@@ -25,6 +25,28 @@ KelvaneWindow {
     themeColors: ({"ui_mainColor": Theme2.mainColor, "ui_headerColor": Theme2.headerColor,
                       "ui_textColor": Theme2.textColor})
 
+    // Typed on the paper of the window, the chosen row inked in.
+    pickerStyle {
+        bodyFont: "VT Typewriter"
+        titleFont: "VT Stamp"
+        titleWeight: Font.Normal
+        titleSize: 30
+        titleColor: Theme2.red
+        panel: "#F2EBDC"
+        field: "#FBF7EE"
+        frame: "#9A9080"
+        accent: "#1A1A1A"
+        text: "#111111"
+        softText: "#5C5548"
+        hover: "#E6DCC8"
+        chosen: "#1A1A1A"
+        chosenText: "#FBF7EE"
+        folder: "#8C6A2E"
+        error: Theme2.red
+        buttonHoverText: "#FBF7EE"
+        radius: 0
+    }
+
     component BottomRow: Item {
         Place.margin: [10, 860, 10, 0]
     }
@@ -539,6 +561,10 @@ KelvaneWindow {
 
                 NoteList {
                     objectName: "ic"
+                    emptyText: window.main?.list.emptyText ?? ""
+                    emptyLine.font.family: "VT Hand"
+                    emptyLine.font.pixelSize: 25
+                    emptyLine.color: Theme2.mainColor
                     model: window.main?.list.rows ?? null
                 }
 
@@ -650,6 +676,10 @@ KelvaneWindow {
 
                 NoteList {
                     objectName: "savesList"
+                    emptyText: window.main?.saves.emptyText ?? ""
+                    emptyLine.font.family: "VT Hand"
+                    emptyLine.font.pixelSize: 25
+                    emptyLine.color: Theme2.mainColor
                     Place.margin: [150, 190, 0, 60]
                     kind: ButtonList.Saves
                     currentID: window.base.currentSave

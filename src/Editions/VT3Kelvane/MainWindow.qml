@@ -23,6 +23,28 @@ KelvaneWindow {
     themeColors: ({"ui_mainColor": Theme3.mainColor, "ui_headerColor": Theme3.headerColor,
                       "ui_textColor": Theme3.textColor})
 
+    // Steel on the dark of the engraving; headings in lower case, as the dialogs have them.
+    pickerStyle {
+        bodyFont: "VT Narrow"
+        titleFont: "Vantrel 3 Title"
+        titleWeight: Font.Normal
+        titleSize: 34
+        titleCapitalization: Font.AllLowercase
+        titleColor: Theme3.headerColor
+        panel: "#0B1519"
+        field: "#060D10"
+        frame: "#2F4953"
+        accent: Theme3.mainColor
+        text: Theme3.mainColor
+        softText: "#7D909A"
+        hover: "#16272E"
+        chosen: Theme3.mainColor
+        chosenText: Theme3.litText
+        folder: Theme3.headerColor
+        buttonHoverText: Theme3.litText
+        radius: 0
+    }
+
     component BottomRow: Item {
         Place.margin: [10, 850, 10, 0]
     }
@@ -475,6 +497,10 @@ KelvaneWindow {
 
                 ButtonList {
                     objectName: "ic"
+                    emptyText: window.main?.list.emptyText ?? ""
+                    emptyLine.font.family: "VT Narrow"
+                    emptyLine.font.pixelSize: 20
+                    emptyLine.color: Theme3.mainColor
                     Place.h: Place.Left
                     Place.margin: [26, 140, 0, 85]
                     width: 570
@@ -603,6 +629,10 @@ KelvaneWindow {
 
                 ButtonList {
                     objectName: "savesList"
+                    emptyText: window.main?.saves.emptyText ?? ""
+                    emptyLine.font.family: "VT Narrow"
+                    emptyLine.font.pixelSize: 20
+                    emptyLine.color: Theme3.mainColor
                     Place.h: Place.Left
                     Place.margin: [26, 100, 0, 90]
                     width: 570

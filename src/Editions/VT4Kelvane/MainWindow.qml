@@ -23,6 +23,25 @@ KelvaneWindow {
     themeColors: ({"ui_mainColor": Theme4.mainColor, "ui_headerColor": Theme4.headerColor,
                       "ui_textColor": Theme4.textColor})
 
+    pickerStyle {
+        bodyFont: "VT Narrow"
+        titleFont: "Vantrel"
+        titleWeight: Font.Normal
+        titleSize: 28
+        titleCapitalization: Font.AllUppercase
+        panel: "#120E14"
+        field: "#09070A"
+        frame: "#4C3A4A"
+        accent: Theme4.mainColor
+        text: Theme4.textColor
+        softText: "#A898A6"
+        hover: "#2A1A28"
+        chosen: Theme4.mainColor
+        chosenText: "black"
+        folder: "#F7A8EA"
+        radius: 2
+    }
+
     // The bottom bar, in `columns` equal columns.
     component ActionBar: Item {
         Place.margin: [10, 840, 10, 1]
@@ -476,6 +495,10 @@ KelvaneWindow {
 
                 ButtonList {
                     objectName: "ic"
+                    emptyText: window.main?.list.emptyText ?? ""
+                    emptyLine.font.family: "VT Narrow"
+                    emptyLine.font.pixelSize: 21
+                    emptyLine.color: "white"
                     Place.h: Place.Left
                     Place.margin: [26, 145, 0, 70]
                     width: 580
@@ -596,6 +619,10 @@ KelvaneWindow {
 
                 ButtonList {
                     objectName: "savesList"
+                    emptyText: window.main?.saves.emptyText ?? ""
+                    emptyLine.font.family: "VT Narrow"
+                    emptyLine.font.pixelSize: 21
+                    emptyLine.color: "white"
                     Place.h: Place.Left
                     Place.margin: [26, 100, 0, 65]
                     width: 580

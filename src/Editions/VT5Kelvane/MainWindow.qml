@@ -18,6 +18,24 @@ KelvaneWindow {
     themeColors: ({"ui_mainColor": Theme5.mainColor, "ui_headerColor": Theme5.headerColor,
                       "ui_textColor": Theme5.textColor})
 
+    pickerStyle {
+        bodyFont: "VT Text"
+        titleFont: "VTZ"
+        titleWeight: Font.Medium
+        titleSize: 28
+        panel: "#101010"
+        field: "#070707"
+        frame: "#4A4A4A"
+        accent: Theme5.mainColor
+        text: "#F2F2F2"
+        softText: "#B4B4B4"
+        hover: "#2B2418"
+        chosen: Theme5.mainColor
+        chosenText: "black"
+        folder: Theme5.mainColor
+        radius: 0
+    }
+
     component BottomRow: Item {
         Place.margin: [10, 850, 10, 0]
     }
@@ -505,6 +523,10 @@ KelvaneWindow {
 
                 ButtonList {
                     objectName: "ic"
+                    emptyText: window.main?.list.emptyText ?? ""
+                    emptyLine.font.family: "VT Text"
+                    emptyLine.font.pixelSize: 19
+                    emptyLine.color: "#D3D3D3"
                     Place.h: Place.Left
                     Place.margin: [26, 140, 0, 85]
                     width: 580
@@ -798,6 +820,10 @@ KelvaneWindow {
 
                 ButtonList {
                     objectName: "savesList"
+                    emptyText: window.main?.saves.emptyText ?? ""
+                    emptyLine.font.family: "VT Text"
+                    emptyLine.font.pixelSize: 19
+                    emptyLine.color: "#D3D3D3"
                     Place.h: Place.Left
                     Place.margin: [26, 100, 0, 80]
                     width: 580

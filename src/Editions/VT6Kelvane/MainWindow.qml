@@ -24,6 +24,25 @@ KelvaneWindow {
     themeColors: ({"ui_mainColor": Theme6.mainColor, "ui_headerColor": Theme6.headerColor,
                       "ui_textColor": Theme6.textColor})
 
+    pickerStyle {
+        bodyFont: Theme6.bodyFont
+        titleFont: Theme6.titleFont
+        titleWeight: Font.DemiBold
+        titleSize: 32
+        titleCapitalization: Font.AllUppercase
+        panel: Theme6.panelColor
+        field: "#0B0B0B"
+        frame: Theme6.borderColor
+        accent: Theme6.mainColor
+        text: Theme6.textColor
+        softText: "#A9A392"
+        hover: "#26221B"
+        chosen: Theme6.mainColor
+        chosenText: Theme6.panelColor
+        folder: Theme6.dialogKeyColor
+        radius: 0
+    }
+
     component BottomRow: Item {
         Place.margin: [10, 850, 10, 0]
     }
@@ -491,6 +510,10 @@ KelvaneWindow {
 
                 ButtonList {
                     objectName: "ic"
+                    emptyText: window.main?.list.emptyText ?? ""
+                    emptyLine.font.family: Theme6.bodyFont
+                    emptyLine.font.pixelSize: 22
+                    emptyLine.color: Theme6.headerColor
                     Place.h: Place.Left
                     Place.margin: [20, 170, 0, 60]
                     width: 590
@@ -603,6 +626,10 @@ KelvaneWindow {
 
                 ButtonList {
                     objectName: "savesList"
+                    emptyText: window.main?.saves.emptyText ?? ""
+                    emptyLine.font.family: Theme6.bodyFont
+                    emptyLine.font.pixelSize: 22
+                    emptyLine.color: Theme6.headerColor
                     Place.h: Place.Left
                     Place.margin: [20, 100, 0, 60]
                     width: 590

@@ -31,6 +31,26 @@ KelvaneWindow {
     themeColors: ({"ui_mainColor": ThemeOK.mainColor, "ui_headerColor": ThemeOK.headerColor,
                       "ui_textColor": ThemeOK.textColor})
 
+    pickerStyle {
+        bodyFont: "VT Narrow"
+        titleFont: "VT Narrow"
+        titleWeight: Font.Bold
+        titleSize: 30
+        titleCapitalization: Font.AllUppercase
+        panel: "#141210"
+        field: "#0A0908"
+        frame: "#4E4638"
+        accent: ThemeOK.mainColor
+        text: ThemeOK.textColor
+        softText: "#A9A49A"
+        hover: "#2B2319"
+        chosen: ThemeOK.hoverColor
+        chosenText: "black"
+        folder: ThemeOK.mainColor
+        error: "#E0504A"
+        radius: 2
+    }
+
     // The bottom bar, in `columns` equal columns.
     component ActionBar: Item {
         Place.margin: [10, 840, 10, 1]
@@ -312,6 +332,10 @@ KelvaneWindow {
 
                         ButtonList {
                             objectName: "ic"
+                            emptyText: window.main?.list.emptyText ?? ""
+                            emptyLine.font.family: "VT Narrow"
+                            emptyLine.font.pixelSize: 21
+                            emptyLine.color: "#DDDDDD"
                             Place.h: Place.Left
                             Place.margin: [26, 145, 0, 70]
                             width: 580
@@ -624,6 +648,10 @@ KelvaneWindow {
 
                         ButtonList {
                             objectName: "savesList"
+                            emptyText: window.main?.saves.emptyText ?? ""
+                            emptyLine.font.family: "VT Narrow"
+                            emptyLine.font.pixelSize: 21
+                            emptyLine.color: "#DDDDDD"
                             Place.h: Place.Left
                             Place.margin: [26, 100, 0, 80]
                             width: 580

@@ -27,6 +27,24 @@ KelvaneWindow {
     themeColors: ({"ui_mainColor": ThemeSM.mainColor, "ui_headerColor": ThemeSM.headerColor,
                       "ui_textColor": ThemeSM.textColor})
 
+    pickerStyle {
+        bodyFont: "VT Sans"
+        titleFont: "VTZ"
+        titleWeight: Font.Medium
+        titleSize: 28
+        panel: "#140C12"
+        field: "#0A0609"
+        frame: "#5A3A4E"
+        accent: ThemeSM.mainColor
+        text: ThemeSM.text
+        softText: ThemeSM.softText
+        hover: "#2E1B28"
+        chosen: ThemeSM.mainColor
+        chosenText: "black"
+        folder: "#F29BD0"
+        radius: 3
+    }
+
     component BottomRow: Item {
         Place.margin: [10, 850, 10, 0]
     }
@@ -565,6 +583,10 @@ KelvaneWindow {
 
                 ButtonList {
                     objectName: "ic"
+                    emptyText: window.main?.list.emptyText ?? ""
+                    emptyLine.font.family: "VT Sans"
+                    emptyLine.font.pixelSize: 21
+                    emptyLine.color: ThemeSM.softText
                     Place.h: Place.Left
                     Place.margin: [26, 150, 0, 70]
                     width: 580
@@ -770,6 +792,10 @@ KelvaneWindow {
 
                 ButtonList {
                     objectName: "savesList"
+                    emptyText: window.main?.saves.emptyText ?? ""
+                    emptyLine.font.family: "VT Sans"
+                    emptyLine.font.pixelSize: 21
+                    emptyLine.color: ThemeSM.softText
                     Place.h: Place.Left
                     Place.margin: [26, 100, 0, 80]
                     width: 580

@@ -25,6 +25,11 @@ enum class TextId {
     PickerUp = 20636,
     PresetReplaceQuestion = 20730,
     PickerFolderUnreadable = 20731,
+    PickerEmptyFolder = 20637,
+    PickerOnlyHidden = 20638,
+    PickerNoFolders = 20639,
+    PickerNoFileNamed = 20640,
+    PickerNoFileFits = 20641,
 
     // An edition's heading, and its heading in saves mode
     HeaderVT2 = 34902,
@@ -238,6 +243,8 @@ enum class TextId {
     ScriptLoaderMissing = 64588,
     ScriptInstalled = 97242,
     ScriptFailed = 54764,
+    ScriptsNone = 45643,
+    ScriptsNoMatch = 45644,
 
     // Saves
     LastSaveLabel = 42304,
@@ -265,6 +272,8 @@ enum class TextId {
     UseSaveFailed = 98014,
     SavesArchiveUnreadable = 10107,
     SavesArchiveNotChanged = 10108,
+    SavesNoneKept = 10110,
+    SavesNoneWithoutFolder = 10111,
 
     // The editors
     ChooseEditor = 75226,

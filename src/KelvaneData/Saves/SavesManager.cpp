@@ -42,9 +42,9 @@ bool IsFolder(const fs::path& path) {
     return fs::is_directory(path, unreadable);
 }
 
-/// The folder that holds this one, whether its path ends in a separator, as a stored saves folder does, or not.
-fs::path ParentOf(const fs::path& folder) {
-    return (folder.has_filename() ? folder : folder.parent_path()).parent_path();
+/// The folder itself, whether its path ends in a separator, as a stored saves folder does, or not.
+fs::path WithoutClosingSeparator(const fs::path& folder) {
+    return folder.has_filename() ? folder : folder.parent_path();
 }
 
 }  // namespace
@@ -67,7 +67,7 @@ QCoro::Task<> SavesManager::SavesToggle(bool open) {
         co_await ShowPanel();
     } else {
         ClearDescription();
-        ShowSaves({});
+        ShowSaves({}, false);
         m_panels.Show(PanelState::Page::Main);
         co_await m_settings.SavesSaveSettings();
     }
@@ -89,12 +89,9 @@ QCoro::Task<> SavesManager::SelectProfilePath() {
         co_return;
     const Activity::Scope busy(m_activity);
     const std::string subFolder = m_profile.FindAndGetGameID();
+    const std::string before = SavesFolder();
     for (bool exists = false; !exists;) {
-        const PickerRequest request{
-            .Title = GetString(TextId::ChooseSavesFolder),
-            // Beside the folder that was chosen, or the player's home rather than wherever the program was started.
-            .StartFolder = IsFolder(SavesFolder()) ? ParentOf(SavesFolder()) : ToPath(QDir::homePath())};
-        auto picking = m_dialogs.PickFolder(request);
+        auto picking = m_dialogs.PickFolder(SavesFolderRequest(subFolder));
         const Dialogs::PickedPath picked = co_await picking;
         if (!picked)
             co_return;
@@ -103,6 +100,29 @@ QCoro::Task<> SavesManager::SelectProfilePath() {
         exists = co_await SavesVerifyPath();
     }
     co_await m_settings.SavesSaveSettings();
+    if (WithoutClosingSeparator(SavesFolder()) != WithoutClosingSeparator(before)) {
+        emit folderChanged();
+        emit emptyTextChanged();
+    }
+}
+
+PickerRequest SavesManager::SavesFolderRequest(const std::string& subFolder) {
+    PickerRequest request{.Title = GetString(TextId::ChooseSavesFolder)};
+    // The folder that gives the saves folder back is chosen, in the folder that holds it, so that taking the picker's
+    // answer at once keeps the saves folder as it is. Without one, the player's home rather than wherever the
+    // program was started.
+    fs::path kept = WithoutClosingSeparator(SavesFolder());
+    if (subFolder != "linux" && kept.filename() == subFolder)
+        kept = kept.parent_path();
+    if (!IsFolder(kept)) {
+        request.StartFolder = ToPath(QDir::homePath());
+    } else if (kept.has_relative_path()) {
+        request.StartFolder = kept.parent_path();
+        request.Chosen = kept.filename();
+    } else {
+        request.StartFolder = kept;  // the root, which no folder holds
+    }
+    return request;
 }
 
 QCoro::Task<> SavesManager::SavesAddCurrent() {
@@ -187,6 +207,16 @@ QString SavesManager::LastSave() const {
     return ToQString(m_settings.Values.LastSelectedSaveSlot);
 }
 
+QString SavesManager::EmptyText() const {
+    if (!m_listed || !m_saves.empty())
+        return {};
+    const std::string& folder = m_settings.Values.ProfileLocationLinux;
+    const Placeholder add{"add", GetString(TextId::AddSave)};
+    if (folder.empty() || !IsFolder(folder))
+        return GetString(TextId::SavesNoneWithoutFolder, {add});
+    return GetString(TextId::SavesNoneKept, {add, {"folder", folder}});
+}
+
 QCoro::Task<> SavesManager::SavesLoadArchive() {
     Logging::Write("Loading saves...");
     ClearDescription();
@@ -195,7 +225,7 @@ QCoro::Task<> SavesManager::SavesLoadArchive() {
     auto reading = Attempt([&] { m_archive.Read(saves); }, "Can't read saves!");
     const std::optional<QString> error = co_await reading;
     co_await m_dialogs.DialogClose();
-    ShowSaves(std::move(saves));
+    ShowSaves(std::move(saves), true);
     Logging::Write("Saves loaded.");
     if (error) {
         auto told = m_dialogs.Message(TextId::LoadingSavesTitle, TextId::SavesArchiveUnreadable, {{"error", *error}});
@@ -247,12 +277,14 @@ QCoro::Task<> SavesManager::FollowLastSave(SavesEntry changed, std::string name)
     co_await m_settings.SavesSaveSettings();
 }
 
-void SavesManager::ShowSaves(std::vector<SavesEntry> saves) {
+void SavesManager::ShowSaves(std::vector<SavesEntry> saves, bool listed) {
     m_saves = std::move(saves);
+    m_listed = listed;
     std::vector<ListButton> rows;
     for (const SavesEntry& save : m_saves)
         rows.push_back({.ButtonContent = ToQString(save.Name), .ButtonID = QString::number(save.Index)});
     m_rows.SetRows(std::move(rows));
+    emit emptyTextChanged();
 }
 
 void SavesManager::ClearDescription() {

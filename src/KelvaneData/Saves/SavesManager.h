@@ -12,6 +12,7 @@ namespace KelvaneData {
 class Activity;
 class DescriptionPane;
 class Dialogs;
+struct PickerRequest;
 class PanelState;
 class SettingsStore;
 
@@ -21,6 +22,8 @@ class SavesManager : public QObject {
     Q_PROPERTY(KelvaneData::ListButtonModel* rows READ Rows CONSTANT)
     /// The name of the save that was last written back.
     Q_PROPERTY(QString lastSave READ LastSave NOTIFY lastSaveChanged)
+    /// Why the list is empty once it has been read, and what to do; empty while it lists a save.
+    Q_PROPERTY(QString emptyText READ EmptyText NOTIFY emptyTextChanged)
 
 public:
     SavesManager(const std::filesystem::path& baseDir, KelvaneDataCore::GameType type, SettingsStore& settings,
@@ -42,13 +45,18 @@ public:
 
     ListButtonModel* Rows() { return &m_rows; }
     QString LastSave() const;
+    QString EmptyText() const;
 
 signals:
     void lastSaveChanged();
+    void emptyTextChanged();
+    /// The player has chosen another saves folder.
+    void folderChanged();
 
 private:
     QCoro::Task<> SavesLoadArchive();
     QCoro::Task<bool> SavesVerifyPath();
+    PickerRequest SavesFolderRequest(const std::string& subFolder);
     /// Runs `work` on a worker. Its error is logged behind `logContext`, and comes back as a text.
     QCoro::Task<std::optional<QString>> Attempt(std::function<void()> work, std::string_view logContext);
     /// Makes a change to the archive and shows its outcome: the new list, or the message `failure`. Completes with
@@ -56,7 +64,7 @@ private:
     QCoro::Task<bool> ChangeArchive(std::function<void()> change, TextId header, TextId failure);
     /// The last save used has been renamed to `name`, or deleted when `name` is empty: the text that names it follows.
     QCoro::Task<> FollowLastSave(SavesEntry changed, std::string name);
-    void ShowSaves(std::vector<SavesEntry> saves);
+    void ShowSaves(std::vector<SavesEntry> saves, bool listed);
     void ClearDescription();
     std::optional<SavesEntry> Find(const QString& id) const;
     std::string& SavesFolder();
@@ -71,6 +79,8 @@ private:
 
     std::vector<SavesEntry> m_saves;
     ListButtonModel m_rows{this};
+    /// The list shows what the archive holds; it is empty while it is read, and while the panel is closed.
+    bool m_listed = false;
 };
 
 }  // namespace KelvaneData

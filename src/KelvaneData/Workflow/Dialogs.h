@@ -33,6 +33,7 @@ struct PickerRequest {
     QString FilterName;
     QString FilterPattern;
     std::filesystem::path StartFolder;  ///< empty for the player's home
+    std::filesystem::path Chosen;       ///< the name of an entry of the start folder to choose at once, or empty
     QString SuggestedName;
     QString AcceptText;  ///< empty for the picker's own
 };

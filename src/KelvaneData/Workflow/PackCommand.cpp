@@ -22,13 +22,12 @@ LoadingDialogTexts PackingTexts() {
             GetString(TextId::CancellingTitle), GetString(TextId::Cancelling)};
 }
 
-/// "1530 MiB", "12 GiB": whole numbers, which read alike in every language. A need is rounded up, room down, so that
-/// a need that does not fit never reads as one that does.
+/// "504 KB", "1530 MiB", "12 GiB": whole numbers, which read alike in every language. A need is rounded up, room
+/// down, so that a need that does not fit never reads as one that does.
 QString DataSize(std::uint64_t bytes, bool roundUp) {
-    constexpr std::uint64_t MiB = 1 << 20;
-    std::uint64_t unit = MiB;
-    QString name = "MiB";
-    for (const char* larger : {"GiB", "TiB", "PiB"}) {
+    std::uint64_t unit = 1 << 10;
+    QString name = "KB";
+    for (const char* larger : {"MiB", "GiB", "TiB", "PiB"}) {
         if (bytes < 10'000 * unit)
             break;
         unit *= 1024;

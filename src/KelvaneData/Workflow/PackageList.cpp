@@ -69,7 +69,18 @@ void PackageList::UpdateList() {
         m_model.SetRows(ConflictRows());
     else
         m_model.SetRows(SearchText().size() < ShortestSearch ? CategoryRows() : SearchRows());
+    emit changed();
     Logging::Write("Updating list of packages completed.");
+}
+
+QString PackageList::EmptyText() const {
+    if (!m_panels.ScriptsPanelOpen() || m_model.rowCount() > 0)
+        return {};
+    const bool anyScripts =
+        std::ranges::any_of(m_packages.Packages, [&](const Package& package) { return BelongsToOpenPanel(package); });
+    if (anyScripts)
+        return Languages::GetString(TextId::ScriptsNoMatch, {{"search", SearchText()}});
+    return Languages::GetString(TextId::ScriptsNone, {{"folder", ToQString(m_packagesFolder)}});
 }
 
 void PackageList::UpdateStates() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 
 #include "KelvaneData/Workflow/Category.h"
 #include "KelvaneData/Workflow/ListButton.h"
@@ -20,20 +21,27 @@ class PackageList : public QObject {
     Q_PROPERTY(KelvaneData::ListButtonModel* rows READ Model CONSTANT)
     Q_PROPERTY(bool conflicting READ IsConflicting NOTIFY changed)
     Q_PROPERTY(bool noPackages READ HasNoPackages NOTIFY changed)
+    /// Why the scripts panel lists nothing, and what to do; empty while it lists anything, and on the main panel.
+    Q_PROPERTY(QString emptyText READ EmptyText NOTIFY changed)
 
 public:
     /// Begins the ID of a header row and is followed by the category's position. A package row has the package's ID.
     static constexpr QStringView CategoryPrefix = u"category-";
 
-    PackageList(const KelvaneDataCore::PackageSet& packages, std::vector<Category>& categories,
-                const SettingsValues& settings, const PanelState& panels)
-        : m_packages(packages), m_categories(categories), m_settings(settings), m_panels(panels) {}
+    PackageList(const KelvaneDataCore::PackageSet& packages, std::filesystem::path packagesFolder,
+                std::vector<Category>& categories, const SettingsValues& settings, const PanelState& panels)
+        : m_packages(packages),
+          m_packagesFolder(std::move(packagesFolder)),
+          m_categories(categories),
+          m_settings(settings),
+          m_panels(panels) {}
 
     ListButtonModel* Model() { return &m_model; }
     /// Whether the conflicts button stands in the place of the pack button.
     bool IsConflicting() const { return m_conflicting; }
     /// Whether the notice about an empty packages folder is shown.
     bool HasNoPackages() const { return m_noPackages; }
+    QString EmptyText() const;
 
     /// The package of a row; null for a header, and for an ID that no package has.
     const KelvaneDataCore::Package* FindPackage(const QString& rowId) const;
@@ -76,6 +84,7 @@ private:
     const QString& SearchText() const;
 
     const KelvaneDataCore::PackageSet& m_packages;
+    const std::filesystem::path m_packagesFolder;
     std::vector<Category>& m_categories;
     const SettingsValues& m_settings;
     const PanelState& m_panels;

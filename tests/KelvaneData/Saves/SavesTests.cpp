@@ -235,9 +235,9 @@ TEST_F(SavesPanelOfVT2, AsksUntilTheFolderHasSavedGamesAndStoresOnlyItsSavFiles)
     Run(Main->Saves.SelectProfilePath());
     EXPECT_THAT(User.TakeMessages(), ElementsAre(Text(TextId::SavesFolderMissing), Text(TextId::SavesFolderMissing)));
     EXPECT_THAT(ReadText(SettingsFile()), HasSubstr(Sample.SavesFolder.string() + "/<"));
-    // Choosing again starts where the folder was chosen, not inside the sub-folder that the game keeps its saves in.
+    // Choosing again offers the folder that was chosen, not the sub-folder that the game keeps its saves in.
     Run(Main->Saves.SelectProfilePath());
-    EXPECT_EQ(User.Pickers.back().StartFolder, Sample.SavesFolder.parent_path());
+    EXPECT_EQ(User.Pickers.back().StartFolder / User.Pickers.back().Chosen, Sample.SavesFolder.parent_path());
 
     Add("All");
     const std::string index = ReadText(Extracted() / "saves.xml");

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <regex>
 #include <thread>
 
 #include "KelvaneData/Workflow/ProfileTexts.h"
@@ -200,12 +201,17 @@ TEST_F(GameCommands, AnInstallThatNoPackageLacksRoomForSaysToMakeRoomOnTheDisk) 
     const std::string failure = Text(TextId::FailureNoRoomWithoutPackage,
                                      {{"needed", "NEEDED"},
                                       {"folder", QString::fromStdString(Sample.Game.PatchFatPath.parent_path())},
-                                      {"free", "0 MiB"}});
+                                      {"free", "FREE"}});
     const std::string expected =
         Text(TextId::PackRefusedNoRoomWithoutPackage, {{"failure", QString::fromStdString(failure)}});
-    const std::size_t needed = expected.find("NEEDED");
-    EXPECT_EQ(messages[0].substr(0, needed), expected.substr(0, needed));
-    EXPECT_THAT(messages[0].substr(needed), MatchesRegex("[0-9]+ MiB" + expected.substr(needed + 6)));
+    // Less than a MiB is free, and shows as what it is.
+    const std::string pattern =
+        std::regex_replace(std::regex_replace(expected, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)"),
+                           std::regex("NEEDED|FREE"), "([0-9]+) (KB|MiB)");
+    std::smatch sizes;
+    ASSERT_TRUE(std::regex_match(messages[0], sizes, std::regex(pattern))) << messages[0];
+    EXPECT_EQ(sizes[4], "KB");
+    EXPECT_LT(std::stoi(sizes[3]), 1024);
     EXPECT_EQ(TakeSnapshot(root), before);
 }
 

@@ -103,6 +103,23 @@ TEST_F(Scripts, EachPanelIsFilteredByItsOwnSearchBoxOnly) {
     EXPECT_THAT(Rows(), ElementsAre("Swim"));
 }
 
+TEST_F(Scripts, AnEmptyPanelSaysWhyAndWhatToDo) {
+    Start();
+    EXPECT_TRUE(Main->List.EmptyText().isEmpty());  // the main panel has a notice of its own
+    Main->Scripts.ScriptsToggle();
+    Main->List.SearchPackages("zzz");
+    EXPECT_EQ(Main->List.EmptyText().toStdString(), Text(TextId::ScriptsNoMatch, {{"search", "zzz"}}));
+    Main->List.SearchPackages("");
+    EXPECT_TRUE(Main->List.EmptyText().isEmpty());
+
+    const fs::path packages = Main->Core.PackagesFolder();
+    for (const char* script : {"fly.a3", "swim.a3"})
+        fs::remove(packages / script);
+    Start();
+    Main->Scripts.ScriptsToggle();
+    EXPECT_EQ(Main->List.EmptyText().toStdString(), Text(TextId::ScriptsNone, {{"folder", packages.string()}}));
+}
+
 TEST_F(Scripts, ShowTheOptionsOfAScriptOnlyAndNoneOfThePackageHoveredBefore) {
     AddPackage("rain.a3", FilePackage("Rain", "rain", R"(<Options><Option ID="0" name="Strength">
         <option name="Drizzle" value="1"/><option name="Storm" value="2"/></Option></Options>)"));
