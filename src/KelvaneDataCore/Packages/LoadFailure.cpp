@@ -14,6 +14,8 @@ LoadFailureReason ReasonOf(const std::exception& error) {
         return LoadFailureReason::TooLargeToUnpack;
     if (dynamic_cast<const NotXmlError*>(&error))
         return LoadFailureReason::NotXml;
+    if (dynamic_cast<const LinkEntryError*>(&error))
+        return LoadFailureReason::Link;
     if (dynamic_cast<const FormatError*>(&error))
         return LoadFailureReason::Damaged;
     if (dynamic_cast<const UnsafePathError*>(&error))
@@ -29,8 +31,17 @@ LoadFailure LoadFailure::Of(std::string fileName, const std::exception& error) {
     std::string detail = WithoutNames(error.what(), {fileName});
     const auto* unreadable = dynamic_cast<const UnreadableEntryError*>(&error);
     const auto* unsafe = dynamic_cast<const UnsafePathError*>(&error);
-    return {std::move(fileName), ReasonOf(error), std::move(detail), unreadable ? unreadable->Method : "",
-            unsafe ? unsafe->Path : ""};
+    const auto* damaged = dynamic_cast<const DamagedEntryError*>(&error);
+    const auto* link = dynamic_cast<const LinkEntryError*>(&error);
+    return {std::move(fileName),
+            ReasonOf(error),
+            std::move(detail),
+            unreadable ? unreadable->Method : "",
+            unsafe ? unsafe->Path : "",
+            damaged ? damaged->Entry
+            : link  ? link->Entry
+                    : "",
+            damaged && damaged->ChecksumWrong};
 }
 
 std::vector<std::string> FileNamesOf(const std::vector<LoadFailure>& failures) {

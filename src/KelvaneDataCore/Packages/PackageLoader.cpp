@@ -116,7 +116,9 @@ LoadedFile LoadAndParsePackage(const PackageLoadData& loadData, const GameProfil
         Logging::Write(fileName + " - Package loaded.");
     } catch (const std::exception& error) {
         loaded.Failure = LoadFailure::Of(fileName, error);
-        Logging::WriteCaught(fileName + " - Package has not been loaded.", error);
+        // The reason without the file's name, which the line gives once.
+        Logging::Write(
+            (fileName + " - Package has not been loaded.").append(ExceptionNote).append(loaded.Failure->Detail));
     }
     return loaded;
 }

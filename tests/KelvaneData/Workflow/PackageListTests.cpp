@@ -224,7 +224,9 @@ TEST_F(PackageListing, LeavesOutAZipMadeToHurtAndNamesIt) {
         const Snapshot game = TakeSnapshot(Sample.Game.Root());
         Start();
         EXPECT_THAT(User.TakeMessages(), ElementsAre(HasSubstr("forged.a3"))) << reason;
-        EXPECT_THAT(log.Text(), HasSubstr("forged.a3: " + reason + ".")) << reason;
+        EXPECT_THAT(log.Text(),
+                    HasSubstr("forged.a3 - Package has not been loaded." + std::string(ExceptionNote) + reason + ".\n"))
+            << reason;
         EXPECT_TRUE(Main->List.HasNoPackages());
         EXPECT_EQ(TakeSnapshot(Sample.Game.Root()), game);
     }
