@@ -19,6 +19,16 @@ public:
     using FormatError::FormatError;
 };
 
+/// XML whose DOCTYPE declares entities, which Kelvane does not expand: their references would stand in its texts.
+class DeclaredEntitiesError : public NotXmlError {
+public:
+    explicit DeclaredEntitiesError(const std::string& what, std::string file = {})
+        : NotXmlError(what), File(std::move(file)) {}
+
+    /// The file inside a package, as the package spells it, once that is known.
+    std::string File;
+};
+
 /// An entry of an archive that is sound but that Kelvane does not read: encrypted, or compressed by a method that it
 /// does not know.
 class UnreadableEntryError : public FormatError {

@@ -12,6 +12,8 @@ LoadFailureReason ReasonOf(const std::exception& error) {
         return unreadable->Method.empty() ? LoadFailureReason::Encrypted : LoadFailureReason::UnreadMethod;
     if (dynamic_cast<const TooLargeToUnpackError*>(&error))
         return LoadFailureReason::TooLargeToUnpack;
+    if (dynamic_cast<const DeclaredEntitiesError*>(&error))
+        return LoadFailureReason::Entities;
     if (dynamic_cast<const NotXmlError*>(&error))
         return LoadFailureReason::NotXml;
     if (dynamic_cast<const LinkEntryError*>(&error))
@@ -25,6 +27,17 @@ LoadFailureReason ReasonOf(const std::exception& error) {
     return LoadFailureReason::Other;
 }
 
+/// The file of the package that the error is about, where it names one.
+std::string EntryOf(const std::exception& error) {
+    if (const auto* damaged = dynamic_cast<const DamagedEntryError*>(&error))
+        return damaged->Entry;
+    if (const auto* link = dynamic_cast<const LinkEntryError*>(&error))
+        return link->Entry;
+    if (const auto* entities = dynamic_cast<const DeclaredEntitiesError*>(&error))
+        return entities->File;
+    return {};
+}
+
 }  // namespace
 
 LoadFailure LoadFailure::Of(std::string fileName, const std::exception& error) {
@@ -32,15 +45,12 @@ LoadFailure LoadFailure::Of(std::string fileName, const std::exception& error) {
     const auto* unreadable = dynamic_cast<const UnreadableEntryError*>(&error);
     const auto* unsafe = dynamic_cast<const UnsafePathError*>(&error);
     const auto* damaged = dynamic_cast<const DamagedEntryError*>(&error);
-    const auto* link = dynamic_cast<const LinkEntryError*>(&error);
     return {std::move(fileName),
             ReasonOf(error),
             std::move(detail),
             unreadable ? unreadable->Method : "",
             unsafe ? unsafe->Path : "",
-            damaged ? damaged->Entry
-            : link  ? link->Entry
-                    : "",
+            EntryOf(error),
             damaged && damaged->ChecksumWrong};
 }
 

@@ -158,7 +158,11 @@ Bytes PackageArchive::Read(const PackageArchiveEntry& entry, std::uint64_t limit
 }
 
 KVXDocument PackageArchive::ReadXml(const PackageArchiveEntry& entry, KVXDocument::Annotations annotations) const {
-    return KVXDocument::Parse(AsText(Read(entry, MaxDocumentSize)), m_fileName + " - " + entry.Name, annotations);
+    try {
+        return KVXDocument::Parse(AsText(Read(entry, MaxDocumentSize)), m_fileName + " - " + entry.Name, annotations);
+    } catch (const DeclaredEntitiesError& error) {
+        throw DeclaredEntitiesError(error.what(), entry.FullName);
+    }
 }
 
 }  // namespace KelvaneDataCore
