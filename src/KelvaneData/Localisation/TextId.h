@@ -133,6 +133,7 @@ enum class TextId {
     LoadFailureEntities = 20763,
     SettingsChangeNotKept = 20764,
     AddPackageRefused = 20765,
+    AddPackageForAnotherGame = 20766,
     // A damaged file of a package, at load and at install
     EntryDamaged = 20761,
     EntryChecksumWrong = 20762,
