@@ -135,10 +135,12 @@ QCoro::Task<> MainClass::CloseWindow() {
     co_await StopWork();
     // Until the first-run panel has been left, no settings file has been chosen and read.
     if (!Panels.FirstRunOpen()) {
+        // The player has been told already that a file which cannot be read keeps none of their changes.
+        constexpr auto untold = SettingsStore::WhenLeftAlone::OnlyLog;
         if (Modes.Saves)
-            co_await Settings.SavesSaveSettings();
+            co_await Settings.SavesSaveSettings(untold);
         else if (!Modes.Scripts)
-            co_await Settings.SaveSettings();
+            co_await Settings.SaveSettings(untold);
     }
     if (Settings.Values.EnableDiscordPresence) {
         DiscordTimer.stop();

@@ -108,3 +108,30 @@ TEST_F(Refusals, RestoreTakesAwayWhatAKilledInstallLeft) {
     EXPECT_FALSE(fs::exists(leftover));
     EXPECT_EQ(TestSupport::TakeSnapshot(GameRoot()), Shipped);
 }
+
+TEST_F(Refusals, ASettingsFileMendedWhileTheWindowRunsKeepsTheNextChangeAndOneLeftBrokenIsTold) {
+    auto& app = StartVT5();
+    app.WaitUntilGone("animGrid");
+    const fs::path settings = Installed.BaseDir() / "SettingsVT5.xml";
+    const std::string readable = Builders::ReadText(settings);
+    // Broken by hand, and read again when a new package makes the list load again.
+    Builders::WriteFile(settings, "not XML");
+    Builders::PackageBuilder("Fresh Snow").Info().File("snow.xbt", "snow").Write(PackagesFolder() / "fresh.a3");
+    TestSupport::WaitForPackageList(app, "fresh.a3");
+    app.WaitUntilGone("animGrid");
+    app.Click("search_input");
+    app.Type("Fresh");
+
+    app.Click("ic > \"Fresh Snow\"");
+    EXPECT_THAT(Answer(app), HasSubstr("SettingsVT5.xml cannot be read"));
+    app.Click("ic > \"Fresh Snow\"");
+    EXPECT_THAT(Answer(app), HasSubstr("Your change is not kept"));
+    EXPECT_EQ(Builders::ReadText(settings), "not XML");
+
+    Builders::WriteFile(settings, readable);
+    app.Click("ic > \"Fresh Snow\"");
+    Driver::WaitUntil("the change to be saved", [&] {
+        return Builders::ReadText(settings).find(R"(FileName="fresh.a3" Include="true")") != std::string::npos;
+    });
+    EXPECT_FALSE(app.IsShown("button_ok"));
+}

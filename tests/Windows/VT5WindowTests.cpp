@@ -207,7 +207,7 @@ TEST_F(VT5Window, SaysWhichPackageAndFileFailedAndWhyAndLeavesTheDiskAlone) {
     app.Click("button_pack");
     app.WaitFor("button_ok");
     const std::string text = app.Text("dialog_desc");
-    EXPECT_THAT(text, HasSubstr("broken.a3: m/a.bin: its data is damaged"));
+    EXPECT_THAT(text, HasSubstr("broken.a3: m/a.bin is damaged (its checksum does not match)"));
     EXPECT_THAT(text, testing::Not(HasSubstr("disk")));
     app.Click("button_ok");
     app.WaitUntilGone("animGrid");

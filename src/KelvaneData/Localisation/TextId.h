@@ -134,6 +134,14 @@ enum class TextId {
     LoadFailureOldFormat = 20602,
     SettingsUnreadable = 20603,
     LoadFailureSevenZipTooLong = 20750,
+    LoadFailureLink = 20760,
+    LoadFailureEntities = 20763,
+    SettingsChangeNotKept = 20764,
+    AddPackageRefused = 20765,
+    AddPackageForAnotherGame = 20766,
+    // A damaged file of a package, at load and at install
+    EntryDamaged = 20761,
+    EntryChecksumWrong = 20762,
 
     // Descriptions and dependencies
     DescriptionFailed = 38789,

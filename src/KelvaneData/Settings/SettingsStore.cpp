@@ -1,6 +1,7 @@
 #include "KelvaneData/Settings/SettingsStore.h"
 
 #include <optional>
+#include <set>
 #include <type_traits>
 
 #include "KelvaneData/QtText.h"
@@ -91,21 +92,39 @@ std::optional<std::string> Stated(const KVXElement& element, std::string_view at
     return element.Attribute(attribute).value_or("");
 }
 
+template <class Value>
+bool IsReadable(const std::optional<std::string>& text) {
+    return text && Parsed(*text, std::type_identity<Value>{});
+}
+
+/// Of two entries for one package, or for one option of it, one that can be read counts over one that cannot, and
+/// otherwise the first.
 void ReadPackages(const KVXElement& files, const ValueReader& reader, SavedChoices& choices) {
+    std::set<std::string> readPackages;
+    std::set<std::pair<std::string, std::string>> readOptions;
+    const auto take = [](auto& map, const auto& key, auto value, bool isReadable, auto& read, const auto& readKey) {
+        if (isReadable ? read.insert(readKey).second : !map.contains(key))
+            map.insert_or_assign(key, std::move(value));
+    };
     for (const KVXElement& file : files.Elements()) {
         const std::optional<std::string> name = reader.Name(file, "FileName");
         if (!name)
             continue;
-        const bool included = reader.Read(Stated(file, "Include"), "Include of " + *name, false);
-        choices.Packages.emplace(*name, included);
+        const std::optional<std::string> include = Stated(file, "Include");
+        const bool included = reader.Read(include, "Include of " + *name, false);
+        take(choices.Packages, *name, included, IsReadable<bool>(include), readPackages, *name);
 
-        std::map<std::string, int> options;
         for (const KVXElement& option : file.Elements("Options", "Option")) {
-            if (const std::optional<std::string> id = reader.Name(option, "ID"))
-                options.emplace(*id, reader.Read(std::optional(option.Value()), "option " + *id + " of " + *name, 0));
+            const std::optional<std::string> id = reader.Name(option, "ID");
+            if (!id)
+                continue;
+            const std::optional<std::string> text = option.Value();
+            const int index = reader.Read(text, "option " + *id + " of " + *name, 0);
+            take(choices.Options[*name], *id, index, IsReadable<int>(text), readOptions, std::pair(*name, *id));
         }
-        if (!options.empty())
-            choices.Options.emplace(*name, std::move(options));
+        if (const auto options = choices.Options.find(*name);
+            options != choices.Options.end() && options->second.empty())
+            choices.Options.erase(options);
         Logging::Write("Package " + *name + (included ? " is enabled." : " is disabled."));
     }
 }
@@ -209,9 +228,9 @@ void SettingsStore::Read(const KVXElement& root, WindowSize windowSize) {
         ReadCategories(*categories, reader, m_choices);
 }
 
-QCoro::Task<> SettingsStore::SaveSettings() {
+QCoro::Task<> SettingsStore::SaveSettings(WhenLeftAlone when) {
     if (LeavesTheFileAlone())
-        return TellLeftAlone();
+        return TellLeftAlone(when);
     return Write(&SettingsStore::WholeDocument, "Settings saved.");
 }
 
@@ -223,26 +242,43 @@ QCoro::Task<> SettingsStore::TellIfUnreadable() {
     co_await telling;
 }
 
-QCoro::Task<> SettingsStore::SavesSaveSettings() {
+QCoro::Task<> SettingsStore::SavesSaveSettings(WhenLeftAlone when) {
     if (LeavesTheFileAlone())
-        return TellLeftAlone();
+        return TellLeftAlone(when);
     std::error_code unreadable;
     if (!fs::exists(FilePath(), unreadable))
-        return SaveSettings();
+        return SaveSettings(when);
     return Write(&SettingsStore::FileWithSavesSettings, "Saved only Saves settings.");
 }
 
 bool SettingsStore::LeavesTheFileAlone() {
+    if (!m_unreadable)
+        return false;
+    // The player may have mended or removed it meanwhile, as they were advised; then nothing in it is left to lose.
     std::error_code unknown;
-    if (m_unreadable && !fs::exists(FilePath(), unknown) && !unknown)
-        m_unreadable = false;  // removed, as the player was advised: nothing in it is left to lose
+    if (!fs::exists(FilePath(), unknown) && !unknown) {
+        m_unreadable = false;
+        return false;
+    }
+    try {
+        KVXDocument::Load(FilePath()).RequiredElement("Settings");
+        m_unreadable = false;
+        Logging::Write("Settings file " + FilePath().string() + " can be read again.");
+    } catch (const std::exception& error) {
+        Logging::WriteCaught("Settings file " + FilePath().string() + " still cannot be read.", error);
+    }
     return m_unreadable;
 }
 
-QCoro::Task<> SettingsStore::TellLeftAlone() {
+QCoro::Task<> SettingsStore::TellLeftAlone(WhenLeftAlone when) {
     Logging::Write("Settings not saved: " + FilePath().string() +
                    " could not be read, and is left as it is so that the selection in it is not lost.");
-    return TellIfUnreadable();
+    if (when == WhenLeftAlone::OnlyLog && m_unreadableTold)
+        co_return;
+    const TextId text =
+        std::exchange(m_unreadableTold, true) ? TextId::SettingsChangeNotKept : TextId::SettingsUnreadable;
+    auto telling = m_dialogs.Message(TextId::SettingsTitle, text, {{"file", ToQString(FilePath())}});
+    co_await telling;
 }
 
 KVXElement SettingsStore::WholeDocument() const {

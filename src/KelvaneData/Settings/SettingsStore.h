@@ -45,13 +45,18 @@ public:
     /// all others are read.
     void LoadSettings(WindowSize windowSize);
 
-    /// A failure is told to the user. A file that could not be read at all is left as it is, here and by
-    /// SavesSaveSettings, which the user is told once.
-    QCoro::Task<> SaveSettings();
+    /// Whether a save that leaves a file which cannot be read alone tells the player so, or only logs it once they have
+    /// been told.
+    enum class WhenLeftAlone { Tell, OnlyLog };
+
+    /// A failure is told to the user. A file that could not be read at all is read again first: once the player has
+    /// mended or removed it, the settings are saved; until then it is left as it is, here and by SavesSaveSettings,
+    /// and the player is told that the change is not kept.
+    QCoro::Task<> SaveSettings(WhenLeftAlone when = WhenLeftAlone::Tell);
     /// Tells the user, once, that the file could not be read and is left as it is, when that is so.
     QCoro::Task<> TellIfUnreadable();
     /// Changes only the saves folder and the last used save in the file.
-    QCoro::Task<> SavesSaveSettings();
+    QCoro::Task<> SavesSaveSettings(WhenLeftAlone when = WhenLeftAlone::Tell);
 
 signals:
     /// The file has given a value for BackgroundImage, or its default.
@@ -61,10 +66,9 @@ signals:
 
 private:
     void Read(const KelvaneDataCore::KVXElement& root, WindowSize windowSize);
-    /// True while the file that could not be read is there for the player to mend; once they have removed it, the
-    /// settings are saved again.
+    /// True while the file that could not be read is there and still cannot be read.
     bool LeavesTheFileAlone();
-    QCoro::Task<> TellLeftAlone();
+    QCoro::Task<> TellLeftAlone(WhenLeftAlone when);
     KelvaneDataCore::KVXElement WholeDocument() const;
     KelvaneDataCore::KVXElement FileWithSavesSettings() const;
     QCoro::Task<> Write(KelvaneDataCore::KVXElement (SettingsStore::*document)() const, std::string_view logLine);

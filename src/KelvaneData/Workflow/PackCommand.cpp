@@ -49,7 +49,7 @@ std::pair<TextId, LangRepl> NoRoomMessage(const PackFailure& failure, const Disk
     return {TextId::PackRefusedNoRoom, {{"failure", ToQString(failure.Package) + ": " + reason}}};
 }
 
-/// "broken.a3: m/a.bin: its data is damaged", and what the player can do about it.
+/// "broken.a3: m/a.bin: it is encrypted", and what the player can do about it.
 std::pair<TextId, LangRepl> FailureMessage(const PackOutcome& outcome) {
     const PackFailure& failure = outcome.Failure;
     if (failure.Reason == FailureReason::NoRoom)
@@ -66,14 +66,18 @@ std::pair<TextId, LangRepl> FailureMessage(const PackOutcome& outcome) {
         {FailureReason::UnreadMethod, TextId::FailureUnreadMethod},
         {FailureReason::TooLargeToUnpack, TextId::FailureTooLargeToUnpack},
     };
+    // "broken.a3: m/a.bin is damaged (its checksum does not match)", each named once.
+    const bool damagedFile = failure.Reason == FailureReason::Damaged && failure.ChecksumWrong && !failure.File.empty();
     QStringList parts;
-    for (const std::string& part : {failure.Package, failure.File}) {
+    for (const std::string& part : {failure.Package, damagedFile ? std::string() : failure.File}) {
         if (!part.empty())
             parts.append(ToQString(part));
     }
     const auto reason = reasons.find(failure.Reason);
     if (failure.Reason == FailureReason::UnreadMethod) {
         parts.append(UnreadMethodText(failure.Method));
+    } else if (damagedFile) {
+        parts.append(DamagedEntryText(failure.File, true));
     } else {
         parts.append(reason != reasons.end() ? GetString(reason->second) : ToQString(failure.Detail));
     }

@@ -4,12 +4,14 @@
 
 #include "KelvaneData/Workflow/Activity.h"
 #include "KelvaneData/Workflow/Dialogs.h"
+#include "KelvaneData/Workflow/FailureTexts.h"
 #include "KelvaneData/Workflow/PresetCommand.h"
 #include "KelvaneDataCore/CoreClass.h"
 #include "KelvaneDataCore/Foundation/DurableFile.h"
 #include "KelvaneDataCore/Foundation/Logging.h"
 #include "KelvaneDataCore/Packages/Descriptor.h"
 #include "KelvaneDataCore/Packages/ModPack.h"
+#include "KelvaneDataCore/Packages/PackageLoader.h"
 
 namespace fs = std::filesystem;
 using namespace KelvaneDataCore;
@@ -20,9 +22,25 @@ namespace {
 struct PackageIdentity {
     std::string Name;  ///< empty when no descriptor gives one
     bool HasParentDir = false;
+    /// Why the list would leave the package out, in the player's language; empty when it would load it.
+    QString Refusal;
 };
 
+/// Loads the file as the list will, so that a package that it would leave out is not moved in to be left out there.
+QString RefusalOf(const fs::path& file, const CoreClass& core) {
+    const LoadedFile loaded = LoadAndParsePackage(PackageLoadData::OfFile(file), core.Game.Profile,
+                                                  {.BaseDir = core.BaseDir, .Secrets = core.Secrets});
+    const QString name = ToQString(file.filename().string());
+    if (const std::optional<LoadFailure> failure = loaded.Failure ? loaded.Failure : loaded.LeftOut)
+        return Languages::GetString(TextId::AddPackageRefused, {{"file", name}, {"reason", LoadFailureText(*failure)}});
+    if (loaded.Packages.empty())
+        return Languages::GetString(TextId::AddPackageForAnotherGame, {{"file", name}});
+    return {};
+}
+
 PackageIdentity ReadIdentity(const fs::path& file, const CoreClass& core) {
+    if (QString refusal = RefusalOf(file, core); !refusal.isEmpty())
+        return {.Refusal = std::move(refusal)};
     const PackageArchive archive =
         PackageArchive::LoadArchive(PackageLoadData::OfFile(file), core.BaseDir, core.Secrets);
     // The enciphered forms of a descriptor count only where they are the whole file.
@@ -113,7 +131,10 @@ QCoro::Task<> PackageDrops::InstallPackage(const fs::path& file) {
 
     auto reading = m_activity.OnWorker([&] { return ReadIdentity(file, m_core); });
     const PackageIdentity identity = co_await reading;
-    if (identity.Name.empty()) {
+    if (!identity.Refusal.isEmpty()) {
+        Logging::Write(file.string() + " is not added, since the list would leave it out.");
+        co_await m_dialogs.Message(Languages::GetString(TextId::AddPackageTitle), identity.Refusal);
+    } else if (identity.Name.empty()) {
         Logging::Write(file.string() + " is not valid a3 package. No info found. Package name is empty.");
         co_await Refuse(file, TextId::NotAPackage);
     } else if (identity.HasParentDir) {

@@ -1,7 +1,5 @@
 #include "KelvaneData/Workflow/PackageReload.h"
 
-#include <map>
-
 #include "KelvaneData/Settings/DataFile.h"
 #include "KelvaneData/Settings/SettingsStore.h"
 #include "KelvaneData/Workflow/Activity.h"
@@ -39,28 +37,9 @@ QCoro::Task<> ReportFailed(Dialogs& dialogs, const PackageSet& packages) {
     failures.insert(failures.end(), packages.LeftOutPackages.begin(), packages.LeftOutPackages.end());
     if (failures.empty())
         co_return;
-    static const std::map<LoadFailureReason, TextId> reasons{
-        {LoadFailureReason::Damaged, TextId::FailureDamaged},
-        {LoadFailureReason::UnsafePath, TextId::LoadFailureUnsafePath},
-        {LoadFailureReason::Unreadable, TextId::LoadFailureUnreadable},
-        {LoadFailureReason::Encrypted, TextId::FailureEncrypted},
-        {LoadFailureReason::TooLargeToUnpack, TextId::FailureTooLargeToUnpack},
-        {LoadFailureReason::NotXml, TextId::LoadFailureNotXml},
-        {LoadFailureReason::NoDescription, TextId::LoadFailureNoDescription},
-        {LoadFailureReason::OldFormat, TextId::LoadFailureOldFormat},
-        {LoadFailureReason::SevenZipTooLong, TextId::LoadFailureSevenZipTooLong},
-    };
     QStringList lines;
-    for (const LoadFailure& failure : failures) {
-        const auto reason = reasons.find(failure.Reason);
-        const bool namesPath = failure.Reason == LoadFailureReason::UnsafePath && !failure.Path.empty();
-        const QString said = failure.Reason == LoadFailureReason::UnreadMethod ? UnreadMethodText(failure.Method)
-                             : namesPath
-                                 ? GetString(TextId::LoadFailureUnsafeNamedPath, {{"path", ToQString(failure.Path)}})
-                             : reason != reasons.end() ? GetString(reason->second)
-                                                       : GetString(TextId::LoadFailureOther);
-        lines.append(ToQString(failure.FileName) + ": " + said);
-    }
+    for (const LoadFailure& failure : failures)
+        lines.append(ToQString(failure.FileName) + ": " + LoadFailureText(failure));
     const LangRepl texts{{"errorPackages", DialogList(lines)}, {"log", ToQString(Logging::LogFile().string())}};
     co_await dialogs.Message(TextId::ErrorTitle, TextId::PackagesFailedToLoad, texts);
 }

@@ -21,6 +21,10 @@ constexpr std::size_t CentralHeaderSize = 46;
 constexpr std::size_t LocalHeaderSize = 30;
 constexpr std::uint16_t Zip64ExtraField = 0x0001;
 constexpr std::uint16_t Utf8Name = 1 << 11;
+// An entry made on Unix keeps its file's mode in the upper half of its external attributes.
+constexpr std::uint16_t UnixHost = 3;
+constexpr std::uint32_t UnixFileType = 0170000;
+constexpr std::uint32_t UnixLink = 0120000;
 
 /// Where the central directory lies, from the end record and, in a ZIP64 archive, from its own end record.
 struct DirectoryPlace {
@@ -245,7 +249,8 @@ DirectoryEntry ReadEntry(ByteReader& directory, std::uint64_t number, std::uint6
         Refuse(which + " lies past the end of the directory");
     if (!ReadSignature(directory, 0x02014b50))
         Refuse(which + " is not a directory record");
-    directory.Seek(directory.Position() + 4);
+    const auto madeBy = directory.ReadValue<std::uint16_t>();
+    directory.Seek(directory.Position() + 2);
     ZipEntry entry{};
     entry.Flags = directory.ReadValue<std::uint16_t>();
     entry.Method = directory.ReadValue<std::uint16_t>();
@@ -256,7 +261,9 @@ DirectoryEntry ReadEntry(ByteReader& directory, std::uint64_t number, std::uint6
     const auto nameSize = directory.ReadValue<std::uint16_t>();
     const auto extraSize = directory.ReadValue<std::uint16_t>();
     const auto commentSize = directory.ReadValue<std::uint16_t>();
-    directory.Seek(directory.Position() + 8);
+    directory.Seek(directory.Position() + 4);
+    const auto attributes = directory.ReadValue<std::uint32_t>();
+    entry.IsLink = madeBy >> 8 == UnixHost && (attributes >> 16 & UnixFileType) == UnixLink;
     entry.HeaderOffset = directory.ReadValue<std::uint32_t>();
     if (std::size_t{nameSize} + extraSize + commentSize > directory.Remaining())
         Refuse(which + " has a name, extra field and comment that run past the end of the directory");

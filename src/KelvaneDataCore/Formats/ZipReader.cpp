@@ -48,6 +48,7 @@ public:
     EntryStream(const ZipReader& reader, const ZipEntry& entry)
         : m_data(reader.Data(entry)),
           m_name(reader.m_name + ": " + entry.FullName),
+          m_entry(entry.FullName),
           m_deflated(entry.Method == Deflated),
           // An empty entry is not decompressed: liblzma fails on the empty LZMA data that Python writes for one.
           m_other(entry.Method != Stored && !m_deflated && entry.Size > 0 ? OpenOtherMethod(m_data, entry) : nullptr),
@@ -76,7 +77,7 @@ public:
         m_remaining -= count;
         m_computedCrc = Crc32(m_computedCrc, buffer.first(count));
         if (count == 0 && m_computedCrc != m_crc)
-            Fail("Its data is damaged");
+            Fail("Its checksum does not match", true);
         return count;
     }
 
@@ -112,10 +113,13 @@ private:
 
     std::string Description() const override { return m_name; }
 
-    [[noreturn]] void Fail(const std::string& reason) const { throw FormatError(m_name + ": " + reason + "."); }
+    [[noreturn]] void Fail(const std::string& reason, bool checksumWrong = false) const {
+        throw DamagedEntryError(m_name + ": " + reason + ".", m_entry, checksumWrong);
+    }
 
     PackageFileStream m_data;
     std::string m_name;
+    std::string m_entry;
     bool m_deflated;
     std::unique_ptr<InputStream> m_other;  ///< for a method that another library reads
     std::uint64_t m_remaining;
@@ -168,7 +172,7 @@ PackageFileStream ZipReader::Data(const ZipEntry& entry) const {
 Bytes ZipReader::Read(const ZipEntry& entry, std::uint64_t limit) const {
     PackageFileStream data = Data(entry);
     if (entry.Size > limit)
-        Fail(entry, "It is larger than the " + std::to_string(limit) + " bytes allowed");
+        throw FormatError(Describe(entry, "It is larger than the " + std::to_string(limit) + " bytes allowed"));
     if (entry.Method != Stored && entry.Method != Deflated)
         return Open(entry)->ReadToEnd(entry.Size);
     Bytes content(entry.Size);
@@ -182,7 +186,7 @@ Bytes ZipReader::Read(const ZipEntry& entry, std::uint64_t limit) const {
             Fail(entry, problem);
     }
     if (Crc32(0, content) != entry.Crc)
-        Fail(entry, "Its data is damaged");
+        Fail(entry, "Its checksum does not match", true);
     return content;
 }
 
@@ -194,8 +198,8 @@ std::string ZipReader::Describe(const ZipEntry& entry, const std::string& reason
     return m_name + ": " + entry.FullName + ": " + reason + ".";
 }
 
-void ZipReader::Fail(const ZipEntry& entry, const std::string& reason) const {
-    throw FormatError(Describe(entry, reason));
+void ZipReader::Fail(const ZipEntry& entry, const std::string& reason, bool checksumWrong) const {
+    throw DamagedEntryError(Describe(entry, reason), entry.FullName, checksumWrong);
 }
 
 }  // namespace KelvaneDataCore

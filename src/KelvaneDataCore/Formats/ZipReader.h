@@ -18,6 +18,7 @@ struct ZipEntry {
     std::uint32_t Crc;
     std::uint16_t Method;
     std::uint16_t Flags;
+    bool IsLink;  ///< a symbolic link, as Unix tools store one: its data is the path that it leads to
 };
 
 /// Reads a ZIP archive, from any number of threads at once: the directory is read once, and each entry is read by
@@ -53,7 +54,8 @@ private:
     PackageFileStream Data(const ZipEntry& entry) const;
     /// "Mod.a3: a.vtb: <reason>."
     std::string Describe(const ZipEntry& entry, const std::string& reason) const;
-    [[noreturn]] void Fail(const ZipEntry& entry, const std::string& reason) const;
+    /// Throws DamagedEntryError.
+    [[noreturn]] void Fail(const ZipEntry& entry, const std::string& reason, bool checksumWrong = false) const;
 
     PackageFileStream m_stream;
     std::string m_name;

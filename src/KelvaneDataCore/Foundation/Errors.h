@@ -19,6 +19,16 @@ public:
     using FormatError::FormatError;
 };
 
+/// XML whose DOCTYPE declares entities, which Kelvane does not expand: their references would stand in its texts.
+class DeclaredEntitiesError : public NotXmlError {
+public:
+    explicit DeclaredEntitiesError(const std::string& what, std::string file = {})
+        : NotXmlError(what), File(std::move(file)) {}
+
+    /// The file inside a package, as the package spells it, once that is known.
+    std::string File;
+};
+
 /// An entry of an archive that is sound but that Kelvane does not read: encrypted, or compressed by a method that it
 /// does not know.
 class UnreadableEntryError : public FormatError {
@@ -35,6 +45,32 @@ public:
     using FormatError::FormatError;
 };
 
+/// A file of an archive whose data is damaged. The text names that file, and the archive in front once it is known.
+class DamagedEntryError : public FormatError {
+public:
+    DamagedEntryError(const std::string& what, std::string entry, bool checksumWrong)
+        : FormatError(what), Entry(std::move(entry)), ChecksumWrong(checksumWrong) {}
+
+    /// The same, with `name` in front of its text.
+    DamagedEntryError NamedIn(const std::string& name) const { return {name + ": " + what(), Entry, ChecksumWrong}; }
+
+    /// As the archive spells it; it need not be the file that was being read, which may lie behind it.
+    std::string Entry;
+    /// It unpacks, but not to what was packed.
+    bool ChecksumWrong;
+};
+
+/// A file that a package names to install which is a link, and so no file of the package: what it leads to lies
+/// outside the package.
+class LinkEntryError : public FormatError {
+public:
+    explicit LinkEntryError(std::string entry)
+        : FormatError(entry + " is a link, not a file of the package."), Entry(std::move(entry)) {}
+
+    /// As the package spells it.
+    std::string Entry;
+};
+
 /// A path from outside that would lead out of the folder it is meant for.
 class UnsafePathError : public std::runtime_error {
 public:
@@ -43,6 +79,9 @@ public:
     /// The path as it was given, fit to be shown: a zero character in it stands as "?".
     std::string Path;
 };
+
+/// Whether two paths inside packages are one, without regard to case or the kind of slash.
+bool IsSamePath(std::string_view one, std::string_view other);
 
 /// `text` without the names in front of it, in that order, that the reader sees beside it: "Mod.a3: a.vtb: Its data is
 /// damaged." is "Its data is damaged." beside "Mod.a3" and "A.vtb". Said once is enough. Names are matched as paths
@@ -56,6 +95,8 @@ auto NamingFile(const std::string& file, Read read) {
         return read();
     } catch (const TooLargeToUnpackError& error) {
         throw TooLargeToUnpackError(file + ": " + error.what());
+    } catch (const DamagedEntryError& error) {
+        throw error.NamedIn(file);
     } catch (const FormatError& error) {
         throw FormatError(file + ": " + error.what());
     }

@@ -77,7 +77,8 @@ void Export(const KVXElement& element, pugi::xml_node parent) {
 }
 
 void ParseInto(pugi::xml_document& document, std::string_view text) {
-    constexpr unsigned Options = pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata_single;
+    constexpr unsigned Options =
+        pugi::parse_default | pugi::parse_declaration | pugi::parse_doctype | pugi::parse_ws_pcdata_single;
     // Authors' editors also write UTF-16, with its byte order mark, and Latin-1 with its declaration.
     const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size(), Options, pugi::encoding_auto);
     if (!result) {
@@ -90,6 +91,15 @@ void ParseInto(pugi::xml_document& document, std::string_view text) {
     }
 }
 
+/// Whether the DOCTYPE declares entities, which pugixml leaves unexpanded; a bare DOCTYPE does no harm.
+bool DeclaresEntities(const pugi::xml_document& document) {
+    for (pugi::xml_node node = document.first_child(); node; node = node.next_sibling()) {
+        if (node.type() == pugi::node_doctype && std::string_view(node.value()).find("<!ENTITY") != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 KVXDocument::KVXDocument(KVXElement root, KVXDeclaration declaration)
@@ -99,8 +109,13 @@ KVXDocument KVXDocument::Parse(std::string_view text, std::string_view sourceNam
     try {
         pugi::xml_document document;
         ParseInto(document, TrimInvisible(text));
+        if (DeclaresEntities(document))
+            throw DeclaredEntitiesError(std::string(sourceName) +
+                                        " declares entities in its DOCTYPE, which Kelvane does not read.");
         return KVXDocument(Import(document.document_element(), annotations, 1),
                            ImportDeclaration(document, sourceName));
+    } catch (const DeclaredEntitiesError&) {
+        throw;
     } catch (const FormatError& error) {
         throw NotXmlError(std::string(sourceName) + " is not valid XML: " + error.what() + ".");
     }

@@ -44,7 +44,12 @@ PackFailure FailureOf(const std::exception& error) {
     if (const auto* install = dynamic_cast<const InstallError*>(&error))
         return install->Failure;
     const auto* unreadable = dynamic_cast<const UnreadableEntryError*>(&error);
-    return {.Reason = ReasonOf(error), .Detail = error.what(), .Method = unreadable ? unreadable->Method : ""};
+    const auto* damaged = dynamic_cast<const DamagedEntryError*>(&error);
+    return {.File = damaged ? damaged->Entry : "",
+            .Reason = ReasonOf(error),
+            .Detail = error.what(),
+            .Method = unreadable ? unreadable->Method : "",
+            .ChecksumWrong = damaged && damaged->ChecksumWrong};
 }
 
 std::exception_ptr DatFailure(const std::exception& error, const File& dat) {

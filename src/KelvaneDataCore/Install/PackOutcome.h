@@ -39,13 +39,16 @@ enum class FailureReason {
 struct PackFailure {
     /// The package file concerned, when there is one.
     std::string Package;
-    /// The file inside the package that was being read, or the game's file that was being written.
+    /// The file inside the package that was being read, or the damaged one met on the way to it; or the game's file
+    /// that was being written.
     std::string File;
     FailureReason Reason = FailureReason::Other;
     /// The error's own text, in English, without the package and the file in front that the two above name.
     std::string Detail;
     /// With UnreadMethod: the method's name, or its number as text for a method without one.
     std::string Method;
+    /// With Damaged: File unpacks, but not to what was packed.
+    bool ChecksumWrong = false;
 
     bool operator==(const PackFailure&) const = default;
 };

@@ -39,9 +39,8 @@ private:
 std::vector<std::string> WriteFile(PackRun& run, const FileSource& source, std::uint64_t offset, DatWriteQueue& dat) {
     run.ThrowIfCancelled();  // before a file that may take long to unpack
     const PackageFile& file = source.File();
-    if (source.Size() == 0) {
-        if (!source.Exists())
-            run.MissingFiles.Add(file);
+    if (!source.Exists()) {
+        run.MissingFiles.Add(file);
         return {"File " + file.Source + " was not found in a3 package."};
     }
 
@@ -80,7 +79,9 @@ std::vector<FatEntry> PackPlainFiles(PackRun& run, const std::vector<const Packa
     run.Sources.ForEachBatch(files, [&](const std::vector<FileSource>& sources) {
         std::vector<std::uint64_t> offsets(sources.size());
         for (std::size_t index = 0; index < sources.size(); ++index) {
-            if (const std::uint64_t size = sources[index].Size()) {
+            // An empty file is installed too: it is how a package blanks a file of the game.
+            if (sources[index].Exists()) {
+                const std::uint64_t size = sources[index].Size();
                 const PackageFile& file = sources[index].File();
                 offsets[index] = dat.Reserve(size);
                 entries.push_back(Concerning(

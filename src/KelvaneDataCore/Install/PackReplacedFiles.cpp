@@ -16,9 +16,8 @@ std::optional<Bytes> ProcessPkgFile(PackRun& run, const FileSource& source) {
     run.ThrowIfCancelled();
     const PackageFile& file = source.File();
     Log(file.Source + " has replace packages...");
-    if (source.Size() == 0) {
-        if (!source.Exists())
-            run.MissingFiles.Add(file);
+    if (!source.Exists()) {
+        run.MissingFiles.Add(file);
         Log("File " + file.Source + " was not found in a3 package.");
         return std::nullopt;
     }

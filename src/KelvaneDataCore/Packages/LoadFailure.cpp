@@ -12,8 +12,12 @@ LoadFailureReason ReasonOf(const std::exception& error) {
         return unreadable->Method.empty() ? LoadFailureReason::Encrypted : LoadFailureReason::UnreadMethod;
     if (dynamic_cast<const TooLargeToUnpackError*>(&error))
         return LoadFailureReason::TooLargeToUnpack;
+    if (dynamic_cast<const DeclaredEntitiesError*>(&error))
+        return LoadFailureReason::Entities;
     if (dynamic_cast<const NotXmlError*>(&error))
         return LoadFailureReason::NotXml;
+    if (dynamic_cast<const LinkEntryError*>(&error))
+        return LoadFailureReason::Link;
     if (dynamic_cast<const FormatError*>(&error))
         return LoadFailureReason::Damaged;
     if (dynamic_cast<const UnsafePathError*>(&error))
@@ -23,14 +27,31 @@ LoadFailureReason ReasonOf(const std::exception& error) {
     return LoadFailureReason::Other;
 }
 
+/// The file of the package that the error is about, where it names one.
+std::string EntryOf(const std::exception& error) {
+    if (const auto* damaged = dynamic_cast<const DamagedEntryError*>(&error))
+        return damaged->Entry;
+    if (const auto* link = dynamic_cast<const LinkEntryError*>(&error))
+        return link->Entry;
+    if (const auto* entities = dynamic_cast<const DeclaredEntitiesError*>(&error))
+        return entities->File;
+    return {};
+}
+
 }  // namespace
 
 LoadFailure LoadFailure::Of(std::string fileName, const std::exception& error) {
     std::string detail = WithoutNames(error.what(), {fileName});
     const auto* unreadable = dynamic_cast<const UnreadableEntryError*>(&error);
     const auto* unsafe = dynamic_cast<const UnsafePathError*>(&error);
-    return {std::move(fileName), ReasonOf(error), std::move(detail), unreadable ? unreadable->Method : "",
-            unsafe ? unsafe->Path : ""};
+    const auto* damaged = dynamic_cast<const DamagedEntryError*>(&error);
+    return {std::move(fileName),
+            ReasonOf(error),
+            std::move(detail),
+            unreadable ? unreadable->Method : "",
+            unsafe ? unsafe->Path : "",
+            EntryOf(error),
+            damaged && damaged->ChecksumWrong};
 }
 
 std::vector<std::string> FileNamesOf(const std::vector<LoadFailure>& failures) {

@@ -16,6 +16,8 @@ enum class LoadFailureReason {
     UnreadMethod,      ///< a file of it that is needed is compressed by a method that Kelvane does not read
     TooLargeToUnpack,  ///< a file of it that is needed would take more memory to unpack than one file is given
     NotXml,            ///< a description in it is not valid XML
+    Link,              ///< a file that it installs is a link
+    Entities,          ///< a description in it declares entities, which Kelvane does not read
     // Left out without a failure: the file is sound but gives no package.
     NoDescription,    ///< it holds no description of a package, or none with a root element that Kelvane knows
     OldFormat,        ///< its description has the old format, which this edition does not read
@@ -33,6 +35,11 @@ struct LoadFailure {
     std::string Method;
     /// With UnsafePath: the path that it names, when that is known.
     std::string Path;
+    /// With Damaged: the damaged file of the package, when that is known; with Link: the link; with Entities: the
+    /// description.
+    std::string Entry;
+    /// With Damaged: the file unpacks, but not to what was packed.
+    bool ChecksumWrong = false;
 
     static LoadFailure Of(std::string fileName, const std::exception& error);
 

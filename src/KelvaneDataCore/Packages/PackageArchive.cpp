@@ -4,6 +4,7 @@
 #include <array>
 
 #include "KelvaneDataCore/Foundation/Errors.h"
+#include "KelvaneDataCore/Foundation/Logging.h"
 #include "KelvaneDataCore/Game/NameHash.h"
 #include "KelvaneDataCore/Packages/Containers/BareContainer.h"
 #include "KelvaneDataCore/Packages/Containers/LibarchiveContainer.h"
@@ -97,6 +98,12 @@ PackageArchive::PackageArchive(std::string fileName, ContainerType type, std::un
         }
         m_indexByName.try_emplace(ToGamePath(m_entries.back().Name), index);
     }
+    // Only files are installed; the log says what was left out, since the author may have meant its target.
+    for (const std::string& link : m_container->Links()) {
+        Logging::Write(m_fileName + " - " + link + " is a link, not a file, and is left out.");
+        m_linkByPath.try_emplace(ToGamePath(link), link);
+        m_linkByName.try_emplace(ToGamePath(link.substr(link.find_last_of("/\\") + 1)), link);
+    }
 }
 
 PackageArchive::PackageArchive(PackageArchive&&) noexcept = default;
@@ -115,6 +122,16 @@ const PackageArchiveEntry* PackageArchive::FindByName(std::string_view name) con
 
 const PackageArchiveEntry* PackageArchive::Find(const PackageFile& file) const {
     return file.Internal_AlternativePackageFile ? FindByPath(file.Source) : FindByName(file.Source);
+}
+
+const std::string* PackageArchive::FindLink(const PackageFile& file) const {
+    if (Find(file))
+        return nullptr;
+    const std::string path = ToGamePath(file.Source);
+    if (const auto found = m_linkByPath.find(path); found != m_linkByPath.end())
+        return &found->second;
+    const auto found = m_linkByName.find(path);
+    return found == m_linkByName.end() || file.Internal_AlternativePackageFile ? nullptr : &found->second;
 }
 
 bool PackageArchive::IsSequential() const {
@@ -141,7 +158,11 @@ Bytes PackageArchive::Read(const PackageArchiveEntry& entry, std::uint64_t limit
 }
 
 KVXDocument PackageArchive::ReadXml(const PackageArchiveEntry& entry, KVXDocument::Annotations annotations) const {
-    return KVXDocument::Parse(AsText(Read(entry, MaxDocumentSize)), m_fileName + " - " + entry.Name, annotations);
+    try {
+        return KVXDocument::Parse(AsText(Read(entry, MaxDocumentSize)), m_fileName + " - " + entry.Name, annotations);
+    } catch (const DeclaredEntitiesError& error) {
+        throw DeclaredEntitiesError(error.what(), entry.FullName);
+    }
 }
 
 }  // namespace KelvaneDataCore

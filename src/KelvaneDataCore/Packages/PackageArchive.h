@@ -47,6 +47,8 @@ public:
     /// A bare name is found in any folder, a name with folders by its whole path.
     const PackageArchiveEntry* FindByName(std::string_view name) const;
     const PackageArchiveEntry* Find(const PackageFile& file) const;
+    /// The link, left out of the entries, that `file` names where no entry is, as the package spells it; or null.
+    const std::string* FindLink(const PackageFile& file) const;
 
     /// True for 7z and RAR, which are unpacked in passes from their start: entries read in ascending order take one
     /// pass in all, and only one may be open at a time. Other containers serve any number of threads at once.
@@ -74,6 +76,8 @@ private:
     std::vector<PackageArchiveEntry> m_entries;
     std::unordered_map<std::string, std::size_t> m_indexByPath;
     std::unordered_map<std::string, std::size_t> m_indexByName;
+    std::unordered_map<std::string, std::string> m_linkByPath;
+    std::unordered_map<std::string, std::string> m_linkByName;
 };
 
 }  // namespace KelvaneDataCore

@@ -20,21 +20,10 @@ namespace {
 
 constexpr std::uint64_t MaxSevenZipLength = 50'000'000;
 
-/// What one package file gave. Each has its own, so the threads share nothing they write.
-struct LoadedFile {
-    std::vector<Package> Packages;
-    std::vector<std::string> WrongGamePackageNames;
-    std::optional<LoadFailure> Failure;
-    /// Why the first descriptor that gives no package gave none.
-    std::optional<LoadFailure> Skipped;
-    /// Why a file that loaded without a failure gave no package at all.
-    std::optional<LoadFailure> LeftOut;
-
-    void Skip(LoadFailure why) {
-        if (!Skipped)
-            Skipped = std::move(why);
-    }
-};
+void Skip(LoadedFile& loaded, LoadFailure why) {
+    if (!loaded.Skipped)
+        loaded.Skipped = std::move(why);
+}
 
 PackageSources FindPackageFiles(const fs::path& folder, const GameProfile& game) {
     PackageSources sources;
@@ -71,12 +60,12 @@ void LoadDescriptor(const PackageLoadData& loadData, const PackageArchive& archi
     else if (source.IsOld)
         source.Log("Package uses old definitions.");
     if (rootName == RootName::Unknown) {
-        return loaded.Skip(
-            {loadData.FileName, LoadFailureReason::NoDescription,
-             entry.Name + " has the root element " + document.Root().Name() + ", which describes no package"});
+        return Skip(loaded,
+                    {loadData.FileName, LoadFailureReason::NoDescription,
+                     entry.Name + " has the root element " + document.Root().Name() + ", which describes no package"});
     }
     if (unreadOldFormat)
-        return loaded.Skip({loadData.FileName, LoadFailureReason::OldFormat, entry.Name + " has the old format"});
+        return Skip(loaded, {loadData.FileName, LoadFailureReason::OldFormat, entry.Name + " has the old format"});
 
     Package package(loadData);
     ReadPresentation(source, options, package);
@@ -89,6 +78,8 @@ void LoadDescriptor(const PackageLoadData& loadData, const PackageArchive& archi
     ReadContent(format->Kind, source, package);
     loaded.Packages.push_back(std::move(package));
 }
+
+}  // namespace
 
 LoadedFile LoadAndParsePackage(const PackageLoadData& loadData, const GameProfile& game,
                                const PackageLoadOptions& options) {
@@ -116,10 +107,14 @@ LoadedFile LoadAndParsePackage(const PackageLoadData& loadData, const GameProfil
         Logging::Write(fileName + " - Package loaded.");
     } catch (const std::exception& error) {
         loaded.Failure = LoadFailure::Of(fileName, error);
-        Logging::WriteCaught(fileName + " - Package has not been loaded.", error);
+        // The reason without the file's name, which the line gives once.
+        Logging::Write(
+            (fileName + " - Package has not been loaded.").append(ExceptionNote).append(loaded.Failure->Detail));
     }
     return loaded;
 }
+
+namespace {
 
 bool NeedsMediaIds(const Package& package) {
     return std::ranges::any_of(package.ComputeDatas(),

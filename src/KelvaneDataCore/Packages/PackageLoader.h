@@ -18,6 +18,21 @@ struct PackageLoadOptions {
     PackageTranslations Translations;
 };
 
+/// What one package file gave.
+struct LoadedFile {
+    std::vector<Package> Packages;
+    std::vector<std::string> WrongGamePackageNames;
+    std::optional<LoadFailure> Failure;
+    /// Why the first descriptor that gives no package gave none.
+    std::optional<LoadFailure> Skipped;
+    /// Why a file that loaded without a failure gave no package at all.
+    std::optional<LoadFailure> LeftOut;
+};
+
+/// Loads one package file as the list loads each, which logs what it meets; it lets no error escape.
+LoadedFile LoadAndParsePackage(const PackageLoadData& loadData, const GameProfile& game,
+                               const PackageLoadOptions& options);
+
 /// Loads the game's packages folder, sorted by name, and verifies the selection. A file that cannot be loaded is
 /// logged and named in the result, which does not depend on the number of threads.
 PackageSet LoadPackagesC(const Game& game, const PackageLoadOptions& options);

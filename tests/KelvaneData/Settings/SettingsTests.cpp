@@ -133,7 +133,20 @@ TEST_F(Settings, AnEntryThatCannotBeReadIsLeftOutAlone) {
                       HasSubstr(R"(EnableDiscordPresence is "off", which cannot be read; false is taken)")));
 }
 
-TEST_F(Settings, AFileThatIsNoXmlIsLeftForThePlayerToMend) {
+TEST_F(Settings, OfTwoEntriesForOnePackageTheOneThatCanBeReadCounts) {
+    WriteSettings(R"(<ZipPairs>
+        <File FileName="rain.a3" Include="yes"><Options><Option ID="speed">fast</Option></Options></File>
+        <File FileName="rain.a3" Include="true"><Options><Option ID="speed">2</Option></Options></File>
+        <File FileName="rain.a3" Include="false"><Options><Option ID="speed">1</Option></Options></File>
+        <File FileName="sun.a3" Include="on"/><File FileName="sun.a3" Include="off"/></ZipPairs>)");
+    Create();
+
+    const SavedChoices& choices = Main->Settings.Choices();
+    EXPECT_THAT(choices.Packages, ElementsAre(Pair("rain.a3", true), Pair("sun.a3", false)));
+    EXPECT_THAT(choices.Options.at("rain.a3"), ElementsAre(Pair("speed", 2)));
+}
+
+TEST_F(Settings, AFileThatIsNoXmlIsLeftForThePlayerToMendAndTheNextChangeIsKeptOnceItIs) {
     AddPackage("rain.a3", FilePackage("Rain", "a"));
     const std::string damaged = "<Settings><SnowEE>0</SnowEe><ZipPairs><File FileName='rain.a3' Include='true'/>";
     WriteFile(SettingsFile(), damaged);
@@ -141,12 +154,24 @@ TEST_F(Settings, AFileThatIsNoXmlIsLeftForThePlayerToMend) {
     Start();
     Click("Rain");
     EXPECT_EQ(ReadText(SettingsFile()), damaged);
-    const std::string told = Text(TextId::SettingsUnreadable, {{"file", ToQString(SettingsFile())}});
-    const std::vector<std::string> messages = User.TakeMessages();
+    const QString file = ToQString(SettingsFile());
+    const std::string told = Text(TextId::SettingsUnreadable, {{"file", file}});
+    const std::string notKept = Text(TextId::SettingsChangeNotKept, {{"file", file}});
+    std::vector<std::string> messages = User.TakeMessages();
     EXPECT_THAT(messages, Contains(told).Times(1));
     EXPECT_EQ(messages.at(0), told);
+    EXPECT_EQ(messages.back(), notKept);
+    Click("Rain");  // every change that is not kept is told
+    EXPECT_THAT(User.TakeMessages(), ElementsAre(notKept));
+    EXPECT_EQ(ReadText(SettingsFile()), damaged);
 
-    // Once it is mended, the next reload reads it, and it is written again.
+    // Mended while the program runs, it is read again before the next change, which is kept.
+    WriteSettings(R"(<ZipPairs><File FileName="rain.a3" Include="false"/></ZipPairs>)");
+    Click("Rain");
+    EXPECT_THAT(User.TakeMessages(), IsEmpty());
+    EXPECT_EQ(Stored().RequiredElement("ZipPairs").Element("File")->Attribute("Include"), "true");
+
+    // The next reload reads it, and it is written again.
     WriteSettings(R"(<SnowEE>0</SnowEE><ZipPairs><File FileName="rain.a3" Include="false"/></ZipPairs>)");
     AddPackage("sun.a3", FilePackage("Sun", "b"));
     WaitForReload();
@@ -156,16 +181,17 @@ TEST_F(Settings, AFileThatIsNoXmlIsLeftForThePlayerToMend) {
     EXPECT_THAT(Stored().RequiredElement("ZipPairs").Elements(), SizeIs(2));
 }
 
-TEST_F(Settings, AFileThatIsNoXmlIsToldOnceInTheSavesModeTooAndRemovingItLetsTheNextChangeBeKept) {
+TEST_F(Settings, AFileThatIsNoXmlIsToldInTheSavesModeTooAndRemovingItLetsTheNextChangeBeKept) {
     const std::string damaged = "<Settings><LastSelectedSaveSlot>camp";
     WriteFile(SettingsFile(), damaged);
     Start({"-saves"});
     const std::string told = Text(TextId::SettingsUnreadable, {{"file", ToQString(SettingsFile())}});
     Main->Settings.Values.LastSelectedSaveSlot = "tower";
     Run(Main->Settings.SavesSaveSettings());
-    Run(Main->CloseWindow());
+    Run(Main->CloseWindow());  // which the player is not told about again
     EXPECT_EQ(ReadText(SettingsFile()), damaged);
-    EXPECT_THAT(User.TakeMessages(), ElementsAre(told));
+    EXPECT_THAT(User.TakeMessages(),
+                ElementsAre(told, Text(TextId::SettingsChangeNotKept, {{"file", ToQString(SettingsFile())}})));
 
     AddPackage("rain.a3", FilePackage("Rain", "a"));
     User.Picks = {Sample.Game.ExePath()};

@@ -1,13 +1,17 @@
 #include <cstring>
+#include <ranges>
 #include <regex>
 #include <thread>
 
+#include "Builders/SevenZip.h"
 #include "KelvaneData/Workflow/ProfileTexts.h"
 #include "KelvaneData/Workflow/SteamLibraries.h"
 #include "KelvaneData/Workflow/WorkflowTest.h"
+#include "KelvaneDataCore/Foundation/Logging.h"
 #include "KelvaneDataCore/Foundation/Text.h"
 #include "KelvaneDataCore/Game/InstallState.h"
 #include "SampleGames/SampleGame.h"
+#include "Support/CapturedLog.h"
 #include "Support/MixedPackage.h"
 #include "Support/SmallDisk.h"
 #include "Support/Snapshot.h"
@@ -433,4 +437,43 @@ TEST_F(GameCommands, ADiskThatFillsUpDuringAnInstallIsNamedWithTheFileThatDidNot
     Run(Main->Restoring.RestorePatchFiles());
     EXPECT_THAT(User.TakeMessages(), ElementsAre(Text(TextId::RestoreQuestion), Text(TextId::Restored)));
     EXPECT_EQ(TakeSnapshot(Sample.Game.Root()), shipped);
+}
+
+TEST_F(GameCommands, NamesTheDamagedFileOfA7zPackageOnceWhereverItLies) {
+    // 7-Zip packs g03.zzz before info.xml and zz03.zzz after it, stored, so that a byte of either is found to damage;
+    // libarchive unpacks the first kind, 7zz the second.
+    InstallSevenZip(Sample.BaseDir);
+    PackageBuilder package("Damaged");
+    package.Info("<Pairs>" + TestSupport::Pair("zz03.zzz", "zz03.xbt") + "</Pairs>");
+    package.File("g03.zzz", std::string(70'000, 'g')).File("zz03.zzz", std::string(70'000, 'z'));
+    const auto count = [](const std::string& text, const std::string& part) {
+        return std::ranges::distance(std::views::split(text, part)) - 1;
+    };
+    for (const std::string options : {"-mx0", "-mx0 -mf=ARM64"}) {
+        for (const std::string damaged : {"g03.zzz", "zz03.zzz"}) {
+            std::string bytes(AsText(package.WrittenBy("'" + SevenZipProgram().string() + "' a -t7z -bso0 " + options +
+                                                       " ../out.bin g03.zzz info.xml zz03.zzz")));
+            bytes[bytes.find(std::string(1000, damaged[0])) + 500] ^= 1;
+            WriteFile(Sample.PackagesFolder() / "h2.a5", bytes);
+            const CapturedLog log;
+            Start();
+            if (damaged == "zz03.zzz") {
+                Click("Damaged");
+                Run(Main->Packing.Pack());
+            }
+
+            const std::vector<std::string> messages = User.TakeMessages();
+            const std::string named = "h2.a5: " + Text(TextId::EntryChecksumWrong, {{"file", ToQString(damaged)}});
+            ASSERT_THAT(messages, ElementsAre(HasSubstr(named))) << options << " " << damaged;
+            EXPECT_EQ(count(messages[0], "h2.a5"), 1) << messages[0];
+            EXPECT_EQ(count(messages[0], damaged), 1) << messages[0];
+            const std::string logged = damaged == "g03.zzz"
+                                           ? "h2.a5 - Package has not been loaded." + std::string(ExceptionNote) +
+                                                 "g03.zzz: Its checksum does not match.\n"
+                                           : "h2.a5 > zz03.zzz: Its checksum does not match.\n";
+            EXPECT_THAT(log.Text(), HasSubstr(logged)) << options;
+            fs::remove(Sample.PackagesFolder() / "h2.a5");
+            fs::remove(SettingsFile());  // which keeps the selection
+        }
+    }
 }

@@ -29,25 +29,43 @@ TEST_F(PackageFiles, WhatCannotBeInstalledIsRefusedAndStaysWhereItIs) {
     FilePackage("Loud", "a").Write(Elsewhere("LOUD.A3"));
     WriteFile(Elsewhere("broken.a3"), "no archive");
     PackageBuilder("").File("info.xml", "<Info><Name>Old</Name></Info>").Write(Elsewhere("old.a3"));
+    PackageBuilder("")
+        .File("info.xml", "<PackageInfo><Name>Gameless</Name></PackageInfo>")
+        .Write(Elsewhere("gameless.a3"));
+    PackageBuilder("").File("readme.txt", "no description").Write(Elsewhere("bare.a3"));
+    FilePackage("Other", "a", "<Games><Game>VT3</Game></Games>").Write(Elsewhere("other.a3"));
     FilePackage("Tied", "a", "<ParentDir/>").Write(Elsewhere("tied.a3"));
     WriteFile(Elsewhere("_VT5_four.bin"), ModPackBuilder(GameType::VT4, "Four").Build());
     WriteFile(Elsewhere("four.a3p"), "<KelvanePreset><GameType>4</GameType></KelvanePreset>");
     Start();
 
-    const std::pair<const char*, TextId> refusals[] = {
-        {"LOUD.A3", TextId::NotAPackage},
-        {"broken.a3", TextId::NotAPackage},
-        {"old.a3", TextId::NotAPackage},
-        {"tied.a3", TextId::PackageHasOwnFolder},
-        {"_VT5_four.bin", TextId::ModPackForAnotherGame},
-        {"four.a3p", TextId::PresetForAnotherGame},
+    // What the list would leave out is refused with the reason that the list would give.
+    const auto leftOut = [](const char* file, TextId reason) {
+        return Text(TextId::AddPackageRefused, {{"file", file}, {"reason", Languages::GetString(reason)}});
     };
-    for (const auto& [file, text] : refusals) {
+    const std::pair<const char*, std::string> refusals[] = {
+        {"LOUD.A3", Text(TextId::NotAPackage, {{"file", "LOUD.A3"}})},
+        {"broken.a3", leftOut("broken.a3", TextId::FailureDamaged)},
+        {"old.a3", leftOut("old.a3", TextId::FailureDamaged)},
+        {"gameless.a3", leftOut("gameless.a3", TextId::FailureDamaged)},
+        {"bare.a3", leftOut("bare.a3", TextId::LoadFailureNoDescription)},
+        {"other.a3", Text(TextId::AddPackageForAnotherGame, {{"file", "other.a3"}})},
+        {"tied.a3", Text(TextId::PackageHasOwnFolder, {{"file", "tied.a3"}})},
+        {"_VT5_four.bin", Text(TextId::ModPackForAnotherGame, {{"modpack", "Four"}})},
+        {"four.a3p", Text(TextId::PresetForAnotherGame, {{"file", "four.a3p"}})},
+    };
+    for (const auto& [file, told] : refusals) {
         Drop({Elsewhere(file)});
-        EXPECT_THAT(User.TakeMessages(), ElementsAre(Text(text, {{"file", file}, {"modpack", "Four"}})));
+        EXPECT_THAT(User.TakeMessages(), ElementsAre(told)) << file;
         EXPECT_TRUE(fs::exists(Elsewhere(file)));
     }
     EXPECT_TRUE(fs::is_empty(Sample.PackagesFolder()));
+
+    // The reason in the player's language.
+    Start({"-language=de"});
+    Drop({Elsewhere("gameless.a3")});
+    EXPECT_THAT(User.TakeMessages(),
+                ElementsAre(AllOf(HasSubstr("wurde nicht hinzugefügt"), HasSubstr(Text(TextId::FailureDamaged)))));
 }
 
 TEST_F(PackageFiles, AnInstalledPackageIsReplacedOnlyWhenAskedAndNeverByItself) {

@@ -102,6 +102,21 @@ TEST_F(PackageListing, NamesTheFilesThatDidNotLoadAndWhy) {
     EXPECT_TRUE(Main->List.HasNoPackages());
 }
 
+TEST_F(PackageListing, NamesADescriptionThatDeclaresEntitiesAndLoadsOneWithABareDoctype) {
+    // Its references would stand unexpanded in the list, as "&h;".
+    const auto info = [](const std::string& doctype, const std::string& name) {
+        return PackageBuilder("").File("info.xml", "<?xml version='1.0'?>" + doctype + "<PackageInfo><Name>" + name +
+                                                       "</Name><Games/></PackageInfo>");
+    };
+    AddPackage("entities.a3", info("<!DOCTYPE PackageInfo [<!ENTITY h \"Hidden\">]>", "&h;"));
+    AddPackage("bare.a3", info("<!DOCTYPE PackageInfo>", "Bare"));
+    Start();
+
+    EXPECT_THAT(Rows(), ElementsAre(Other(), "Bare"));
+    EXPECT_THAT(User.TakeMessages(),
+                ElementsAre(HasSubstr("\nentities.a3: " + Text(TextId::LoadFailureEntities, {{"file", "info.xml"}}))));
+}
+
 TEST_F(PackageListing, NamesTheFilesThatDidNotLoadInThePlayersLanguageOnly) {
     WriteFile(Sample.PackagesFolder() / "broken.a3", "no archive");
     // A package whose files come from its folders, one of which climbs out.
@@ -224,7 +239,9 @@ TEST_F(PackageListing, LeavesOutAZipMadeToHurtAndNamesIt) {
         const Snapshot game = TakeSnapshot(Sample.Game.Root());
         Start();
         EXPECT_THAT(User.TakeMessages(), ElementsAre(HasSubstr("forged.a3"))) << reason;
-        EXPECT_THAT(log.Text(), HasSubstr("forged.a3: " + reason + ".")) << reason;
+        EXPECT_THAT(log.Text(),
+                    HasSubstr("forged.a3 - Package has not been loaded." + std::string(ExceptionNote) + reason + ".\n"))
+            << reason;
         EXPECT_TRUE(Main->List.HasNoPackages());
         EXPECT_EQ(TakeSnapshot(Sample.Game.Root()), game);
     }

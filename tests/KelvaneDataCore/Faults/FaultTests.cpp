@@ -258,7 +258,7 @@ TEST(FullDisk, NamesTheRecordThatItKeepsFromBeingWritten) {
     }
     EXPECT_EQ(outcome.Result, PackResult::Failed);
     EXPECT_THAT(outcome.Failure, testing::FieldsAre("", "KelvaneExternalFiles.bin", FailureReason::DiskFull,
-                                                    testing::HasSubstr("No space left on device"), ""));
+                                                    testing::HasSubstr("No space left on device"), "", false));
 }
 
 // A disk that the install found room on can still fill up while it writes, by the hand of another program.
@@ -281,7 +281,7 @@ TEST(FullDisk, IsToldWithTheGameFileAndItsPackage) {
     }
     EXPECT_EQ(outcome.Result, PackResult::Failed);
     EXPECT_THAT(outcome.Failure, testing::FieldsAre("Large.a3", "full/Large.bin", FailureReason::DiskFull,
-                                                    testing::HasSubstr("No space left on device"), ""));
+                                                    testing::HasSubstr("No space left on device"), "", false));
     EXPECT_THAT(outcome.Failure.Detail, testing::Not(testing::HasSubstr(".kvtmp")));
     EXPECT_THAT(log.Text(), testing::HasSubstr("Large.a3 > full/Large.bin: Cannot write "));
 }

@@ -65,7 +65,9 @@ TEST(KVXDocument, RefusesMalformedAndBottomlessTextsByName) {
         EXPECT_THAT([&] { KVXDocument::Parse(text, "info.xml"); }, ThrowsMessage<FormatError>(HasSubstr("info.xml")));
 }
 
-TEST(KVXDocument, ExpandsNoEntitiesOfItsOwn) {
+TEST(KVXDocument, RefusesADoctypeThatDeclaresEntitiesAndReadsABareOne) {
+    // Never expanded, their references would stand in the texts as they are written.
     const char* text = R"(<!DOCTYPE a [<!ENTITY x "boom"><!ENTITY y SYSTEM "/etc/passwd">]><a>&x;&y;&#65;&lt;</a>)";
-    EXPECT_EQ(KVXDocument::Parse(text, "").Root().Value(), "&x;&y;A<");
+    EXPECT_THROW(KVXDocument::Parse(text, "a.xml"), DeclaredEntitiesError);
+    EXPECT_EQ(KVXDocument::Parse("<!DOCTYPE a><a>&x;&#65;&lt;</a>", "").Root().Value(), "&x;A<");
 }

@@ -124,7 +124,7 @@ TEST_F(PackBinaries, RefusesBeforeItWritesAFileThatItsDiskHasNoRoomForAndNamesIt
     }
     EXPECT_EQ(outcome.Result, Failed);
     EXPECT_THAT(outcome.Failure, testing::FieldsAre("Large.a3", (Sample.Root() / "full").string(),
-                                                    FailureReason::NoRoom, HasSubstr("lacks room"), ""));
+                                                    FailureReason::NoRoom, HasSubstr("lacks room"), "", false));
     EXPECT_FALSE(outcome.GameChanged);
     EXPECT_GT(outcome.Shortage.Needed, large.size());
     EXPECT_LE(outcome.Shortage.Free, 64u << 10);

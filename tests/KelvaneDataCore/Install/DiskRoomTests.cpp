@@ -29,7 +29,7 @@ protected:
         const PackOutcome outcome = Sample.Core.Pack(false);
         EXPECT_EQ(outcome.Result, Failed);
         EXPECT_THAT(outcome.Failure,
-                    FieldsAre(package, folder.string(), FailureReason::NoRoom, HasSubstr("lacks room"), ""));
+                    FieldsAre(package, folder.string(), FailureReason::NoRoom, HasSubstr("lacks room"), "", false));
         EXPECT_FALSE(outcome.GameChanged);
         EXPECT_EQ(TakeSnapshot(Sample.Root()), before);
     }

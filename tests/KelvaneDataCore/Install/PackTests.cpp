@@ -470,8 +470,12 @@ TEST_F(PackArchives, NamesThePackageTheFileInsideItAndTheReasonOfAFailure) {
     const PackOutcome outcome = Sample.Core.Pack(false);
     EXPECT_EQ(outcome.Result, Failed);
     // Each named once, though the package spells the file otherwise than its descriptor does.
-    EXPECT_EQ(outcome.Failure, (PackFailure{"Broken.a3", "M/a.bin", FailureReason::Damaged, "Its data is damaged."}));
-    EXPECT_THAT(Log.Text(), HasSubstr("Broken.a3 > M/a.bin: Its data is damaged.\n"));
+    EXPECT_EQ(outcome.Failure, (PackFailure{.Package = "Broken.a3",
+                                            .File = "M/a.bin",
+                                            .Reason = FailureReason::Damaged,
+                                            .Detail = "Its checksum does not match.",
+                                            .ChecksumWrong = true}));
+    EXPECT_THAT(Log.Text(), HasSubstr("Broken.a3 > M/a.bin: Its checksum does not match.\n"));
 }
 
 TEST_F(PackArchives, ChangesNothingWhenASelectedPackageIsGoneOrChangedSinceItWasLoaded) {
@@ -487,7 +491,7 @@ TEST_F(PackArchives, ChangesNothingWhenASelectedPackageIsGoneOrChangedSinceItWas
         change();
         const PackOutcome outcome = Sample.Core.Pack(false);
         EXPECT_EQ(outcome.Result, Failed);
-        EXPECT_THAT(outcome.Failure, testing::FieldsAre(expected.Package, "", expected.Reason, testing::_, ""));
+        EXPECT_THAT(outcome.Failure, testing::FieldsAre(expected.Package, "", expected.Reason, testing::_, "", false));
         EXPECT_EQ(TakeSnapshot(Sample.Root()), shipped);
         EXPECT_EQ(ReadInstallState(Sample.Root()), InstallState::None);
     }
@@ -537,4 +541,76 @@ TEST_F(PackArchives, InstallsThePackagesWithoutTheFilesTheyLackAndNamesThoseFile
                   {"Base.a3", "templates.vtb"}, {"Gaps.a3", "Absent/A.txt"}, {"Gaps.a3", "Absent/B.txt"}}));
     EXPECT_EQ(Sample.GameFile("held.txt"), "held");
     EXPECT_THAT(Log.Text(), HasSubstr("File absent\\b.txt was not found in a3 package."));
+}
+
+TEST_F(PackArchives, InstallsAnEmptyFileAsEmptyOverAGameFileThatHadBytes) {
+    // That is how a package blanks a file of the game; a file that the package lacks still leaves the game's own.
+    InstallSevenZip(Sample.Core.BaseDir);
+    const std::string sevenZip = "'" + SevenZipProgram().string() + "' a -bso0 -t7z ../out.bin .";
+    const PackageBuilder listed =
+        PackageBuilder("Blank")
+            .Info("<Pairs>" + Pair("m/blank.xml", StoredFile) + Pair("m/absent.lua", LzoFile) + "</Pairs>")
+            .File("m/blank.xml", "");
+    // 7-Zip lists a folder, as "more.d", as an empty file that only its attributes tell apart.
+    const PackageBuilder byFolders =
+        PackageBuilder("Blank").Info().File("config/graphics.xml", "").File("more.d/other.xml", "x");
+    const std::pair<std::string, Bytes> packages[] = {
+        {"zip", listed.WrittenBy("zip -q -r ../out.bin .")},
+        {"7z", listed.WrittenBy(sevenZip)},
+        {"7z unpacked by 7zz", listed.WrittenBy(sevenZip + " -mf=ARM64")},
+        {"by folders", byFolders.WrittenBy("zip -q -r ../out.bin .")},
+        {"by folders in a 7z unpacked by 7zz", byFolders.WrittenBy(sevenZip + " -mf=ARM64")},
+    };
+    ASSERT_THAT(Sample.GameFile(StoredFile), Optional(Not(testing::IsEmpty())));
+    for (const auto& [kind, bytes] : packages) {
+        const std::string name = kind.find("7z") == std::string::npos ? "Blank.a3" : "Blank.a5";
+        const bool byFolder = kind.starts_with("by folders");
+        WriteFile(Sample.Core.PackagesFolder() / name, bytes);
+        Sample.Select({name});
+        const PackOutcome outcome = Sample.Core.Pack(false);
+        ASSERT_EQ(outcome.Result, Installed) << kind << "\n" << Log.Text();
+        EXPECT_EQ(Sample.GameFile(StoredFile), "") << kind;
+        EXPECT_THAT(Sample.GameFile(LzoFile), Optional(StartsWith("rain = "))) << kind;
+        if (byFolder) {
+            EXPECT_EQ(Sample.GameFile("more.d"), std::nullopt) << kind;
+        } else {
+            EXPECT_EQ(outcome.MissingFiles, (std::vector<MissingFile>{{name, "m/absent.lua"}})) << kind;
+            EXPECT_THAT(Log.Text(), HasSubstr("File m\\absent.lua was not found in a3 package."));
+        }
+        EXPECT_THAT(Log.Text(), Not(HasSubstr("File m\\blank.xml was not found")));
+        Sample.Core.Restore();
+        fs::remove(Sample.Core.PackagesFolder() / name);
+    }
+}
+
+TEST_F(PackArchives, LeavesOutLinksAndInstallsTheFilesBesideThemByteForByte) {
+    // A package laid out by folders, in which a link would otherwise install the path it leads to as a file.
+    InstallSevenZip(Sample.Core.BaseDir);
+    const Bytes first = CompressibleNoise(200'000, 5);
+    const Bytes last = CompressibleNoise(70'000, 6);
+    const PackageBuilder package = PackageBuilder("Linked").Info().File("m/a.bin", first).File("m/z.bin", last);
+    const std::string links = "ln -s /etc/passwd m/far.xbt && ln -s a.bin m/near.bin && ";
+    const std::string sevenZip = links + "'" + SevenZipProgram().string() + "' a -bso0 -snl -t7z ../out.bin . ";
+    const std::string python =
+        "python3 -c \"import zipfile; z = zipfile.ZipFile('../out.bin', 'w', zipfile.ZIP_DEFLATED); "
+        "[z.write(f) for f in ('info.xml', 'm/a.bin')]; i = zipfile.ZipInfo('m/far.xbt'); i.create_system = 3; "
+        "i.external_attr = 0o120777 << 16; z.writestr(i, '/etc/passwd'); z.write('m/z.bin'); z.close()\"";
+    const std::pair<std::string, Bytes> packages[] = {
+        {"zip -y", package.WrittenBy(links + "zip -q -r -y ../out.bin .")},
+        {"7z", package.WrittenBy(sevenZip)},
+        {"7z unpacked by 7zz", package.WrittenBy(sevenZip + "-mf=ARM64")},
+        {"Python's zipfile", package.WrittenBy(python)},
+    };
+    for (const auto& [kind, bytes] : packages) {
+        const std::string name = kind.starts_with("7z") ? "Linked.a5" : "Linked.a3";
+        WriteFile(Sample.Core.PackagesFolder() / name, bytes);
+        ASSERT_EQ(Sample.Install({name}), Installed) << kind << "\n" << Log.Text();
+        EXPECT_TRUE(Sample.GameFile("m\\a.bin") == AsText(first)) << kind;
+        EXPECT_TRUE(Sample.GameFile("m\\z.bin") == AsText(last)) << kind;
+        EXPECT_EQ(Sample.GameFile("m\\far.xbt"), std::nullopt) << kind;
+        EXPECT_EQ(Sample.GameFile("m\\near.bin"), std::nullopt) << kind;
+        EXPECT_THAT(Log.Text(), HasSubstr(name + " - m/far.xbt is a link, not a file, and is left out.")) << kind;
+        Sample.Core.Restore();
+        fs::remove(Sample.Core.PackagesFolder() / name);
+    }
 }

@@ -7,6 +7,7 @@
 #include "KelvaneDataCore/Foundation/Text.h"
 #include "KelvaneDataCore/Packages/PackageArchive.h"
 #include "PackagesFolder.h"
+#include "Support/MixedPackage.h"
 
 using namespace Builders;
 using namespace KelvaneDataCore;
@@ -170,17 +171,40 @@ TEST(SolidRar, IsUnpackedInOnePassAndBlamesOnlyTheDamagedFile) {
     EXPECT_EQ(ReadText(calls), "l\nx\n");
 }
 
-TEST(SevenZip, LeavesOutLinksAndLogsEachWithItsPackage) {
-    PackagesFolder folder;
+TEST(Links, AreLeftOutAndLoggedWithTheirPackageAndFailOnePackageWhoseSourceNamesOne) {
     // The first link's target is read past a file of 64 KiB, which libarchive once lost its way past.
-    WriteFile(folder / "Links.a5", WrittenBy("head -c 65536 /dev/zero >Graphics/Bark.xbt && ln -s SKY.xbt "
-                                             "Graphics/Soft.xbt && ln -s /etc/passwd Graphics/Far.xbt && '" +
-                                             SevenZipProgram().string() + "' a -t7z -snl ../out.bin ."));
+    const std::string links =
+        "head -c 65536 /dev/zero >Graphics/Bark.xbt && ln -s SKY.xbt Graphics/Soft.xbt && "
+        "ln -s /etc/passwd Graphics/Far.xbt && ";
+    const std::string sevenZip = links + "'" + SevenZipProgram().string() + "' a -t7z -snl -bso0 ../out.bin . ";
+    const std::pair<std::string, std::string> writers[] = {
+        {".a3", links + "zip -q -r -y ../out.bin ."},
+        {".a5", sevenZip},
+        {".a5", sevenZip + "-mf=ARM64"},  // unpacked by 7zz
+    };
+    PackageBuilder naming("Naming");
+    naming.Info("<Pairs>" + TestSupport::Pair("graphics/sky.xbt", "a.xbt") + TestSupport::Pair("far.xbt", "b.xbt") +
+                "</Pairs>");
+    naming.File("Graphics/SKY.xbt", Sky);
+    for (const auto& [extension, writer] : writers) {
+        PackagesFolder folder;
+        WriteFile(folder / ("Links" + extension), WrittenBy(writer));
+        WriteFile(folder / ("Naming" + extension), naming.WrittenBy(writer));
 
-    const Package& package = folder.LoadOne();
-    EXPECT_THAT(package.Files, SizeIs(4));
-    EXPECT_THAT(folder.Log.Text(), HasSubstr("Links.a5 - Graphics/Soft.xbt is a link, not a file, and is left out."));
-    EXPECT_THAT(folder.Log.Text(), HasSubstr("Links.a5 - Graphics/Far.xbt is a link, not a file, and is left out."));
+        folder.Load();
+        ASSERT_THAT(folder.Names(), ElementsAre("Ciel étoilé")) << writer;
+        EXPECT_THAT(folder["Ciel étoilé"].Files, SizeIs(4)) << writer;
+        const std::string log = folder.Log.Text();
+        for (const std::string link : {"Graphics/Soft.xbt", "Graphics/Far.xbt"})
+            EXPECT_THAT(log,
+                        HasSubstr("Links" + extension + " - " + link + " is a link, not a file, and is left out."));
+        ASSERT_THAT(folder.Set.FailedPackages, SizeIs(1)) << writer;
+        const LoadFailure& failure = folder.Set.FailedPackages[0];
+        EXPECT_EQ(failure.FileName, "Naming" + extension);
+        EXPECT_EQ(failure.Reason, LoadFailureReason::Link);
+        EXPECT_EQ(failure.Entry, "Graphics/Far.xbt");
+        EXPECT_THAT(log, HasSubstr("\nGraphics/Far.xbt is a link, not a file of the package.\n"));
+    }
 }
 
 TEST(SevenZip, HoldsWhatItsPassTakesOfTheMemoryThatUnpackingShares) {

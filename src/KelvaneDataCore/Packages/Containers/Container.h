@@ -19,8 +19,10 @@ public:
 
     virtual ~Container() = default;
 
-    /// The files in container order, without the folders.
+    /// The files in container order, without the folders and the links.
     const std::vector<Item>& Items() const { return m_items; }
+    /// The links, which are left out: a package installs files, and what a link leads to lies outside it.
+    const std::vector<std::string>& Links() const { return m_links; }
 
     virtual bool IsSequential() const { return false; }
     virtual std::unique_ptr<InputStream> Open(std::size_t index) = 0;
@@ -33,9 +35,11 @@ public:
 
 protected:
     void AddItem(std::string fullName, std::uint64_t size) { m_items.push_back({std::move(fullName), size}); }
+    void AddLink(std::string fullName) { m_links.push_back(std::move(fullName)); }
 
 private:
     std::vector<Item> m_items;
+    std::vector<std::string> m_links;
 };
 
 }  // namespace KelvaneDataCore

@@ -11,7 +11,6 @@
 
 #include "KelvaneDataCore/Formats/DecodingMemory.h"
 #include "KelvaneDataCore/Foundation/Errors.h"
-#include "KelvaneDataCore/Foundation/Logging.h"
 
 namespace KelvaneDataCore {
 namespace {
@@ -72,6 +71,7 @@ public:
                 return std::nullopt;
             if (status != ARCHIVE_OK || !archive_entry_pathname(entry))
                 Fail();
+            m_current = archive_entry_pathname(entry);
             m_expectedChecksum = m_entriesMet < m_checksums.size() ? m_checksums[m_entriesMet] : std::nullopt;
             m_checksum = 0;
             ++m_entriesMet;
@@ -91,12 +91,12 @@ public:
     std::size_t Read(ByteSpan buffer) override {
         const la_ssize_t count = archive_read_data(m_archive.get(), buffer.data(), buffer.size());
         if (count < 0)
-            Fail();
+            FailInFile();
         // libarchive lets a RAR file that is stored without compression pass untested.
         if (m_expectedChecksum)
             m_checksum = libdeflate_crc32(m_checksum, buffer.data(), count);
         if (count == 0 && m_checksum != m_expectedChecksum.value_or(0))
-            throw FormatError("Its checksum is wrong.");
+            throw DamagedEntryError(m_current + ": Its checksum does not match.", m_current, true);
         return count;
     }
 
@@ -115,12 +115,22 @@ private:
                 checkpoint();
         }
         if (status != ARCHIVE_EOF)
-            Fail();
+            FailInFile();
     }
 
-    [[noreturn]] void Fail() const {
+    [[noreturn]] void Fail() const { throw FormatError(Reason()); }
+
+    /// For damage met while unpacking the current file.
+    [[noreturn]] void FailInFile() const {
+        const std::string reason = Reason();
+        const bool checksumWrong = reason.find("CRC") != std::string::npos;
+        throw DamagedEntryError(m_current + ": " + (checksumWrong ? "Its checksum does not match." : reason), m_current,
+                                checksumWrong);
+    }
+
+    std::string Reason() const {
         const char* reason = archive_error_string(m_archive.get());
-        throw FormatError(reason ? reason : "The archive is damaged.");
+        return reason ? reason : "The archive is damaged.";
     }
 
     static la_ssize_t OnRead(archive* handle, void* self, const void** block) {
@@ -153,6 +163,7 @@ private:
     bool m_unpacksThrough;
     std::span<const std::optional<std::uint32_t>> m_checksums;
     std::size_t m_entriesMet = 0;
+    std::string m_current;  ///< the file it stands on
     std::optional<std::uint32_t> m_expectedChecksum;
     std::uint32_t m_checksum = 0;
     Bytes m_block = Bytes(64 << 10);
@@ -181,9 +192,8 @@ LibarchiveContainer::LibarchiveContainer(PackageFileStream content, std::string 
             throw;
         list(LibarchivePass::Skip::ByUnpacking);
     }
-    // Only files are installed; the log says what was left out, since the author may have meant its target.
-    for (const std::string& link : links)
-        Logging::Write(name + " - " + link + " is a link, not a file, and is left out.");
+    for (std::string& link : links)
+        AddLink(std::move(link));
     for (Item& item : items)
         AddItem(std::move(item.FullName), item.Size);
 }

@@ -44,9 +44,26 @@ std::string FirstError(const ChildProcess& process, bool hasEnded = true) {
     return ReplaceAll(Trim(std::string_view(text).substr(start, text.find("\nERROR", start) - start)), "\n", " ");
 }
 
-[[noreturn]] void ThrowErrorOf(const ChildProcess& process) {
+/// The file that an error of 7zz names at its end, after " : ", or null.
+const ProgramContainer::Written* Named(const std::string& error, std::span<const ProgramContainer::Written> written) {
+    const auto named = std::ranges::find_if(
+        written, [&](const ProgramContainer::Written& file) { return error.ends_with(" : " + file.Entry.FullName); });
+    return named == written.end() ? nullptr : &*named;
+}
+
+/// "g03.zzz: Its checksum does not match.", naming the file once; a wrong password is not the file's damage.
+[[noreturn]] void ThrowErrorOf(const ChildProcess& process, std::span<const ProgramContainer::Written> written) {
     const std::string error = FirstError(process);
-    throw FormatError(error.empty() ? "The archive is damaged, or has another password." : error);
+    if (error.empty())
+        throw FormatError("The archive is damaged, or has another password.");
+    const ProgramContainer::Written* named = Named(error, written);
+    if (!named || error.find("Wrong password") != std::string::npos)
+        throw FormatError(error);
+    const std::string& name = named->Entry.FullName;
+    const std::string said(Trim(std::string_view(error).substr(0, error.size() - name.size() - 3)));
+    if (said == "ERROR: CRC Failed")
+        throw DamagedEntryError(name + ": Its checksum does not match.", name, true);
+    throw DamagedEntryError(name + ": Its data is damaged (" + said + ").", name, false);
 }
 
 /// The listing is one paragraph of "key = value" lines for each entry.
@@ -62,27 +79,37 @@ std::vector<std::map<std::string, std::string>> ParseListing(std::string_view li
     return entries;
 }
 
-/// 7zz writes all files back to back; the listed sizes tell them apart.
+/// 7zz writes all files back to back, links among them; the listed sizes tell them apart.
 class ProgramPass : public SequentialContainer::Pass {
 public:
+    using Written = ProgramContainer::Written;
+
     /// Starts the program once `memory` is reserved.
     ProgramPass(std::optional<std::uint64_t> memory, const std::function<std::unique_ptr<ChildProcess>()>& start,
-                std::span<const Container::Item> items)
-        : m_ahead(items) {
+                std::span<const Written> written)
+        : m_all(written), m_ahead(written) {
         if (memory)
             m_reserved.emplace(*memory);
         m_process = start();
     }
 
     void NextFile(const std::function<void()>& checkpoint) override {
-        if (m_remaining > 0) {
-            CopyTo([&](ByteView) {
-                if (checkpoint)
-                    checkpoint();
-            });
+        const auto passOver = [&] {
+            if (m_remaining > 0) {
+                CopyTo([&](ByteView) {
+                    if (checkpoint)
+                        checkpoint();
+                });
+            }
+        };
+        passOver();
+        for (bool isFile = false; !isFile; m_ahead = m_ahead.subspan(1)) {
+            if (m_ahead.empty())
+                throw FormatError("The archive ends early.");
+            passOver();
+            m_remaining = m_ahead.front().Entry.Size;
+            isFile = m_ahead.front().IsFile;
         }
-        m_remaining = m_ahead.front().Size;
-        m_ahead = m_ahead.subspan(1);
     }
 
     std::size_t Read(ByteSpan buffer) override {
@@ -92,7 +119,7 @@ public:
         }
         const std::size_t count = m_process->Read(buffer.first(std::min<std::uint64_t>(buffer.size(), m_remaining)));
         if (count == 0)
-            ThrowErrorOf(*m_process);
+            ThrowErrorOf(*m_process, m_all);
         m_remaining -= count;
         return count;
     }
@@ -106,16 +133,15 @@ private:
         const std::string error = FirstError(*m_process, hasEnded);
         if (!failed && error.empty())
             return;
-        const auto isNamed = [&](const Container::Item& item) { return error.ends_with(" : " + item.FullName); };
-        const auto behind = std::span(m_first, m_ahead.data());
-        if (std::ranges::any_of(behind, isNamed) || std::ranges::none_of(m_ahead, isNamed))
-            ThrowErrorOf(*m_process);
+        const Written* named = Named(error, m_all);
+        if (!named || named < m_ahead.data())
+            ThrowErrorOf(*m_process, m_all);
     }
 
     std::optional<DecodingMemory::Reservation> m_reserved;  ///< first, so that it outlives the program
     std::unique_ptr<ChildProcess> m_process;
-    std::span<const Container::Item> m_ahead;
-    const Container::Item* m_first = m_ahead.data();
+    std::span<const Written> m_all;
+    std::span<const Written> m_ahead;
     std::uint64_t m_remaining = 0;
 };
 
@@ -145,19 +171,31 @@ void ProgramContainer::List() {
     const auto process = Run("l", "-slt");
     const Bytes listing = process->ReadToEnd(MaxListingSize);
     if (!process->Succeeded())
-        ThrowErrorOf(*process);
+        ThrowErrorOf(*process, {});
     for (auto& entry : ParseListing(AsText(listing))) {
         // What 7zz writes for these is not their listed size, which would shift every file after them.
         if (!entry["Symbolic Link"].empty() || !entry["Hard Link"].empty() || entry["Alternate Stream"] == "+")
             throw FormatError(entry["Path"] + " is not a plain file.");
-        if (entry["Folder"] != "+")
-            AddItem(entry["Path"], ParseNumber<std::uint64_t>(entry["Size"]));
+        // "A -rw-r--r--": the attributes of Windows, then the mode on Unix where the archive keeps one. A 7z archive
+        // tells folders by them alone, and a link as 7-Zip stores one, as a file that holds the path it leads to.
+        const std::string& attributes = entry["Attributes"];
+        const std::size_t space = attributes.find(' ');
+        const std::string_view mode = space == std::string::npos ? "" : std::string_view(attributes).substr(space + 1);
+        if (entry["Folder"] == "+" || attributes.substr(0, space).find('D') != std::string::npos ||
+            mode.starts_with('d'))
+            continue;
+        const bool isLink = mode.starts_with('l');
+        m_written.push_back({{entry["Path"], ParseNumber<std::uint64_t>(entry["Size"])}, !isLink});
+        if (isLink)
+            AddLink(entry["Path"]);
+        else
+            AddItem(entry["Path"], m_written.back().Entry.Size);
     }
 }
 
 std::unique_ptr<SequentialContainer::Pass> ProgramContainer::StartPass() {
     return std::make_unique<ProgramPass>(
-        m_memory, [&] { return Run("x", "-so"); }, Items());
+        m_memory, [&] { return Run("x", "-so"); }, m_written);
 }
 
 }  // namespace KelvaneDataCore

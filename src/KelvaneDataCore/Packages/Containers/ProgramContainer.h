@@ -12,6 +12,12 @@ namespace KelvaneDataCore {
 /// libarchive cannot.
 class ProgramContainer : public SequentialContainer {
 public:
+    /// What unpacking writes of one entry: a file, or the path that a link leads to.
+    struct Written {
+        Container::Item Entry;
+        bool IsFile = true;
+    };
+
     /// `format` is 7zz's option for the kind of archive, such as "-t7z". With `memory`, a pass holds that much of the
     /// memory that unpacking shares, for what the program takes.
     ProgramContainer(const PackageLoadData& loadData, std::string format, const std::filesystem::path& baseDir,
@@ -27,6 +33,7 @@ private:
     std::string m_formatOption;
     std::optional<std::uint64_t> m_memory;
     FileDescriptor m_file;
+    std::vector<Written> m_written;
 };
 
 }  // namespace KelvaneDataCore

@@ -17,12 +17,14 @@ public:
             throw std::logic_error(m_container.m_name + ": only one entry can be read at a time.");
         try {
             const std::size_t count = m_container.m_pass->Read(buffer);
-            if (count > m_remaining || (count == 0 && m_remaining > 0))
-                throw FormatError("It is not as long as the archive says.");
+            if (count > m_remaining || (count == 0 && m_remaining > 0)) {
+                const std::string& name = m_container.Items()[m_index].FullName;
+                throw DamagedEntryError(name + ": It is not as long as the archive says.", name, false);
+            }
             m_remaining -= count;
             return count;
         } catch (const std::runtime_error& error) {
-            m_container.Fail(m_index, error.what());
+            m_container.Fail(m_index, error);
         }
     }
 
@@ -48,7 +50,7 @@ std::unique_ptr<InputStream> SequentialContainer::Open(std::size_t index) {
         for (; m_nextIndex <= index; ++m_nextIndex)
             m_pass->NextFile(m_checkpoint);
     } catch (const std::runtime_error& error) {
-        Fail(index, error.what());
+        Fail(index, error);
     } catch (...) {
         m_pass.reset();  // stopped by its checkpoint, somewhere in a file
         throw;
@@ -56,9 +58,11 @@ std::unique_ptr<InputStream> SequentialContainer::Open(std::size_t index) {
     return std::make_unique<EntryStream>(*this, index);
 }
 
-void SequentialContainer::Fail(std::size_t index, std::string_view reason) {
+void SequentialContainer::Fail(std::size_t index, const std::runtime_error& error) {
     m_pass.reset();
-    throw FormatError("Cannot read " + Items()[index].FullName + " in " + m_name + ": " + std::string(reason));
+    if (const auto* damaged = dynamic_cast<const DamagedEntryError*>(&error))
+        throw damaged->NamedIn(m_name);
+    throw FormatError(m_name + ": " + Items()[index].FullName + ": " + error.what());
 }
 
 }  // namespace KelvaneDataCore

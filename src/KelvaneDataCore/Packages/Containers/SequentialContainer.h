@@ -29,8 +29,9 @@ protected:
 private:
     class EntryStream;
 
-    /// Gives up the pass, which is in no state to go on.
-    [[noreturn]] void Fail(std::size_t index, std::string_view reason);
+    /// Gives up the pass, which is in no state to go on, and names the file that is damaged, or else the one that was
+    /// asked for.
+    [[noreturn]] void Fail(std::size_t index, const std::runtime_error& error);
 
     std::string m_name;
     std::function<void()> m_checkpoint;

@@ -14,6 +14,10 @@ public:
         for (const ZipEntry& entry : m_reader.Entries()) {
             if (entry.FullName.ends_with('/') || entry.FullName.ends_with('\\'))
                 continue;
+            if (entry.IsLink) {
+                AddLink(entry.FullName);
+                continue;
+            }
             m_reader.RequireReadable(entry);
             m_reader.RequireModestMemory(entry);
             AddItem(entry.FullName, entry.Size);

@@ -56,6 +56,10 @@ void ReadPair(const DescriptorSource& source, const KVXElement& pair, Package& p
     }
     if (ReadFlag(pair, "External"))
         MakeExternal(file);
+    if (file.FromDatFile.empty() && !HasPlaceholder(file.Source)) {
+        if (const std::string* link = source.Archive.FindLink(file))
+            throw LinkEntryError(*link);
+    }
 
     package.OptionForFileExist |= file.OptionVal.has_value();
     package.FilesOptionsVars |= HasPlaceholder(file.Source) || HasPlaceholder(file.Target);
