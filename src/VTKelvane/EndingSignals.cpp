@@ -41,6 +41,9 @@ EndingSignals::EndingSignals(QObject* parent) : QObject(parent) {
     connect(m_notifier, &QSocketNotifier::activated, this, &EndingSignals::Receive);
     for (const int signal : Heard)
         Handle(signal, OnSignal);
+    // Where the terminal closed, whatever read the log there has gone too; the log lines of the close must not end
+    // the program before its close has.
+    Handle(SIGPIPE, SIG_IGN);
 }
 
 EndingSignals::~EndingSignals() {

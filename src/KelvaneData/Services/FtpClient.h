@@ -72,7 +72,7 @@ private:
     /// How the folders are listed with the sizes of their files, from the best way that the server offers.
     enum class Listing { Mlsd, Long, NamesOnly };
 
-    /// None when the server does not tell, or has no such file.
+    /// None when the server does not tell. One that knows SIZE refuses it for a missing file.
     std::optional<curl_off_t> SizeOf(const std::string& path);
     /// The files of the folder with their sizes, as far as the server tells them. Steps down to the next way of
     /// listing where the server does not know a command.

@@ -58,8 +58,8 @@ QString CrashReport::Description() const {
             return "Thank you for sending the log.\n\nPlease use this number when you write to the author:\n" +
                    m_reportNumber;
         case Stage::Unanswered:
-            return "The log was sent, but the site did not answer, so the report may well have arrived. Please do not "
-                   "send it again.\n\nIf you write to the author, please use this number:\n" +
+            return "The log was sent, but the site did not answer:\nthe report may well have arrived, so please do "
+                   "not send it again.\n\nIf you write to the author, please use this number:\n" +
                    m_reportNumber;
         case Stage::Failed: return SendingFailed;
     }
