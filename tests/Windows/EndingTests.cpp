@@ -63,6 +63,16 @@ TEST_F(Ending, EachSignalClosesTheWindowAsItsCloseButtonDoes) {
     }
 }
 
+TEST_F(Ending, TheLauncherEndsOnEachSignal) {
+    for (const auto& [signal, name] : EndingSignals) {
+        auto& app = Start();
+        app.WaitFor("btnVT5");
+        app.Signal(signal);
+        EXPECT_EQ(app.WaitForExit(), 0) << name;
+        EXPECT_THAT(app.Log(), HasSubstr(std::string("Asked to end by ") + name + ".")) << name;
+    }
+}
+
 TEST_F(Ending, DuringAnInstallEachSignalStopsWhereTheGameCanBeRestored) {
     const TestSupport::Snapshot shipped = TestSupport::TakeSnapshot(GameRoot());
     // Large enough to be under way when the signal comes, and small as a package.
