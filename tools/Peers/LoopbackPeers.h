@@ -55,6 +55,8 @@ public:
     void HangUp() const { AnswerWith(-1); }
     /// Closes the connection at a form's headers, before it has read the form.
     void RefuseForms() const { AnswerWith(-2); }
+    /// Answers "100 Continue" to a client that asks whether to send its large form.
+    void SayContinue(bool sayIt) const { Set("continue", sayIt ? "1" : ""); }
 
     /// A part of the last form, as Python's MIME parser read it.
     std::string FormPart(const std::string& name) const;

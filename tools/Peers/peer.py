@@ -27,6 +27,11 @@ def setting(name, default=""):
 
 
 class Site(http.server.BaseHTTPRequestHandler):
+    def parse_request(self):
+        # An HTTP/1.1 server tells a client that waits for it to go on with a large form.
+        self.protocol_version = "HTTP/1.1" if setting("continue") else "HTTP/1.0"
+        return super().parse_request()
+
     def do_GET(self):
         record(f"{self.command} {self.path}")
         status, body = int(setting("status", "200")), setting("body").encode()

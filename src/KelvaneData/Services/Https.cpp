@@ -1,6 +1,7 @@
 #include "KelvaneData/Services/Https.h"
 
 #include <optional>
+#include <string_view>
 
 #include "KelvaneData/Services/CurlSession.h"
 
@@ -38,8 +39,11 @@ int OnProgress(FormProgress* form, curl_off_t, curl_off_t received, curl_off_t t
     return now - form->LastMove > SendingSilence ? 1 : 0;
 }
 
-std::size_t OnAnswerLine(char*, std::size_t, std::size_t count, FormProgress* form) {
-    form->Answered = true;
+/// An interim answer, such as "100 Continue" to a large form, is not the answer yet.
+std::size_t OnAnswerLine(const char* line, std::size_t, std::size_t count, FormProgress* form) {
+    const std::string_view text(line, count);
+    if (const std::size_t space = text.find(' '); text.starts_with("HTTP/") && space != std::string_view::npos)
+        form->Answered = form->Answered || text.substr(space + 1, 1) != "1";
     return count;
 }
 

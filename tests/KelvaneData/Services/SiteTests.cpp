@@ -92,6 +92,9 @@ TEST(Form, ArrivesAsAStandardParserReadsItAndCountsAsSentWhenAnyAnswerComes) {
     EXPECT_EQ(send(log), "sent, but unanswered");
     site.NeverAnswer();
     EXPECT_EQ(send(log), "sent, but unanswered");
+    site.SayContinue(true);
+    EXPECT_EQ(send(std::string(2 << 20, 'x')), "sent, but unanswered") << "an interim answer is none";
+    site.SayContinue(false);
     // Closed before the server has read it, and larger than all that the connection holds on its way.
     site.RefuseForms();
     EXPECT_EQ(send(std::string(32 << 20, 'x')), "failed");
