@@ -21,10 +21,10 @@ protected:
     fs::path SettingsFile() const { return Installed.BaseDir() / "SettingsVT5.xml"; }
     fs::path GameRoot() const { return Installed.GamesFolder() / "Vantrel 5"; }
 
-    /// What ended and left its temporary folder behind, or was never started, has nothing in the shared one.
-    void ExpectNoTemporaryFolder() const {
+    /// The programs' own folders in the temporary folder that they share on this desktop.
+    std::ptrdiff_t TemporaryFolders() const {
         const fs::path shared = Desktop.Home() / "KelvaneTemp";
-        EXPECT_TRUE(!fs::exists(shared) || fs::is_empty(shared));
+        return fs::exists(shared) ? std::distance(fs::directory_iterator(shared), fs::directory_iterator()) : 0;
     }
 
     /// Ends the edition with `end` and comes back with what it has written.
@@ -45,6 +45,7 @@ TEST_F(Ending, EachSignalClosesTheWindowAsItsCloseButtonDoes) {
         app.ResizeWindow({1067, 600});
         Driver::WaitUntil("the window to take its size",
                           [&] { return app.WaitForWindow().size() == QSize(1067, 600); });
+        EXPECT_EQ(TemporaryFolders(), 1);
         return app;
     };
 
@@ -52,14 +53,14 @@ TEST_F(Ending, EachSignalClosesTheWindowAsItsCloseButtonDoes) {
     EndedBy(closed, [&] { closed.Click("closeButton"); });
     const std::string settingsAfterClose = Builders::ReadText(SettingsFile());
     EXPECT_THAT(settingsAfterClose, HasSubstr("<ScaleLinux>600</ScaleLinux>"));
-    ExpectNoTemporaryFolder();
+    EXPECT_EQ(TemporaryFolders(), 0);
 
     for (const auto& [signal, name] : EndingSignals) {
         auto& app = startAndShrink();
         const std::string log = EndedBy(app, [&, signal = signal] { app.Signal(signal); });
         EXPECT_THAT(log, HasSubstr(std::string("Asked to end by ") + name + ".")) << name;
         EXPECT_EQ(Builders::ReadText(SettingsFile()), settingsAfterClose) << name;
-        ExpectNoTemporaryFolder();
+        EXPECT_EQ(TemporaryFolders(), 0);
     }
 }
 
@@ -96,10 +97,11 @@ TEST_F(Ending, DuringAnInstallEachSignalStopsWhereTheGameCanBeRestored) {
         installing.Click("ic > \"Vast Skies\"");
         installing.Click("button_pack");
         installing.WaitForLog("THREAD 1 - Starting to pack to common.fat");
+        EXPECT_EQ(TemporaryFolders(), 1);
         const std::string log = EndedBy(installing, [&, signal = signal] { installing.Signal(signal); });
         EXPECT_THAT(log, HasSubstr("the work stops at the next point from which the game can be restored.")) << name;
         EXPECT_THAT(log, HasSubstr("THREAD 1 - User cancelled packing.")) << name;
-        ExpectNoTemporaryFolder();
+        EXPECT_EQ(TemporaryFolders(), 0);
 
         auto& restoring = StartChecked("vt5");
         restoring.Click("button_restore");
