@@ -127,6 +127,10 @@ QCoro::Task<> MainClass::LoadWithCommandLineFiles() {
 }
 
 QCoro::Task<> MainClass::StopWork() {
+    if (Packing.IsInstalling() || Restoring.IsRestoring())
+        Logging::Write(
+            "Ending while the game's files are being changed: the work stops at the next point from which "
+            "the game can be restored.");
     Core.CancelRequested = true;
     return Work.Finish();
 }

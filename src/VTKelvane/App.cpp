@@ -41,6 +41,7 @@ App::App(int& argc, char** argv) : QGuiApplication(argc, argv) {
     m_softwareRenderer = ChooseRenderer();
     m_engine.addImportPath("qrc:/qt/qml");
     UILibrary::RegisterFonts();
+    connect(&m_endingSignals, &EndingSignals::received, this, &App::EndOnRequest);
 }
 
 App::~App() = default;
@@ -76,6 +77,12 @@ void App::ShowLauncher(const Arguments& arguments) {
         LoadWindow(m_engine, "VTKelvane/Launcher/StartupWnd", {{"launcher", QVariant::fromValue(m_launcher.get())}});
     m_launcherWindow->setIcon(QIcon(m_launcher->SavesMode() ? ":/assets/vtalt.ico" : ":/assets/vtkv.ico"));
     ShowFrameless(*m_launcherWindow);
+}
+
+void App::EndOnRequest(int signal) {
+    Logging::Write(std::string("Asked to end by ") + EndingSignals::NameOf(signal) + ".");
+    for (QWindow* window : topLevelWindows())
+        window->close();
 }
 
 void App::OpenFromLauncher(GameType game) {

@@ -7,6 +7,7 @@
 
 #include "KelvaneDataCore/Foundation/Arguments.h"
 #include "KelvaneDataCore/Game/GameProfile.h"
+#include "VTKelvane/EndingSignals.h"
 
 namespace VTKelvane {
 
@@ -26,7 +27,11 @@ public:
 private:
     void ShowLauncher(const KelvaneDataCore::Arguments& arguments);
     void OpenFromLauncher(KelvaneDataCore::GameType game);
+    /// Closes the windows as their close buttons do.
+    void EndOnRequest(int signal);
 
+    /// Ahead of the windows, so that it still hears while they close.
+    EndingSignals m_endingSignals;
     bool m_softwareRenderer = false;
     QQmlEngine m_engine;
     std::unique_ptr<Launcher> m_launcher;

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "Builders/DataFile.h"
 #include "Builders/Files.h"
 #include "Peers/LoopbackPeers.h"
@@ -45,10 +47,11 @@ TEST_F(CrashReport, SendsTheLogAgainAfterAFailureCountsAnyAnswerAndCopiesItsNumb
     Builders::WriteDataFile(Installed.BaseDir(), {{"CommunitySite", site.Url()}});
     auto& app = Crash();
 
-    site.HangUp();
+    // Refused before the site has read it, which it cannot have whole while the connection holds only part of it.
+    std::ofstream(DailyLog(), std::ios::app) << std::string(32 << 20, '.') << '\n';
+    site.RefuseForms();
     app.Click(R"("Send report")");
     app.WaitForProperty("appDesc", "text", "There was a problem with sending the log!");
-    const std::string firstNumber = site.FormPart("logNum");
 
     site.AnswerWith(500, "Internal Server Error");
     site.TakeRequests();
@@ -56,11 +59,33 @@ TEST_F(CrashReport, SendsTheLogAgainAfterAFailureCountsAnyAnswerAndCopiesItsNumb
     app.Click(R"("Copy number")");
     const std::string number = site.FormPart("logNum");
     EXPECT_THAT(site.TakeRequests(), testing::ElementsAre("part logNum -", "part file file", "POST /logs/logs.php"));
-    EXPECT_EQ(site.FormPart("file"), Builders::ReadText(DailyLog()));
+    EXPECT_TRUE(site.FormPart("file") == Builders::ReadText(DailyLog()));
     EXPECT_THAT(app.Text("appDesc"), testing::EndsWith("write to the author:\n" + number));
-    EXPECT_NE(number, firstNumber);
     EXPECT_FALSE(app.IsShown("buttonExcep1"));
 
+    auto& other = Start();
+    other.Click("syncBtn");
+    other.WaitFor("dialogSync");
+    other.Key("ctrl+v");
+    other.WaitForProperty("dialogSyncHost", "text", QString::fromStdString(number));
+}
+
+TEST_F(CrashReport, GivesTheNumberOfAReportThatWentOutUnansweredAndOffersNoSecond) {
+    const Peers::HttpsPeer site;
+    Builders::WriteDataFile(Installed.BaseDir(), {{"CommunitySite", site.Url()}, {"ReportAnswerSeconds", "1"}});
+    auto& app = Crash();
+
+    site.NeverAnswer();
+    app.Click(R"("Send report")");
+    app.WaitForProperty("buttonExcep2", "text", "Copy number");
+    const std::string number = site.FormPart("logNum");
+    EXPECT_THAT(app.Text("appDesc"), HasSubstr("the report may well have arrived"));
+    EXPECT_THAT(app.Text("appDesc"), testing::EndsWith("please use this number:\n" + number));
+    EXPECT_FALSE(app.IsShown("buttonExcep1"));
+    EXPECT_THAT(site.TakeRequests(), testing::ElementsAre("part logNum -", "part file file", "POST /logs/logs.php"));
+    EXPECT_THAT(Builders::ReadText(DailyLog()), HasSubstr("The report " + number + " may have arrived."));
+
+    app.Click("buttonExcep2");
     auto& other = Start();
     other.Click("syncBtn");
     other.WaitFor("dialogSync");

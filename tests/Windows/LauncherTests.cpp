@@ -113,6 +113,21 @@ TEST_F(Launcher, AsksForTheFtpLoginUntilOneWorksThenUploadsAndDownloads) {
     EXPECT_EQ(Builders::ReadText(saves), "kept on the server");
 }
 
+TEST_F(Launcher, NamesAServerThatOffersNoTlsAndKeepsNoLoginForIt) {
+    const Peers::FtpPeer server;
+    server.OfferNoTls(true);
+    auto& app = Start();
+    app.Click("syncBtn");
+    app.WaitFor("dialogSync");
+    app.Type(QString::fromStdString(server.Host()) + '\t' + Peers::FtpPeer::User + '\t' + Peers::FtpPeer::Password);
+    app.Click("dialogBtn2");
+    app.WaitFor("dialog > \"The server offers no TLS\"");
+    app.Click("dialogBtn1");
+    app.WaitUntilGone("dialog");
+    EXPECT_FALSE(std::filesystem::exists(Installed.BaseDir() / "Backup.xml"));
+    EXPECT_THAT(server.TakeRequests(), testing::Each(testing::StartsWith("AUTH "))) << "no login goes in the clear";
+}
+
 TEST_F(Launcher, SaysThatTheServerHasNoBackupAndReplacesADamagedOneOnlyWhenAsked) {
     const Peers::FtpPeer server;
     KelvaneData::SyncLogin{server.Host(), Peers::FtpPeer::User, Peers::FtpPeer::Password}.Store(Installed.BaseDir());

@@ -2,6 +2,8 @@
 
 #include <QJsonDocument>
 #include <QLocalSocket>
+#include <csignal>
+#include <system_error>
 
 #include "Builders/Files.h"
 #include "Driver/Waiting.h"
@@ -167,6 +169,11 @@ int RunningProgram::FramesDrawn() {
 std::chrono::duration<double> RunningProgram::TimeToFirstFrame() {
     WaitForWindow();
     return std::chrono::nanoseconds(Ask()["firstFrame"].toInteger()) - m_started.time_since_epoch();
+}
+
+void RunningProgram::Signal(int signal) const {
+    if (::kill(static_cast<pid_t>(m_process.processId()), signal) != 0)
+        throw std::system_error(errno, std::generic_category(), "Cannot send the signal");
 }
 
 int RunningProgram::WaitForExit() {

@@ -66,6 +66,8 @@ public:
     std::chrono::duration<double> TimeToFirstFrame();
 
     qint64 ProcessId() const { return m_process.processId(); }
+    /// Sends it the signal, as a session that ends, a terminal that closes or the player's Ctrl+C does.
+    void Signal(int signal) const;
     /// Returns the exit code, or -1 when a signal ended the program.
     int WaitForExit();
     /// What the program has printed, which is its log.

@@ -81,12 +81,16 @@ void FtpPeer::NeverAnswer(const std::string& command) const {
     Set("ignored", command);
 }
 
-void FtpPeer::DoNotKnow(const std::string& command) const {
-    Set("unknown", command);
+void FtpPeer::DoNotKnow(const std::vector<std::string>& commands) const {
+    Set("unknown", KelvaneDataCore::Join(commands, " "));
 }
 
 void FtpPeer::OfferOnlyNewerTls(bool onlyNewer) const {
     Set("tls", onlyNewer ? "1.3" : "");
+}
+
+void FtpPeer::OfferNoTls(bool none) const {
+    Set("tls", none ? "none" : "");
 }
 
 }  // namespace Peers

@@ -53,6 +53,10 @@ public:
     void NeverAnswer() const { AnswerWith(0); }
     /// Closes the connection without an answer.
     void HangUp() const { AnswerWith(-1); }
+    /// Closes the connection at a form's headers, before it has read the form.
+    void RefuseForms() const { AnswerWith(-2); }
+    /// Answers "100 Continue" to a client that asks whether to send its large form.
+    void SayContinue(bool sayIt) const { Set("continue", sayIt ? "1" : ""); }
 
     /// A part of the last form, as Python's MIME parser read it.
     std::string FormPart(const std::string& name) const;
@@ -77,10 +81,12 @@ public:
     /// With a reply, such as 421, it says so first.
     void DropAt(const std::string& command, int count, int reply = 0) const;
     void NeverAnswer(const std::string& command) const;
-    /// Answers the command as one that it does not know; no command knows all.
-    void DoNotKnow(const std::string& command) const;
+    /// Answers these commands as ones that it does not know; without any it knows all.
+    void DoNotKnow(const std::vector<std::string>& commands) const;
     /// Offers only TLS 1.3 to the connections that come from now on.
     void OfferOnlyNewerTls(bool onlyNewer) const;
+    /// Answers AUTH as a command that it does not know, as a server without TLS does.
+    void OfferNoTls(bool none) const;
     /// Refuses to rename a file onto one that exists, as some servers do, with that reply.
     void RenameOntoFreeNamesOnly(bool onlyThose, int refusal = 550) const;
 };

@@ -27,6 +27,11 @@ def setting(name, default=""):
 
 
 class Site(http.server.BaseHTTPRequestHandler):
+    def parse_request(self):
+        # An HTTP/1.1 server tells a client that waits for it to go on with a large form.
+        self.protocol_version = "HTTP/1.1" if setting("continue") else "HTTP/1.0"
+        return super().parse_request()
+
     def do_GET(self):
         record(f"{self.command} {self.path}")
         status, body = int(setting("status", "200")), setting("body").encode()
@@ -44,6 +49,10 @@ class Site(http.server.BaseHTTPRequestHandler):
             pass  # a client that has read enough may go before the end
 
     def do_POST(self):
+        if setting("status") == "-2":
+            record(f"refused {self.command} {self.path}")
+            self.close_connection = True
+            return
         head = f"Content-Type: {self.headers['Content-Type']}\r\n\r\n".encode()
         body = self.rfile.read(int(self.headers["Content-Length"]))
         for part in email.parser.BytesParser(policy=email.policy.HTTP).parsebytes(head + body).iter_parts():
@@ -112,7 +121,9 @@ def ftp_server():
             elif command == "RNTO" and setting("renames") and os.path.lexists(
                     self.fs.ftp2fs(self.fs.ftpnorm(argument))):
                 self.respond(f"{setting('renames')} That name is taken.")
-            elif command == setting("unknown"):
+            elif command == "AUTH" and setting("tls") == "none":
+                self.respond("500 Command AUTH not understood.")
+            elif command in setting("unknown").split():
                 self.respond(f"502 Command {command} not understood.")
             elif command != setting("ignored"):
                 super().pre_process_command(line, command, argument)

@@ -386,6 +386,8 @@ enum class TextId {
     SyncLostWhileSending = 20554,
     SyncLostWhileFetching = 20555,
     SyncConnectionLost = 20556,
+    SyncNoTls = 20557,
+    SyncLostWhileFetchingList = 20558,
 };
 Q_ENUM_NS(TextId)
 

@@ -10,17 +10,25 @@ using namespace KelvaneDataCore;
 namespace KelvaneData {
 namespace {
 
+bool IsUpload(SyncMode mode) {
+    return mode != SyncMode::Download;
+}
+
 /// Names the cause where the user can act on it.
-QString Failure(const std::exception& error) {
+QString Failure(const std::exception& error, std::optional<SyncMode> mode = std::nullopt) {
     Logging::WriteCaught("", error);
     const auto* failed = dynamic_cast<const FtpError*>(&error);
     switch (failed ? failed->Failure : FtpFailure::Other) {
         case FtpFailure::OnlyNewerTls: return Languages::GetString(TextId::SyncOnlyNewerTls);
+        case FtpFailure::NoTls: return Languages::GetString(TextId::SyncNoTls);
         case FtpFailure::LoginRefused: return Languages::GetString(TextId::SyncLoginRefused);
         case FtpFailure::CertificateUntrusted: return Languages::GetString(TextId::SyncCertificateUntrusted);
         case FtpFailure::ConnectionLost:
             if (failed->Command == "STOR")
                 return Languages::GetString(TextId::SyncLostWhileSending, {{"file", BackedUpName(failed->Path)}});
+            // An upload fetches nothing but the server's list of its files, before it changes anything.
+            if (failed->Command == "RETR" && mode && IsUpload(*mode))
+                return Languages::GetString(TextId::SyncLostWhileFetchingList);
             if (failed->Command == "RETR")
                 return Languages::GetString(TextId::SyncLostWhileFetching, {{"file", BackedUpName(failed->Path)}});
             return Languages::GetString(TextId::SyncConnectionLost);
@@ -98,7 +106,7 @@ QCoro::Task<QString> BackupSync::SyncSettings(SyncMode mode) {
                                        {{"file", error.Name}});
     } catch (const std::exception& error) {
         m_loginIsUnreadable = !login;
-        co_return Failure(error);
+        co_return Failure(error, mode);
     }
 }
 

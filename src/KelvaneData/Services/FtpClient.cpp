@@ -33,6 +33,11 @@ bool IsPermanentRefusal(long status) {
     return status >= 500 && status < 600;
 }
 
+/// A server that does not know a command, or does not carry it out, says so with one of these.
+bool IsUnknownCommand(long status) {
+    return status == 500 || status == 501 || status == 502 || status == 504;
+}
+
 /// False when the server answered `request` with a refusal that `isRefusal` accepts. Any other failure says nothing
 /// about its files.
 bool IsGranted(const CurlSession& session, const std::function<void()>& request,
@@ -42,7 +47,7 @@ bool IsGranted(const CurlSession& session, const std::function<void()>& request,
         return true;
     } catch (const NetworkError& error) {
         const bool refused = error.Code == CURLE_REMOTE_ACCESS_DENIED || error.Code == CURLE_REMOTE_FILE_NOT_FOUND ||
-                             error.Code == CURLE_QUOTE_ERROR;
+                             error.Code == CURLE_QUOTE_ERROR || error.Code == CURLE_FTP_COULDNT_RETR_FILE;
         if (!refused || !isRefusal(session.Status()))
             throw;
         return false;
@@ -115,7 +120,7 @@ void FtpClient::Upload(const std::string& path, InputStream& content) {
     curl_off_t sent = 0;
     curl_easy_getinfo(m_session.Request(), CURLINFO_SIZE_UPLOAD_T, &sent);
     // A file ends where its data channel does, so a server may take a file that was cut short for a whole one.
-    if (const std::optional<curl_off_t> stored = Size(path); stored && *stored != sent)
+    if (const std::optional<curl_off_t> stored = Find(path).Size; stored && *stored != sent)
         throw NetworkError(CURLE_UPLOAD_FAILED, "The server stored only part of " + path + ".");
 }
 
@@ -132,7 +137,25 @@ bool FtpClient::Rename(const std::string& folder, const std::string& from, const
         IsPermanentRefusal);
 }
 
-std::optional<curl_off_t> FtpClient::Size(const std::string& path) {
+RemoteFile FtpClient::Find(const std::string& path) {
+    std::optional<curl_off_t> size;
+    if (!IsGranted(m_session, [&] { size = SizeOf(path); }))
+        return {};
+    if (size)
+        return {true, size};
+    // A server that does not tell sizes may not tell a missing file either, but its folder's listing does.
+    const std::size_t nameStart = path.rfind('/') + 1;
+    const std::string name = path.substr(nameStart);
+    const ListedFiles files = ListWithSizes(path.substr(0, nameStart));
+    if (const auto listed = files.find(name); listed != files.end())
+        return {true, listed->second ? std::optional<curl_off_t>(*listed->second) : std::nullopt};
+    // Where the listing is of a form that cannot be read, only the names tell what the folder holds.
+    if (m_listing != Listing::Mlsd && std::ranges::count(List(path.substr(0, nameStart)), name) > 0)
+        return {true, std::nullopt};
+    return {};
+}
+
+std::optional<curl_off_t> FtpClient::SizeOf(const std::string& path) {
     NewRequest(path);
     m_session.Set(CURLOPT_NOBODY, 1L);
     Perform("SIZE", path, [](ByteView) {});
@@ -141,15 +164,24 @@ std::optional<curl_off_t> FtpClient::Size(const std::string& path) {
     return size < 0 ? std::nullopt : std::optional(size);
 }
 
-bool FtpClient::HasFileOfSize(const std::string& path, curl_off_t size) {
-    std::optional<curl_off_t> told;
-    if (!IsGranted(m_session, [&] { told = Size(path); }))
-        return false;
-    if (told)
-        return *told == size;
-    // A server that does not tell sizes may not tell a missing file either, but its folder's listing does.
-    const std::size_t nameStart = path.rfind('/') + 1;
-    return std::ranges::count(List(path.substr(0, nameStart)), path.substr(nameStart)) > 0;
+ListedFiles FtpClient::ListWithSizes(const std::string& folder) {
+    for (;;) {
+        const char* command = m_listing == Listing::Mlsd ? "MLSD" : m_listing == Listing::Long ? "LIST" : nullptr;
+        if (!command)
+            return {};
+        std::string listing;
+        NewRequest(folder);
+        m_session.Set(CURLOPT_CUSTOMREQUEST, command);
+        bool known = true;
+        // A folder that is missing, or empty where a server refuses to list an empty one, holds no files.
+        IsGranted(m_session, [&] {
+            known = IsGranted(
+                m_session, [&] { Perform(command, folder, CollectInto(listing, MaxListingSize)); }, IsUnknownCommand);
+        });
+        if (known)
+            return m_listing == Listing::Mlsd ? ParseMlsdListing(listing) : ParseLongListing(listing);
+        m_listing = m_listing == Listing::Mlsd ? Listing::Long : Listing::NamesOnly;
+    }
 }
 
 void FtpClient::Connect() {
@@ -162,6 +194,9 @@ void FtpClient::Connect() {
             // A server's own words about a refused login could repeat the password.
             if (error.Failure == FtpFailure::LoginRefused)
                 throw FtpError(error.Code, error.Failure, "PASS", "", "Can't authenticate to FTP.");
+            if (error.Code == CURLE_USE_SSL_FAILED)
+                throw FtpError(error.Code, FtpFailure::NoTls, "AUTH", "",
+                               std::string("Can't connect to FTP. The server offers no TLS. ") + error.what());
             if (error.Code == CURLE_SSL_CONNECT_ERROR && SpeaksNewerTls())
                 throw FtpError(
                     error.Code, FtpFailure::OnlyNewerTls, "AUTH", "",

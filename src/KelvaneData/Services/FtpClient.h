@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "KelvaneData/Services/CurlSession.h"
+#include "KelvaneData/Services/FtpListing.h"
 #include "KelvaneData/Services/SyncLogin.h"
 
 namespace KelvaneData {
@@ -13,10 +14,19 @@ enum class FtpFailure {
     Other,
     /// The server speaks only a newer TLS than the client allows.
     OnlyNewerTls,
+    /// The server offers no TLS at all.
+    NoTls,
     LoginRefused,
     CertificateUntrusted,
     /// The connection broke while the request was under way.
     ConnectionLost,
+};
+
+/// A file as the server tells of it.
+struct RemoteFile {
+    bool Exists = false;
+    /// None where the server tells no size.
+    std::optional<curl_off_t> Size;
 };
 
 /// A request that failed, with the command that it carried out and the path that the command named.
@@ -55,12 +65,18 @@ public:
     /// The names of the files and folders in `folder`.
     std::vector<std::string> List(const std::string& folder);
 
-    /// None when the server does not tell.
-    std::optional<curl_off_t> Size(const std::string& path);
-    /// False when the server has no such file, or tells another size. One that tells none is taken at its listing.
-    bool HasFileOfSize(const std::string& path, curl_off_t size);
+    /// What the server tells of a file: by SIZE, or else by a listing of its folder that carries sizes.
+    RemoteFile Find(const std::string& path);
 
 private:
+    /// How the folders are listed with the sizes of their files, from the best way that the server offers.
+    enum class Listing { Mlsd, Long, NamesOnly };
+
+    /// None when the server does not tell. One that knows SIZE refuses it for a missing file.
+    std::optional<curl_off_t> SizeOf(const std::string& path);
+    /// The files of the folder with their sizes, as far as the server tells them. Steps down to the next way of
+    /// listing where the server does not know a command.
+    ListedFiles ListWithSizes(const std::string& folder);
     void Connect();
     /// Whether the server would shake hands once a newer TLS is allowed. The login goes nowhere near that connection.
     bool SpeaksNewerTls();
@@ -73,6 +89,7 @@ private:
 
     SyncLogin m_login;
     CurlSession m_session;
+    Listing m_listing = Listing::Mlsd;
 };
 
 }  // namespace KelvaneData

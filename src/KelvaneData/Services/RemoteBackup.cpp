@@ -181,7 +181,7 @@ std::set<std::string> FinishEarlierUpload(FtpClient& server, const std::optional
         // A stored file is cut short where its connection broke, so only the whole one has the size of its origin.
         if (const auto sent = StagedAs(local, name);
             sent != local.end() &&
-            server.Size(Folder + name) == static_cast<curl_off_t>(fs::file_size(baseDir / sent->first))) {
+            server.Find(Folder + name).Size == static_cast<curl_off_t>(fs::file_size(baseDir / sent->first))) {
             stored.insert(sent->first);
             continue;
         }
@@ -200,11 +200,22 @@ std::vector<std::string> PlacesOf(const std::string& name, const std::string& di
     return places;
 }
 
-/// Whether the server has the listed file at its size.
-bool IsStoredWhole(FtpClient& server, const std::string& name, const std::string& digest, std::uintmax_t size) {
-    return std::ranges::any_of(PlacesOf(name, digest), [&](const std::string& path) {
-        return server.HasFileOfSize(path, static_cast<curl_off_t>(size));
-    });
+/// What the server tells of its copy of a listed file.
+enum class Stored { Whole, NotWhole, SizeUntold };
+
+/// Whether the server has the listed file at its size, wherever it may be.
+Stored HowStored(FtpClient& server, const std::string& name, const std::string& digest, std::uintmax_t size) {
+    Stored stored = Stored::NotWhole;
+    for (const std::string& path : PlacesOf(name, digest)) {
+        const RemoteFile file = server.Find(path);
+        if (file.Size == static_cast<curl_off_t>(size))
+            return Stored::Whole;
+        if (file.Exists && !file.Size)
+            stored = Stored::SizeUntold;
+    }
+    if (stored == Stored::SizeUntold)
+        Logging::Write("The server does not tell the size of " + Folder + name + ".");
+    return stored;
 }
 
 /// Whether the file arrived as the manifest describes it.
@@ -262,7 +273,8 @@ void UploadBackup(const fs::path& baseDir, FtpClient& server, OverDamaged overDa
     std::vector<std::string> staged;
     for (const auto& [name, digest] : local) {
         const bool isListed = Lists(remote, name, digest);
-        if (isListed && IsStoredWhole(server, name, digest, fs::file_size(baseDir / name)))
+        // A file whose size the server does not tell may have been cut short, so it is sent again.
+        if (isListed && HowStored(server, name, digest, fs::file_size(baseDir / name)) == Stored::Whole)
             continue;
         if (!stored.contains(name))
             UploadFile(server, baseDir / name, digest);
@@ -314,11 +326,23 @@ bool DownloadBackup(const fs::path& baseDir, FtpClient& server) {
     const Digests local = LocalFiles(baseDir);
     std::list<FileReplacement> arrived;
     for (const auto& [name, digest] : manifest->Files) {
-        if (!Lists(local, name, digest))
+        if (!Lists(local, name, digest)) {
             DownloadFile(server, name, digest, baseDir / name, arrived);
+            continue;
+        }
         // The copy here needs nothing from the server, but a computer that has none would.
-        else if (!IsStoredWhole(server, name, digest, fs::file_size(baseDir / name)))
-            throw DamagedBackupFile(name, Folder + name + " is missing on the server, or is not of its listed size.");
+        switch (HowStored(server, name, digest, fs::file_size(baseDir / name))) {
+            case Stored::Whole: break;
+            case Stored::NotWhole:
+                throw DamagedBackupFile(name,
+                                        Folder + name + " is missing on the server, or is not of its listed size.");
+            case Stored::SizeUntold: {
+                // Fetched only to be compared, and dropped.
+                std::list<FileReplacement> compared;
+                DownloadFile(server, name, digest, baseDir / name, compared);
+                break;
+            }
+        }
     }
     for (FileReplacement& file : arrived)
         file.Commit();

@@ -40,6 +40,9 @@ Sites LoadSites(const DataFile& dataFile) {
                 .DiscordClientId = setting("DiscordClientId")};
     if (sites.CommunityName.empty())
         sites.CommunityName = sites.CommunitySite;
+    if (const std::string wait = setting("ReportAnswerSeconds"); !wait.empty())
+        sites.ReportAnswerWait =
+            std::chrono::seconds(NamingFile(ConfigFile, [&] { return ParseNumber<unsigned>(wait); }));
     return sites;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "KelvaneData/Settings/DataFile.h"
@@ -14,6 +15,8 @@ struct Sites {
     std::string CommunitySite;  ///< likewise
     std::string CommunityName;  ///< what texts call that site: its address, unless it was given a name
     std::string DiscordClientId;
+    /// How long a crash report waits for the community site's answer once the whole form has gone out.
+    std::chrono::seconds ReportAnswerWait{300};
 };
 
 Sites LoadSites(const DataFile& dataFile);

@@ -1,5 +1,6 @@
 #include "KelvaneData/Workflow/PackCommand.h"
 
+#include <QScopedValueRollback>
 #include <map>
 
 #include "KelvaneData/Settings/SettingsValues.h"
@@ -148,8 +149,12 @@ QCoro::Task<> PackCommand::Pack() {
     // The install begins as the loading dialog opens, not once it has shown for its least time: the dialog stays
     // that long all the same.
     auto shown = m_dialogs.ShowDialogLoading(PackingTexts());
-    auto packing = m_activity.OnWorker([this, credits = m_settings.PackCredits] { return m_core.Pack(credits); });
-    const PackOutcome outcome = co_await packing;
+    PackOutcome outcome;
+    {
+        const QScopedValueRollback installing(m_installing, true);
+        auto packing = m_activity.OnWorker([this, credits = m_settings.PackCredits] { return m_core.Pack(credits); });
+        outcome = co_await packing;
+    }
     co_await shown;
     co_await m_dialogs.DialogClose();
 

@@ -22,6 +22,8 @@ public:
         : m_core(core), m_check(check), m_settings(settings), m_dialogs(dialogs), m_activity(activity) {}
 
     QCoro::Task<> Pack();
+    /// The game's files are being changed.
+    bool IsInstalling() const { return m_installing; }
 
 private:
     KelvaneDataCore::CoreClass& m_core;
@@ -29,6 +31,7 @@ private:
     const SettingsValues& m_settings;
     Dialogs& m_dialogs;
     Activity& m_activity;
+    bool m_installing = false;
 };
 
 }  // namespace KelvaneData

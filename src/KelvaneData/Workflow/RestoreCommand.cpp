@@ -1,5 +1,7 @@
 #include "KelvaneData/Workflow/RestoreCommand.h"
 
+#include <QScopedValueRollback>
+
 #include "KelvaneData/Workflow/Activity.h"
 #include "KelvaneData/Workflow/Dialogs.h"
 #include "KelvaneData/Workflow/GameCheck.h"
@@ -45,9 +47,12 @@ QCoro::Task<bool> RestoreCommand::RestoreIfWanted() {
     if (!wanted)
         co_return false;
 
-    auto restoring =
-        m_dialogs.WhileLoading(TextId::RestoreTitle, TextId::Restoring, m_activity, [this] { m_core.Restore(); });
-    co_await restoring;
+    {
+        const QScopedValueRollback restoring(m_restoring, true);
+        auto work =
+            m_dialogs.WhileLoading(TextId::RestoreTitle, TextId::Restoring, m_activity, [this] { m_core.Restore(); });
+        co_await work;
+    }
     co_await m_dialogs.Message(TextId::RestoreTitle, TextId::Restored);
     co_return true;
 }

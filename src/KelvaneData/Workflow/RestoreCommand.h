@@ -19,6 +19,8 @@ public:
         : m_core(core), m_check(check), m_dialogs(dialogs), m_activity(activity) {}
 
     QCoro::Task<> RestorePatchFiles();
+    /// The game's files are being changed.
+    bool IsRestoring() const { return m_restoring; }
 
 private:
     QCoro::Task<bool> RestoreIfWanted();
@@ -27,6 +29,7 @@ private:
     GameCheck& m_check;
     Dialogs& m_dialogs;
     Activity& m_activity;
+    bool m_restoring = false;
 };
 
 }  // namespace KelvaneData

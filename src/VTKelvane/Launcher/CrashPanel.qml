@@ -44,6 +44,6 @@ Item {
         objectName: "buttonExcep2"
         Place.margin: [0, 0, 15, 20]
         text: panel.report.leaveCaption
-        onClicked: panel.report.stage === CrashReport.Sent ? panel.report.CopyNumber() : panel.declined()
+        onClicked: panel.report.numberGiven ? panel.report.CopyNumber() : panel.declined()
     }
 }

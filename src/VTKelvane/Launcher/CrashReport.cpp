@@ -42,6 +42,7 @@ std::optional<File> OpenOwnLog(const fs::path& logsFolder, const fs::path& logFi
 CrashReport::CrashReport(const Sites& sites, fs::path logsFolder, fs::path logFile, QObject* parent)
     : QObject(parent),
       m_site(sites.CommunitySite),
+      m_answerWait(sites.ReportAnswerWait),
       m_recipient(ToQString(sites.CommunityName)),
       m_logsFolder(std::move(logsFolder)),
       m_logFile(std::move(logFile)),
@@ -55,6 +56,10 @@ QString CrashReport::Description() const {
         case Stage::Sending: return "Sending report, please wait...";
         case Stage::Sent:
             return "Thank you for sending the log.\n\nPlease use this number when you write to the author:\n" +
+                   m_reportNumber;
+        case Stage::Unanswered:
+            return "The log was sent, but the site did not answer:\nthe report may well have arrived, so please do "
+                   "not send it again.\n\nIf you write to the author, please use this number:\n" +
                    m_reportNumber;
         case Stage::Failed: return SendingFailed;
     }
@@ -81,7 +86,9 @@ QString CrashReport::SendCaption() const {
 QString CrashReport::LeaveCaption() const {
     if (m_site.empty() || !m_logIsOurs)
         return "Close";
-    return m_stage == Stage::Sending ? "" : m_stage == Stage::Sent ? "Copy number" : "Don't report";
+    if (NumberGiven())
+        return "Copy number";
+    return m_stage == Stage::Sending ? "" : "Don't report";
 }
 
 void CrashReport::Send() {
@@ -112,10 +119,13 @@ QCoro::Task<> CrashReport::Upload(std::optional<File> log) {
                 throw std::runtime_error("No log was named.");
             const std::string bytes(AsText(log->Read(0, log->Size())));
             Https::PostForm(m_site + "/logs/logs.php",
-                            {{"logNum", m_reportNumber.toStdString()}, {"file", bytes, "file"}}, stop);
+                            {{"logNum", m_reportNumber.toStdString()}, {"file", bytes, "file"}}, m_answerWait, stop);
         });
         co_await request;
         Enter(Stage::Sent);
+    } catch (const Https::FormUnanswered& error) {
+        Logging::WriteCaught("The report " + m_reportNumber.toStdString() + " may have arrived.", error);
+        Enter(Stage::Unanswered);
     } catch (const std::exception& error) {
         Logging::WriteCaught(SendingFailed, error);
         Enter(Stage::Failed);

@@ -22,11 +22,14 @@ class CrashReport : public QObject {
     /// The captions of the two buttons; empty while a button is not offered.
     Q_PROPERTY(QString sendCaption READ SendCaption NOTIFY changed)
     Q_PROPERTY(QString leaveCaption READ LeaveCaption NOTIFY changed)
+    /// The report has a number that the user can copy.
+    Q_PROPERTY(bool numberGiven READ NumberGiven NOTIFY changed)
     Q_PROPERTY(QString details MEMBER m_details CONSTANT)
     Q_PROPERTY(QString recipient MEMBER m_recipient CONSTANT)
 
 public:
-    enum class Stage { Offered, Sending, Sent, Failed };
+    /// Unanswered: the whole log went out, but the site did not answer, so it may have the report.
+    enum class Stage { Offered, Sending, Sent, Unanswered, Failed };
     Q_ENUM(Stage)
 
     /// Only a file in `logsFolder` is sent: the command line that names the log may come from anyone.
@@ -36,6 +39,7 @@ public:
     QString Description() const;
     QString SendCaption() const;
     QString LeaveCaption() const;
+    bool NumberGiven() const { return m_stage == Stage::Sent || m_stage == Stage::Unanswered; }
 
     Q_INVOKABLE void Send();
     Q_INVOKABLE void CopyNumber() const;
@@ -49,6 +53,7 @@ private:
     void Enter(Stage stage);
 
     std::string m_site;
+    std::chrono::seconds m_answerWait;
     QString m_recipient;
     std::filesystem::path m_logsFolder;
     std::filesystem::path m_logFile;

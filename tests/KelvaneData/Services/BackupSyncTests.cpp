@@ -9,6 +9,7 @@
 #include "KelvaneData/Workflow/WorkflowTest.h"
 #include "KelvaneDataCore/Formats/Digest.h"
 #include "KelvaneDataCore/Foundation/DurableFile.h"
+#include "KelvaneDataCore/Foundation/Text.h"
 #include "Peers/LoopbackPeers.h"
 #include "Support/CapturedLog.h"
 #include "Support/Snapshot.h"
@@ -135,8 +136,8 @@ protected:
     /// What the user is told when the connection drops at the `at`-th `command` of those.
     static testing::Matcher<std::string> LostAt(const std::vector<std::string>& commands, const std::string& command,
                                                 int at) {
-        // The only file that these syncs fetch is the manifest, and a SIZE may come before its RETR.
-        const std::string fetching = Text(TextId::SyncLostWhileFetching, {{"file", "upload.xml"}});
+        // The only file that these uploads fetch is the manifest, and a SIZE may come before its RETR.
+        const std::string fetching = Text(TextId::SyncLostWhileFetchingList);
         if (command == "RETR")
             return fetching;
         if (command == "SIZE")
@@ -398,9 +399,9 @@ TEST_F(FtpBackup, FindsAListedFileThatTheServerLacksWhereThisComputersCopyMatche
     const std::pair<const char*, std::function<void()>> damages[] = {
         {"deleted", [&] { fs::remove(m_remote / saves); }},
         {"cut short", [&] { fs::resize_file(m_remote / saves, 1000); }},
-        {"deleted on a server that tells no sizes",
+        {"deleted on a server that refuses SIZE",
          [&] {
-             m_server.DoNotKnow("SIZE");
+             m_server.DoNotKnow({"SIZE"});
              fs::remove(m_remote / saves);
          }},
     };
@@ -426,7 +427,45 @@ TEST_F(FtpBackup, FindsAListedFileThatTheServerLacksWhereThisComputersCopyMatche
         EXPECT_TRUE(m_sync.DownloadIsDue()) << damage;
         EXPECT_EQ(Download(), Text(TextId::SyncDone)) << damage;
         EXPECT_EQ(DownloadElsewhere(), BackedUpIn(m_base.Path())) << damage;
-        m_server.DoNotKnow("");
+        m_server.DoNotKnow({});
+    }
+}
+
+TEST_F(FtpBackup, SaysDoneOnAServerWithoutSizeOnlyOverAWholeBackup) {
+    const std::string saves = "KelvaneSavesVT5.bin";
+    const std::string savesDigest = Md5(ReadAllBytes(m_base / saves));
+    const std::pair<const char*, std::vector<std::string>> servers[] = {
+        {"sizes in MLSD", {"SIZE"}},
+        {"sizes in LIST", {"SIZE", "MLSD"}},
+        {"no sizes at all", {"SIZE", "MLSD", "LIST"}},
+    };
+    LogIn(m_sync);
+    for (const auto& [server, unknown] : servers) {
+        fs::remove_all(m_remote);
+        m_server.DoNotKnow({});
+        ASSERT_EQ(Upload(), Text(TextId::SyncDone)) << server;
+        m_server.DoNotKnow(unknown);
+        const bool sizesTold = unknown.size() < 3;
+
+        m_server.TakeRequests();
+        EXPECT_EQ(Upload(), Text(TextId::SyncDone)) << server;
+        EXPECT_EQ(TakeCommands("STOR").size(), sizesTold ? 0 : 2) << server << ": what cannot be checked is sent";
+
+        fs::resize_file(m_remote / saves, 100);
+        EXPECT_EQ(Upload(), Text(TextId::SyncDone)) << server;
+        EXPECT_THAT(TakeCommands("STOR"), testing::Contains("STOR " + saves + '.' + savesDigest + ".part")) << server;
+        EXPECT_EQ(DownloadElsewhere(), BackedUpIn(m_base.Path())) << server;
+
+        fs::resize_file(m_remote / saves, 100);
+        const Snapshot here = TakeSnapshot(m_base.Path());
+        EXPECT_EQ(Download(), Text(TextId::SyncFileDamaged, {{"file", saves}})) << server;
+        EXPECT_EQ(TakeSnapshot(m_base.Path()), here) << server;
+        EXPECT_EQ(Awaited(m_sync.SyncSettings(SyncMode::ReplaceDamagedFile)),
+                  Text(TextId::SyncFileReplaced, {{"file", saves}}))
+            << server;
+        EXPECT_EQ(Download(), Text(TextId::SyncDone)) << server;
+        EXPECT_EQ(TakeSnapshot(m_base.Path()), here) << server << ": nothing here differed";
+        EXPECT_EQ(DownloadElsewhere(), BackedUpIn(m_base.Path())) << server;
     }
 }
 
@@ -473,6 +512,8 @@ TEST_F(FtpBackup, NamesTheCauseOfAFailureAndLogsTheCommandThatFailed) {
         mishaps[] = {
             {"only TLS 1.3", [&] { m_server.OfferOnlyNewerTls(true); }, upload, Text(TextId::SyncOnlyNewerTls),
              "Can't connect to FTP. The server offers only a newer TLS than 1.2."},
+            {"no TLS", [&] { m_server.OfferNoTls(true); }, download, Text(TextId::SyncNoTls),
+             "Can't connect to FTP. The server offers no TLS."},
             {"refused login",
              [&] {
                  SyncLogin{m_server.Host(), FtpPeer::User, "wrong"}.Store(m_base.Path());
@@ -492,6 +533,13 @@ TEST_F(FtpBackup, NamesTheCauseOfAFailureAndLogsTheCommandThatFailed) {
                  m_server.DropAt("STOR", 1, 421);
              },
              upload, sending, "The connection was lost at STOR Vantrel Kelvane Backup/SettingsVT5.xml."},
+            {"dropped at RETR while uploading",
+             [&] {
+                 change("SettingsVT5.xml");
+                 m_server.DropAt("RETR", 1);
+             },
+             upload, Text(TextId::SyncLostWhileFetchingList),
+             "The connection was lost at RETR Vantrel Kelvane Backup/upload.xml: "},
             {"dropped at RETR",
              [&] {
                  change("KelvaneSavesVT5.bin");
@@ -536,14 +584,23 @@ TEST_F(FtpBackup, NamesTheCauseOfAFailureAndLogsTheCommandThatFailed) {
 
 TEST_F(FtpBackup, FailsWhenTheServerKeepsOnlyPartOfAFile) {
     LogIn(m_sync);
-    m_server.ShortenUploadsOf("KelvaneSavesVT5.bin");
-    EXPECT_EQ(Upload(), Text(TextId::SyncFailed));
-    EXPECT_THAT(m_log.Text(), HasSubstr("The server stored only part of Vantrel Kelvane Backup/KelvaneSavesVT5.bin."));
-    EXPECT_FALSE(fs::exists(m_remote / "upload.xml")) << "no manifest vouches for it";
+    for (const std::vector<std::string>& unknown :
+         {std::vector<std::string>(), std::vector<std::string>{"SIZE"}, std::vector<std::string>{"SIZE", "MLSD"}}) {
+        const std::string server = "not knowing " + Join(unknown, ", ");
+        fs::remove_all(m_remote);
+        m_server.DoNotKnow(unknown);
+        m_server.ShortenUploadsOf("KelvaneSavesVT5.bin");
+        const std::size_t logSize = m_log.Text().size();
+        EXPECT_EQ(Upload(), Text(TextId::SyncFailed)) << server;
+        EXPECT_THAT(m_log.Text().substr(logSize),
+                    HasSubstr("The server stored only part of Vantrel Kelvane Backup/KelvaneSavesVT5.bin."))
+            << server;
+        EXPECT_FALSE(fs::exists(m_remote / "upload.xml")) << server << ": no manifest vouches for it";
 
-    m_server.ShortenUploadsOf("");
-    EXPECT_EQ(Upload(), Text(TextId::SyncDone));
-    EXPECT_EQ(BackedUpIn(m_remote), BackedUpIn(m_base.Path()));
+        m_server.ShortenUploadsOf("");
+        EXPECT_EQ(Upload(), Text(TextId::SyncDone)) << server;
+        EXPECT_EQ(BackedUpIn(m_remote), BackedUpIn(m_base.Path())) << server;
+    }
 }
 
 TEST_F(FtpBackup, StoresNoLoginThatFailsAndSendsNoneToAnUntrustedServerOrOverANewerTls) {

@@ -70,16 +70,34 @@ TEST_F(DownloadSite, DoesNotHoldUpTheEndWhenItIsSilent) {
 TEST(Form, ArrivesAsAStandardParserReadsItAndCountsAsSentWhenAnyAnswerComes) {
     const Peers::HttpsPeer site;
     const std::string log(AsText(Builders::Noise(100'000, 1)));
-    const auto send = [&] { Https::PostForm(site.Url() + "/logs", {{"logNum", "42"}, {"file", log, "file"}}, {}); };
-    send();
+    const auto send = [&](const std::string& content) -> std::string {
+        try {
+            Https::PostForm(site.Url() + "/logs", {{"logNum", "42"}, {"file", content, "file"}},
+                            std::chrono::seconds(1), {});
+            return "sent";
+        } catch (const Https::FormUnanswered&) {
+            return "sent, but unanswered";
+        } catch (const NetworkError&) {
+            return "failed";
+        }
+    };
+    EXPECT_EQ(send(log), "sent");
     EXPECT_THAT(site.TakeRequests(), ElementsAre("part logNum -", "part file file", "POST /logs"));
     EXPECT_EQ(site.FormPart("logNum"), "42");
     EXPECT_TRUE(site.FormPart("file") == log);
 
     site.AnswerWith(500, std::string(3 << 20, 'x'));
-    EXPECT_NO_THROW(send());
+    EXPECT_EQ(send(log), "sent");
     site.HangUp();
-    EXPECT_ANY_THROW(send());
+    EXPECT_EQ(send(log), "sent, but unanswered");
+    site.NeverAnswer();
+    EXPECT_EQ(send(log), "sent, but unanswered");
+    site.SayContinue(true);
+    EXPECT_EQ(send(std::string(2 << 20, 'x')), "sent, but unanswered") << "an interim answer is none";
+    site.SayContinue(false);
+    // Closed before the server has read it, and larger than all that the connection holds on its way.
+    site.RefuseForms();
+    EXPECT_EQ(send(std::string(32 << 20, 'x')), "failed");
 }
 
 }  // namespace

@@ -289,6 +289,23 @@ TEST_F(GameCommands, ClosingCancelsTheInstallAndWaitsForItsWorker) {
     EXPECT_TRUE(Main->Packing.Pack().isReady());
 }
 
+TEST_F(GameCommands, ClosingAsARestoreBeginsLeavesTheGameAsItWasAndSaysSo) {
+    Install();
+    const Snapshot installed = TakeSnapshot(Sample.Game.Root());
+    const CapturedLog log;
+    std::optional<QCoro::Task<>> closing;
+    User.WhileOpen = [&](const QString& body) {
+        if (body.toStdString() == Text(TextId::Restoring))
+            closing.emplace(Main->CloseWindow());
+    };
+    Detach(Main->Restoring.RestorePatchFiles());
+    ControllerDriver::WaitUntil([&] { return closing && closing->isReady(); });
+
+    EXPECT_THAT(log.Text(), HasSubstr("the work stops at the next point from which the game can be restored."));
+    EXPECT_THAT(log.Text(), HasSubstr("Proper Kelvane exit."));
+    EXPECT_EQ(TakeSnapshot(Sample.Game.Root()), installed);
+}
+
 TEST_F(GameCommands, RestoreAsksFirstAndReportsAFailure) {
     StartWithSelection();
     Run(Main->Restoring.RestorePatchFiles());

@@ -1,0 +1,121 @@
+#include <csignal>
+
+#include "Builders/Files.h"
+#include "Builders/PackageBuilder.h"
+#include "Support/Snapshot.h"
+#include "Windows/WindowTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+/// The signals with which a desktop session that ends, a terminal that closes and the player's Ctrl+C ask a program to
+/// end.
+const std::pair<int, const char*> EndingSignals[] = {{SIGTERM, "SIGTERM"}, {SIGHUP, "SIGHUP"}, {SIGINT, "SIGINT"}};
+
+class Ending : public TestSupport::WindowTest {
+protected:
+    Ending() { Installed.AddSampleGames(); }
+
+    fs::path SettingsFile() const { return Installed.BaseDir() / "SettingsVT5.xml"; }
+    fs::path GameRoot() const { return Installed.GamesFolder() / "Vantrel 5"; }
+
+    /// The programs' own folders in the temporary folder that they share on this desktop.
+    std::ptrdiff_t TemporaryFolders() const {
+        const fs::path shared = Desktop.Home() / "KelvaneTemp";
+        return fs::exists(shared) ? std::distance(fs::directory_iterator(shared), fs::directory_iterator()) : 0;
+    }
+
+    /// Ends the edition with `end` and comes back with what it has written.
+    static std::string EndedBy(Driver::RunningProgram& app, const std::function<void()>& end) {
+        end();
+        EXPECT_EQ(app.WaitForExit(), 0);
+        EXPECT_THAT(app.Log(), HasSubstr("Proper Kelvane exit."));
+        return app.Log();
+    }
+};
+
+TEST_F(Ending, EachSignalClosesTheWindowAsItsCloseButtonDoes) {
+    const std::string settingsBefore = Builders::ReadText(SettingsFile());
+    // A smaller window: its height is written to the settings only when it closes.
+    const auto startAndShrink = [&]() -> Driver::RunningProgram& {
+        Builders::WriteFile(SettingsFile(), settingsBefore);
+        auto& app = StartChecked("vt5");
+        app.ResizeWindow({1067, 600});
+        Driver::WaitUntil("the window to take its size",
+                          [&] { return app.WaitForWindow().size() == QSize(1067, 600); });
+        EXPECT_EQ(TemporaryFolders(), 1);
+        return app;
+    };
+
+    auto& closed = startAndShrink();
+    EndedBy(closed, [&] { closed.Click("closeButton"); });
+    const std::string settingsAfterClose = Builders::ReadText(SettingsFile());
+    EXPECT_THAT(settingsAfterClose, HasSubstr("<ScaleLinux>600</ScaleLinux>"));
+    EXPECT_EQ(TemporaryFolders(), 0);
+
+    for (const auto& [signal, name] : EndingSignals) {
+        auto& app = startAndShrink();
+        const std::string log = EndedBy(app, [&, signal = signal] { app.Signal(signal); });
+        EXPECT_THAT(log, HasSubstr(std::string("Asked to end by ") + name + ".")) << name;
+        EXPECT_EQ(Builders::ReadText(SettingsFile()), settingsAfterClose) << name;
+        EXPECT_EQ(TemporaryFolders(), 0);
+    }
+}
+
+TEST_F(Ending, TheLauncherEndsOnEachSignal) {
+    for (const auto& [signal, name] : EndingSignals) {
+        auto& app = Start();
+        app.WaitFor("btnVT5");
+        app.Signal(signal);
+        EXPECT_EQ(app.WaitForExit(), 0) << name;
+        EXPECT_THAT(app.Log(), HasSubstr(std::string("Asked to end by ") + name + ".")) << name;
+    }
+}
+
+TEST_F(Ending, DuringAnInstallEachSignalStopsWhereTheGameCanBeRestored) {
+    const TestSupport::Snapshot shipped = TestSupport::TakeSnapshot(GameRoot());
+    // Large enough to be under way when the signal comes, and small as a package.
+    const auto vast = Builders::PackageBuilder("Vast Skies")
+                          .Info(
+                              "<Pairs><Pair><Source>vast.xbt</Source><Target>graphics/sky/clouds.xbt</Target>"
+                              "<ToDatFiles><ToDatFile>common.fat</ToDatFile></ToDatFiles></Pair></Pairs>")
+                          .WrittenBy(
+                              "/usr/bin/python3 -c \"import zipfile; "
+                              "z = zipfile.ZipFile('../out.bin', 'w', zipfile.ZIP_DEFLATED, compresslevel=1); "
+                              "z.write('info.xml'); f = z.open('vast.xbt', 'w', force_zip64=True); "
+                              "[f.write(bytes(1 << 20)) for _ in range(2048)]; f.close(); z.close()\"");
+    Builders::WriteFile(Installed.BaseDir() / "ModifiedFilesVT5/vast.a3", vast);
+    const std::string settingsBefore = Builders::ReadText(SettingsFile());
+
+    for (const auto& [signal, name] : EndingSignals) {
+        Builders::WriteFile(SettingsFile(), settingsBefore);
+        auto& installing = StartChecked("vt5");
+        installing.Click("search_input");
+        installing.Type("Vast");
+        installing.Click("ic > \"Vast Skies\"");
+        installing.Click("button_pack");
+        installing.WaitForLog("THREAD 1 - Starting to pack to common.fat");
+        EXPECT_EQ(TemporaryFolders(), 1);
+        const std::string log = EndedBy(installing, [&, signal = signal] { installing.Signal(signal); });
+        EXPECT_THAT(log, HasSubstr("the work stops at the next point from which the game can be restored.")) << name;
+        EXPECT_THAT(log, HasSubstr("THREAD 1 - User cancelled packing.")) << name;
+        EXPECT_EQ(TemporaryFolders(), 0);
+
+        auto& restoring = StartChecked("vt5");
+        restoring.Click("button_restore");
+        restoring.WaitFor("button_nok");
+        EXPECT_THAT(restoring.Text("dialog_desc"), HasSubstr("Remove all installed packages")) << name;
+        restoring.Click("button_ok");
+        restoring.WaitUntilGone("button_nok");
+        restoring.WaitFor("button_ok");
+        EXPECT_THAT(restoring.Text("dialog_desc"), HasSubstr("as it was before any package was installed")) << name;
+        restoring.Click("button_ok");
+        restoring.WaitUntilGone("animGrid");
+        EXPECT_EQ(TestSupport::TakeSnapshot(GameRoot()), shipped) << name;
+        EndedBy(restoring, [&] { restoring.Click("closeButton"); });
+    }
+}
+
+}  // namespace
