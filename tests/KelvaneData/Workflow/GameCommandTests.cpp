@@ -298,8 +298,8 @@ TEST_F(GameCommands, ClosingAsARestoreBeginsLeavesTheGameAsItWasAndSaysSo) {
         if (body.toStdString() == Text(TextId::Restoring))
             closing.emplace(Main->CloseWindow());
     };
-    Detach(Main->Restoring.RestorePatchFiles());
-    ControllerDriver::WaitUntil([&] { return closing && closing->isReady(); });
+    const QCoro::Task<> restoring = Main->Restoring.RestorePatchFiles();
+    ControllerDriver::WaitUntil([&] { return closing && closing->isReady() && restoring.isReady(); });
 
     EXPECT_THAT(log.Text(), HasSubstr("the work stops at the next point from which the game can be restored."));
     EXPECT_THAT(log.Text(), HasSubstr("Proper Kelvane exit."));
