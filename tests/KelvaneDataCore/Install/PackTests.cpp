@@ -7,6 +7,7 @@
 
 #include "Builders/Files.h"
 #include "Builders/ImageBuilder.h"
+#include "Builders/ModPackBuilder.h"
 #include "Builders/ObjectBuilder.h"
 #include "Builders/PrepackedBuilder.h"
 #include "Builders/RarWriter.h"
@@ -581,6 +582,11 @@ TEST_F(PackArchives, InstallsAnEmptyFileAsEmptyOverAGameFileThatHadBytes) {
         Sample.Core.Restore();
         fs::remove(Sample.Core.PackagesFolder() / name);
     }
+    // A package inside a mod pack too.
+    WriteFile(Sample.Core.PackagesFolder() / "_VT5_Blank.bin",
+              ModPackBuilder(GameType::VT5).Add("Blank.a3", listed.WrittenBy("zip -q -r ../out.bin .")).Build());
+    ASSERT_EQ(Sample.Install({"Blank.a3"}), Installed) << Log.Text();
+    EXPECT_EQ(Sample.GameFile(StoredFile), "");
 }
 
 TEST_F(PackArchives, LeavesOutLinksAndInstallsTheFilesBesideThemByteForByte) {

@@ -181,6 +181,8 @@ TEST(Links, AreLeftOutAndLoggedWithTheirPackageAndFailOnePackageWhoseSourceNames
         {".a3", links + "zip -q -r -y ../out.bin ."},
         {".a5", sevenZip},
         {".a5", sevenZip + "-mf=ARM64"},  // unpacked by 7zz
+        {".a3", links + "bsdtar --format zip -cf ../out.bin *"},
+        {".a5", links + "bsdtar --format 7zip -cf ../out.bin *"},
     };
     PackageBuilder naming("Naming");
     naming.Info("<Pairs>" + TestSupport::Pair("graphics/sky.xbt", "a.xbt") + TestSupport::Pair("far.xbt", "b.xbt") +
