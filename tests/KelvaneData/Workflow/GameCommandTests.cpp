@@ -520,6 +520,7 @@ TEST_F(GameCommands, StopsBeforeAnythingChangesWhereAnOptionLeadsToALinkAndNames
         EXPECT_THAT(User.TakeMessages(),
                     ElementsAre(HasSubstr(name + ": " + Text(TextId::LoadFailureLink, {{"file", "m/1.xbt"}}))))
             << writer;
+        EXPECT_THAT(log.Text(), HasSubstr(name + " > m/1.xbt: It is a link, not a file of the package.\n")) << writer;
         EXPECT_THAT(log.Text(), Not(HasSubstr("was not found"))) << writer;
         EXPECT_EQ(TakeSnapshot(Sample.Game.Root()), shipped) << writer;
         fs::remove(Sample.PackagesFolder() / name);

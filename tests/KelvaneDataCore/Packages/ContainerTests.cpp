@@ -205,7 +205,7 @@ TEST(Links, AreLeftOutAndLoggedWithTheirPackageAndFailOnePackageWhoseSourceNames
         EXPECT_EQ(failure.FileName, "Naming" + extension);
         EXPECT_EQ(failure.Reason, LoadFailureReason::Link);
         EXPECT_EQ(failure.Entry, "Graphics/Far.xbt");
-        EXPECT_THAT(log, HasSubstr("\nGraphics/Far.xbt is a link, not a file of the package.\n"));
+        EXPECT_THAT(log, HasSubstr("\nGraphics/Far.xbt: It is a link, not a file of the package.\n"));
     }
 }
 
