@@ -1,74 +1,17 @@
 // Every frame that the screen shows while one dialog follows another and comes to rest, in every edition.
 #include <QDir>
-#include <QElapsedTimer>
-#include <atomic>
-#include <mutex>
+#include <iostream>
 #include <thread>
 
+#include "Windows/FrameGrabber.h"
 #include "Windows/WindowTest.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-/// A frame as the screen showed it, from the time the grabbing began: the mean grey of each square of `Tile` pixels,
-/// and, where the frames are to be looked at, the frame itself at half its size.
-struct Frame {
-    qint64 Time = 0;
-    QImage Squares;
-    QImage Shown;
-};
-
-constexpr int Tile = 25;
-
-QImage Squares(const QImage& window) {
-    QImage squares(window.width() / Tile, window.height() / Tile, QImage::Format_Grayscale8);
-    for (int row = 0; row < squares.height(); ++row) {
-        for (int column = 0; column < squares.width(); ++column) {
-            int sum = 0;
-            for (int y = row * Tile; y < (row + 1) * Tile; ++y) {
-                const uchar* pixel = window.constScanLine(y) + 3 * column * Tile;
-                for (int x = 0; x < Tile; ++x, pixel += 3)
-                    sum += qGray(pixel[0], pixel[1], pixel[2]);
-            }
-            squares.scanLine(row)[column] = static_cast<uchar>(sum / (Tile * Tile));
-        }
-    }
-    return squares;
-}
-
-/// Grabs the window's frames from the screen, as often as it can, on a thread of its own.
-class FrameGrabber {
-public:
-    FrameGrabber(const Driver::Desktop& desktop, QRect window, bool keepShown)
-        : m_grabbing([this, &desktop, window, keepShown] {
-              QElapsedTimer clock;
-              clock.start();
-              while (!m_stop) {
-                  const QImage shot = desktop.Grab(window);
-                  Frame frame{clock.elapsed(), Squares(shot),
-                              keepShown ? shot.scaled(shot.size() / 2, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                                        : QImage()};
-                  const std::scoped_lock lock(m_mutex);
-                  m_frames.push_back(std::move(frame));
-              }
-          }) {}
-    ~FrameGrabber() { Stop(); }
-
-    std::vector<Frame> Stop() {
-        m_stop = true;
-        if (m_grabbing.joinable())
-            m_grabbing.join();
-        const std::scoped_lock lock(m_mutex);
-        return std::move(m_frames);
-    }
-
-private:
-    std::atomic<bool> m_stop = false;
-    std::mutex m_mutex;
-    std::vector<Frame> m_frames;
-    std::thread m_grabbing;
-};
+using TestSupport::Frame;
+using TestSupport::FrameGrabber;
+using TestSupport::Tile;
 
 /// The mean grey of the squares of a frame: all of them, or a strip along the left edge of the window, which no dialog
 /// covers but every veil darkens.
@@ -175,11 +118,9 @@ TEST_P(DialogFrames, ShowTheVeiledWindowWithItsDialogInEveryFrameOfAnInstallAndA
         // Checking, Installing, Installed; then Checking, the question, Restoring, Restored.
         const auto flow = [&](const QString& button, const std::function<void()>& through) {
             FrameGrabber grabber(Desktop, window, !shownTo.isEmpty());
-            QElapsedTimer clock;
-            clock.start();
             app.Click(button);
             through();
-            const qint64 answered = clock.elapsed();
+            const qint64 answered = grabber.Elapsed();
             app.Click("button_ok");
             app.WaitUntilGone("animGrid");
             const std::vector<Frame> frames = grabber.Stop();
@@ -193,7 +134,7 @@ TEST_P(DialogFrames, ShowTheVeiledWindowWithItsDialogInEveryFrameOfAnInstallAndA
             brokenFlows += !broken.empty();
             for (const std::size_t index : broken) {
                 ADD_FAILURE() << "round " << round << ": a broken frame " << frames[index].Time << " ms after "
-                              << button.toStdString();
+                              << button.toStdString() << ", answered after " << answered << " ms";
                 if (!shownTo.isEmpty() && ++kept <= 20)
                     Keep(shownTo, frames[index],
                          QString("%1-%2-%3").arg(CaseName(GetParam()).c_str(), button).arg(round));

@@ -1,7 +1,13 @@
+#include <iostream>
+#include <thread>
+
+#include "Builders/Files.h"
+#include "Windows/FrameGrabber.h"
 #include "Windows/WindowTest.h"
 
 namespace {
 
+using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
@@ -92,7 +98,82 @@ TEST_P(ShortcutKeys, AFirstStartTakesTheKeysBeforeAnyClick) {
     startAndEscape("a start that asks for the profile");
 }
 
+TEST_P(ShortcutKeys, TakeAKeyAMomentAfterALoadingDialogHasGone) {
+    auto& app = StartOnSamples(GetParam().Name);
+    app.Activate();
+    app.Click("ic > \"Clear Skies\"");
+    // A package written anew has the list loaded again, behind its loading dialog.
+    const fs::path package =
+        Installed.BaseDir() / (std::string("ModifiedFiles") + GetParam().Name) / "Crystal Water.a3";
+    const std::size_t logged = app.Log().size();
+    Builders::WriteFile(package, Builders::ReadText(package));
+    app.WaitForLog("Packages loaded.", logged);
+    std::this_thread::sleep_for(250ms);
+    app.KeyAsTyped("w");
+    app.WaitFor("button_ok");
+    EXPECT_THAT(app.Text("dialog_desc"), HasSubstr("in the game"));
+    app.Key("space");
+    app.WaitUntilGone("animGrid");
+}
+
+/// How far a frame has gone from `from` towards `to`: the share of the squares that differ between those two in which
+/// it has come a fifth of the way or more.
+double WayGone(const QImage& from, const QImage& shown, const QImage& to) {
+    int changing = 0;
+    int begun = 0;
+    for (int y = 0; y < from.height(); ++y) {
+        for (int x = 0; x < from.width(); ++x) {
+            const int change = std::abs(to.constScanLine(y)[x] - from.constScanLine(y)[x]);
+            if (change <= 12)
+                continue;  // no more than flakes
+            ++changing;
+            begun += std::abs(shown.constScanLine(y)[x] - from.constScanLine(y)[x]) * 5 >= change;
+        }
+    }
+    return changing == 0 ? 0 : static_cast<double>(begun) / changing;
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, ShortcutKeys, testing::ValuesIn(ShortcutEditions), EditionName);
+
+// VTOK's message is seen to go only some 0.1 s after the press, which is still to be mended.
+const KeysEdition QuicklyClosingEditions[] = {{"VT4", true}, {"VT5", true}, {"VTSM", true}, {"VT6", true}};
+
+class QuicklyClosing : public Keyboard {};
+
+// Whatever the edition's way of closing it, the message is seen to go in the frames right after the press.
+TEST_P(QuicklyClosing, AMessageAnsweredWithSpaceGoesAtOnce) {
+    auto& app = StartOnSamples(GetParam().Name);
+    app.Activate();
+    const QRect window = app.WaitForWindow();
+    app.Key("p");  // a message says that there is nothing to restore
+    app.WaitFor("button_ok");
+    Desktop.Xdotool({"mousemove", "0", "0"});
+    std::this_thread::sleep_for(1500ms);  // and it has come to rest
+    TestSupport::FrameGrabber grabber(Desktop, window, false);
+    std::this_thread::sleep_for(100ms);
+    app.KeyAsTyped("space");
+    const qint64 pressed = grabber.Elapsed();  // once the X server has it
+    std::this_thread::sleep_for(300ms);
+    const std::vector<TestSupport::Frame> frames = grabber.Stop();
+    const auto before =
+        std::ranges::find_if(frames, [&](const TestSupport::Frame& frame) { return frame.Time >= pressed; });
+    ASSERT_NE(before, frames.begin());
+    const QImage& asked = std::prev(before)->Squares;
+    const QImage& closed = frames.back().Squares;
+    const auto going = std::find_if(before, frames.end(), [&](const TestSupport::Frame& frame) {
+        return WayGone(asked, frame.Squares, closed) >= 0.3;
+    });
+    ASSERT_NE(going, frames.end()) << "the message stayed";
+    // The edition's own close may then take a while, but it begins in the frames right after the press: in 10 to
+    // 40 ms on a quiet machine, where a wait for a following dialog, as a loading dialog has, would take 150 ms.
+    EXPECT_LE(going->Time - pressed, 100) << "ms from the press";
+    std::cout << "[ closing  ] seen " << going->Time - pressed << " ms after the press\n";
+    // The next step: the keys are the window's.
+    app.WaitUntilGone("animGrid");
+    RestoreByKey(app);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, QuicklyClosing, testing::ValuesIn(QuicklyClosingEditions), EditionName);
 
 class EditorKeys : public Keyboard {};
 
