@@ -36,12 +36,17 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-/// The frames between the first under the veil and the last before `answered`, that show something else than the
-/// veiled window: the bare window, or one much darker (a black one, or a veil drawn twice), along the edge or on the
-/// whole. The dialogs that follow each other differ in size, and flakes come and go, by far less.
-std::vector<std::size_t> BrokenFrames(const std::vector<Frame>& frames, qint64 answered) {
-    const double bare = Edge(frames.front());
+/// The frames between the first under the veil after `clicked` and the last before `answered`, that show something else
+/// than the veiled window: the bare window, or one much darker (a black one, or a veil drawn twice), along the edge or
+/// on the whole. The dialogs that follow each other differ in size, and flakes come and go, by far less.
+std::vector<std::size_t> BrokenFrames(const std::vector<Frame>& frames, qint64 clicked, qint64 answered) {
+    // A busy machine may still show the last dialog's veil when the grabbing begins.
+    double bare = 0;
+    for (std::size_t index = 0; index < frames.size() && frames[index].Time < clicked; ++index)
+        bare = std::max(bare, Edge(frames[index]));
     std::size_t first = 0;
+    while (first < frames.size() && frames[first].Time < clicked)
+        ++first;
     while (first < frames.size() && Edge(frames[first]) >= bare * 0.8)
         ++first;
     std::size_t last = first;
@@ -118,6 +123,8 @@ TEST_P(DialogFrames, ShowTheVeiledWindowWithItsDialogInEveryFrameOfAnInstallAndA
         // Checking, Installing, Installed; then Checking, the question, Restoring, Restored.
         const auto flow = [&](const QString& button, const std::function<void()>& through) {
             FrameGrabber grabber(Desktop, window, !shownTo.isEmpty());
+            app.WaitFor(button);
+            const qint64 clicked = grabber.Elapsed();
             app.Click(button);
             through();
             const qint64 answered = grabber.Elapsed();
@@ -130,7 +137,7 @@ TEST_P(DialogFrames, ShowTheVeiledWindowWithItsDialogInEveryFrameOfAnInstallAndA
                 longestGap = std::max(longestGap, gap);
                 longGaps += gap > 20;
             }
-            const std::vector<std::size_t> broken = BrokenFrames(frames, answered);
+            const std::vector<std::size_t> broken = BrokenFrames(frames, clicked, answered);
             brokenFlows += !broken.empty();
             for (const std::size_t index : broken) {
                 ADD_FAILURE() << "round " << round << ": a broken frame " << frames[index].Time << " ms after "

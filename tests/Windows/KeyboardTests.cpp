@@ -28,14 +28,32 @@ std::string EditionName(const testing::TestParamInfo<KeysEdition>& edition) {
     return edition.param.Name;
 }
 
+/// Presses the key, waits for the message that ends what it does, and answers the message with Space.
+void PressAndAnswer(Driver::RunningProgram& app, const QString& key, const std::string& said) {
+    app.Key(key);
+    app.WaitFor("button_ok");
+    EXPECT_THAT(app.Text("dialog_desc"), HasSubstr(said));
+    app.Key("space");
+    app.WaitUntilGone("animGrid");
+}
+
 /// Presses P, which on a game as shipped only says that there is nothing to restore, and answers that message: the
 /// keys were the window's.
 void RestoreByKey(Driver::RunningProgram& app) {
-    app.Key("p");
-    app.WaitFor("button_ok");
-    EXPECT_THAT(app.Text("dialog_desc"), HasSubstr("nothing to restore"));
-    app.Key("space");
-    app.WaitUntilGone("animGrid");
+    PressAndAnswer(app, "p", "nothing to restore");
+}
+
+/// Presses W, which installs the selection, and answers the message that it is installed.
+void InstallByKey(Driver::RunningProgram& app) {
+    PressAndAnswer(app, "w", "in the game");
+}
+
+/// Opens the weapon editor and types into its first row's fire rate, in place of what it held.
+void TypeAFireRate(Driver::RunningProgram& app, const QString& typed) {
+    const QString field = TestSupport::OpenWeaponEditor(app);
+    app.Click(field);
+    app.Key("ctrl+a");
+    app.Type(typed);
 }
 
 TEST_P(Keyboard, AClickOutsideTheSearchBoxGivesTheKeysBackToTheWindow) {
@@ -109,11 +127,7 @@ TEST_P(ShortcutKeys, TakeAKeyAMomentAfterALoadingDialogHasGone) {
     Builders::WriteFile(package, Builders::ReadText(package));
     app.WaitForLog("Packages loaded.", logged);
     std::this_thread::sleep_for(250ms);
-    app.KeyAsTyped("w");
-    app.WaitFor("button_ok");
-    EXPECT_THAT(app.Text("dialog_desc"), HasSubstr("in the game"));
-    app.Key("space");
-    app.WaitUntilGone("animGrid");
+    InstallByKey(app);
 }
 
 /// How far a frame has gone from `from` towards `to`: the share of the squares that differ between those two in which
@@ -179,13 +193,34 @@ class EditorKeys : public Keyboard {};
 
 TEST_P(EditorKeys, EscapeInACellClosesTheEditorAndLeavesTheKeysToTheWindow) {
     auto& app = StartOnSamples(GetParam().Name);
-    const QString field = TestSupport::OpenWeaponEditor(app);
-    app.Click(field);
-    app.Type("1");
+    TypeAFireRate(app, "1");
     app.Key("Escape");
     app.WaitUntilGone("weaponsList");
     app.WaitFor("mainControls");
     RestoreByKey(app);
+}
+
+TEST_P(EditorKeys, DuringTheReloadAfterASaveRefuseKeysUnderTheLoadingDialogAndTakeThemAfter) {
+    auto& app = StartOnSamples(GetParam().Name);
+    TypeAFireRate(app, "750.5");
+    app.Click("button_wesave");
+    app.WaitFor("button_ok");
+    app.Key("space");
+    app.WaitUntilGone("animGrid");
+    const std::size_t logged = app.Log().size();
+    // Closing the editor has the list load again with the package at once, behind the loading dialog, which shows that
+    // the window is busy and takes neither W nor Escape from it: an install would leave the package out.
+    app.Key("Escape");
+    app.Key("w");
+    app.WaitForLog("Refreshing packages...", logged);
+    app.WaitFor("animGrid");
+    app.Key("Escape");
+    app.WaitForLog("Packages loaded.", logged);
+    EXPECT_EQ(app.Log().find("Packing...", logged), std::string::npos);
+    EXPECT_TRUE(app.IsShown("ic"));
+    // The next step: a moment after the loading dialog has gone, the keys are the window's.
+    std::this_thread::sleep_for(250ms);
+    InstallByKey(app);
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, EditorKeys, testing::ValuesIn(EditorEditions), EditionName);
