@@ -36,17 +36,19 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-/// The frames between the first under the veil after `clicked` and the last before `answered`, that show something else
+/// The frames between the first under the veil after `clicked` and the last before `answered` that show something else
 /// than the veiled window: the bare window, or one much darker (a black one, or a veil drawn twice), along the edge or
 /// on the whole. The dialogs that follow each other differ in size, and flakes come and go, by far less.
 std::vector<std::size_t> BrokenFrames(const std::vector<Frame>& frames, qint64 clicked, qint64 answered) {
-    // A busy machine may still show the last dialog's veil when the grabbing begins.
-    double bare = 0;
-    for (std::size_t index = 0; index < frames.size() && frames[index].Time < clicked; ++index)
-        bare = std::max(bare, Edge(frames[index]));
+    // Taken over the frames before the click: a busy machine may still show the last dialog's veil when the grabbing
+    // begins, and the row under the pointer may light up.
+    std::vector<double> before;
     std::size_t first = 0;
-    while (first < frames.size() && frames[first].Time < clicked)
-        ++first;
+    for (; first < frames.size() && frames[first].Time < clicked; ++first)
+        before.push_back(Edge(frames[first]));
+    if (before.empty())
+        return {0};
+    const double bare = Median(before);
     while (first < frames.size() && Edge(frames[first]) >= bare * 0.8)
         ++first;
     std::size_t last = first;
