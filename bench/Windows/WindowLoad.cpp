@@ -75,15 +75,26 @@ double MeasureWindow(Driver::RunningProgram& program, const std::string& what, c
 }
 
 double MeasureAtRest(Driver::RunningProgram& program, const Driver::Desktop& desktop, const std::string& what,
-                     double limit) {
-    desktop.Xdotool({"mousemove", "0", "0"});
+                     double limit, const QString& pointerOn) {
+    if (pointerOn.isEmpty())
+        desktop.Xdotool({"mousemove", "0", "0"});
+    else
+        program.Hover(pointerOn);
     std::this_thread::sleep_for(1s);
     // While snow falls, the window has come to rest once it keeps its still parts in pictures, and those of a dialog
-    // that shows: making them is the last thing it draws after the pointer has moved.
+    // that shows: making them is the last thing it draws after the pointer has moved. They are made within about a
+    // second after it.
     if (program.IsShown("snow")) {
-        program.WaitForProperty("snow", "cachesStillScene", true);
-        if (program.IsShown("animGrid"))
-            program.WaitForProperty("dialogPicture", "pictured", true);
+        const bool dialog = program.IsShown("animGrid");
+        const auto pictured = [&] {
+            return program.Property("snow", "cachesStillScene").toBool() &&
+                   (!dialog || program.Property("dialogPicture", "pictured").toBool());
+        };
+        const auto giveUp = Clock::now() + 5s;
+        while (!pictured() && Clock::now() < giveUp)
+            std::this_thread::sleep_for(100ms);
+        if (!pictured())
+            Bench::Tell("  the window kept drawing its still parts", 1, "", "it did not come to rest");
         std::this_thread::sleep_for(500ms);
     }
     // Long enough that what else the machine does in the meantime evens out.

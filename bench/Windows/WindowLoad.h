@@ -14,10 +14,11 @@ namespace WindowLoad {
 double MeasureWindow(Driver::RunningProgram& program, const std::string& what, const std::function<bool()>& ended,
                      double limit);
 
-/// The same for 15 s once the window has come to rest with nothing under the pointer: under falling snow, once it keeps
-/// its still parts in pictures.
+/// The same for 15 s once the window has come to rest with the pointer resting on `pointerOn`, an element as
+/// RunningProgram names it, or off the window when there is none: under falling snow, once it keeps its still parts in
+/// pictures. A window that does not come to rest within a few seconds is measured as it is, and says so.
 double MeasureAtRest(Driver::RunningProgram& program, const Driver::Desktop& desktop, const std::string& what,
-                     double limit);
+                     double limit, const QString& pointerOn = {});
 
 /// Finds the package by its name in the search box and selects it.
 void Select(Driver::RunningProgram& program, const QString& name);

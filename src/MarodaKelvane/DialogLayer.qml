@@ -69,8 +69,18 @@ Item {
         target: layer.dialog
     }
 
+    // Every frame in which anything moves, the snow included, delivers the pointer again where it stands: only a pointer
+    // that moved stirs the dialog.
     HoverHandler {
-        onPointChanged: rest.begin()
+        property point restsAt: Qt.point(-1, -1)
+
+        onPointChanged: {
+            const at = point.scenePosition;
+            if (at.x !== restsAt.x || at.y !== restsAt.y) {
+                restsAt = at;
+                rest.begin();
+            }
+        }
     }
 
     function hoversControl(item: Item): bool {

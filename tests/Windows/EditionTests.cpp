@@ -250,9 +250,10 @@ TEST_P(EditionWindow, KeepsPicturesOfItsStillPartsOnlyWhileNothingButSnowMoves) 
     app.Click("button_restore");  // with nothing installed, a message says so
     app.WaitFor("button_ok");
     EXPECT_TRUE(app.Property("snow", "underDialog").toBool());
-    // Once the message has opened and the pointer has left its buttons, it is kept in a picture too. It gives way as
-    // soon as the pointer moves over it, and stays away while a button that lights up under the pointer is there.
-    Desktop.Xdotool({"mousemove", "0", "0"});
+    // Once the message has opened and the pointer rests off its buttons, on its text as a reader's does, it is kept in
+    // a picture too, though each frame of the snow delivers the pointer to it again. It gives way as soon as the
+    // pointer moves over it, and stays away while a button that lights up under the pointer is there.
+    app.Hover("dialog_desc");
     app.WaitForProperty("dialogPicture", "pictured", true);
     app.Hover("button_ok");
     EXPECT_FALSE(app.Property("dialogPicture", "pictured").toBool());
