@@ -126,6 +126,9 @@ TEST_P(DialogFrames, ShowTheVeiledWindowWithItsDialogInEveryFrameOfAnInstallAndA
         const auto flow = [&](const QString& button, const std::function<void()>& through) {
             FrameGrabber grabber(Desktop, window, !shownTo.isEmpty());
             app.WaitFor(button);
+            // The window as it was before the click is what the veiled one is told from: a busy machine may not have
+            // grabbed it yet.
+            Driver::WaitUntil("a few frames before the click", [&] { return grabber.Count() >= 5; });
             const qint64 clicked = grabber.Elapsed();
             app.Click(button);
             through();

@@ -56,6 +56,11 @@ public:
     /// Milliseconds since the grabbing began, as the frames' times are.
     qint64 Elapsed() const { return m_clock.elapsed(); }
 
+    std::size_t Count() {
+        const std::scoped_lock lock(m_mutex);
+        return m_frames.size();
+    }
+
     std::vector<Frame> Stop() {
         m_stop = true;
         if (m_grabbing.joinable())
