@@ -14,6 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+using testing::Not;
 
 /// The signals with which a desktop session that ends, a terminal that closes and the player's Ctrl+C ask a program to
 /// end.
@@ -152,10 +153,23 @@ TEST_F(Ending, DuringAnInstallEachSignalStopsWhereTheGameCanBeRestored) {
     }
 }
 
-TEST_F(Ending, ASignalEndsThroughTheCloseWithADialogOrAPickerOpenAndAfterARestoreHasBegun) {
+TEST_F(Ending, ASignalEndsThroughTheCloseWithADialogOrAPickerOpenOrARestoreUnderWay) {
+    // A large game file that a package replaces, so that the restore takes a while to copy it back.
+    const fs::path intro = GameRoot() / "movies/intro.bik";
+    fs::create_directories(intro.parent_path());
+    Builders::WriteFile(intro, std::string_view("intro"));
+    fs::resize_file(intro, std::uintmax_t{1} << 30);
+    Builders::PackageBuilder("Short Intro")
+        .Info(
+            "<Pairs><Pair><Source>intro.bik</Source><Target>movies/intro.bik</Target><External>true</External>"
+            "</Pair></Pairs>")
+        .File("intro.bik", "short")
+        .Write(Installed.BaseDir() / "ModifiedFilesVT5/intro.a3");
     const TestSupport::Snapshot shipped = TestSupport::TakeSnapshot(GameRoot());
     auto& installing = StartChecked("vt5");
-    installing.Click("ic > \"Clear Skies\"");
+    installing.Click("search_input");
+    installing.Type("Short");
+    installing.Click("ic > \"Short Intro\"");
     installing.Click("button_pack");
     installing.WaitFor("button_ok");
     installing.Click("button_ok");
@@ -187,6 +201,7 @@ TEST_F(Ending, ASignalEndsThroughTheCloseWithADialogOrAPickerOpenAndAfterARestor
              askToRestore(app);
              app.Click("button_ok");
              app.WaitForLog("FAT files were changed, restoring original files...");
+             EXPECT_THAT(app.Log(), Not(HasSubstr("Restoring done."))) << "the signal comes too late";
          },
          shipped},
     };
@@ -202,6 +217,10 @@ TEST_F(Ending, ASignalEndsThroughTheCloseWithADialogOrAPickerOpenAndAfterARestor
         EXPECT_EQ(Occurrences(log, "Proper Kelvane exit."), 1) << moment.Open << ": the close runs once";
         EXPECT_EQ(TemporaryFolders(), 0) << moment.Open;
         EXPECT_EQ(TestSupport::TakeSnapshot(GameRoot()), moment.Game) << moment.Open;
+        EXPECT_EQ(
+            log.find("the work stops at the next point from which the game can be restored.") != std::string::npos,
+            &moment.Game == &shipped)
+            << moment.Open;
     }
 
     // The edition opened for the saves alone ends the same way.
