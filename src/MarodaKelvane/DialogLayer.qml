@@ -13,6 +13,19 @@ Item {
     /// it since, and no control of it under the pointer. Its still parts may then be kept in a picture of their own
     /// (see StillScene.still); any change drops the picture before the next frame, so that the change shows in it.
     readonly property bool resting: rest.rested && fadingIn && !dialog.inputVisible
+    /// How far the veil over the window is up, from 0 to 1, for the edition to dim or hide the window by. It sinks
+    /// while the dialog fades out, hardly at first, so that a dialog which follows soon after takes it over from
+    /// wherever it has got to, before the player sees it sink.
+    property real veil: dialog.shown && fadingIn ? 1 : 0
+    /// Milliseconds in which the veil rises from nothing.
+    property int veilRise: 0
+
+    Behavior on veil {
+        NumberAnimation {
+            duration: layer.fadingIn ? layer.veilRise : layer.dialog.fadeTime
+            easing.type: layer.fadingIn ? Easing.Linear : Easing.InCubic
+        }
+    }
 
     objectName: "animGrid"
     visible: dialog.shown

@@ -90,6 +90,10 @@ int DialogOverlay::ProgressRadius() const {
     }
 }
 
+bool DialogOverlay::TakesKeys() const {
+    return m_shown && m_open && !m_open->Closed;
+}
+
 void DialogOverlay::SetInputText(const QString& text) {
     if (text == m_inputText)
         return;
@@ -170,7 +174,7 @@ void DialogOverlay::DialogOpen(bool loading) {
     }
     // A press that comes within the fade-out time of the last answer was meant for the dialog that it answered, not for
     // this one, which has taken its place under the veil before the player could read it.
-    if (m_answered.isValid() && !m_answered.hasExpired(FadeTime.count())) {
+    if (JustAnswered()) {
         m_buttonsEnabled = false;
         open.Answerable.setTimerType(Qt::PreciseTimer);
         open.Answerable.setSingleShot(true);
@@ -212,10 +216,13 @@ QCoro::Task<> DialogOverlay::DialogClose() {
 
     if (!open->Closing) {
         open->Closing = true;
-        // Whoever waits for this dialog goes on now, and a dialog that it shows soon after takes this one's place
-        // under the veil that is up. Only when none has by then does the overlay fade out.
+        // Whoever waits for this dialog goes on now, and a dialog that it shows soon after takes this one's place under
+        // the veil. An answered dialog goes almost at once, for the player to see the answer taken; a loading dialog
+        // that its owner closed waits a moment longer for the next one. The veil then sinks, slowly at first, and a
+        // dialog that follows later takes it over from wherever it has got to.
+        const auto handover = open->Answer ? AnswerHandoverTime : HandoverTime;
         open->Close();
-        QTimer::singleShot(HandoverTime, Qt::PreciseTimer, this, [this, open] {
+        QTimer::singleShot(handover, Qt::PreciseTimer, this, [this, open] {
             if (open == m_open)
                 FadeOut();
         });
@@ -231,7 +238,9 @@ void DialogOverlay::FadeOut() {
     open.Fade.setTimerType(Qt::PreciseTimer);  // the editions' fade-outs last that long
     open.Fade.setSingleShot(true);
     open.Fade.setInterval(FadeTime);
-    connect(&open.Fade, &QTimer::timeout, this, [this] {
+    connect(&open.Fade, &QTimer::timeout, this, [this, &open] {
+        if (m_open.get() != &open)
+            return;  // a dialog has taken the veil over
         m_shown = false;
         m_fadingOut = false;
         m_loading = false;

@@ -16,15 +16,16 @@ namespace MarodaKelvane {
 /// The one overlay in which an edition window asks, tells and shows that it is busy.
 ///
 /// Each dialog starts unanswered and with timers of its own; the first answer to it stands. A loading dialog stays at
-/// least a second. A closed dialog is done for its caller at once; the overlay then fades out for 400 ms, unless the
-/// caller shows the next dialog soon after, which then takes the closed one's place under the same veil and takes no
-/// answer until the fade-out's time has passed since the last.
+/// least a second. A closed dialog is done for its caller at once, and gives the window its keys back. It stays a
+/// moment for the next dialog, which takes its place, and then goes while the overlay fades out for 400 ms; a dialog
+/// that the caller shows meanwhile takes the veil over from wherever the fade has got to. A dialog that follows an
+/// answer takes none until the fade-out's time has passed since it.
 class DialogOverlay : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The window base has the dialog overlay.")
-    /// `animGrid` is shown and holds the window's pointer and keys; true until the fade-out has ended, so that a key
-    /// meant for the dialog does not reach the window, and throughout when one dialog follows another.
+    /// `animGrid` is shown and holds the window's pointer: true until the fade-out has ended, and throughout when one
+    /// dialog follows another. The keys are the dialog's only until it has closed (see TakesKeys).
     Q_PROPERTY(bool shown READ Shown NOTIFY changed)
     /// "FadeInAnim" while opening or open, "FadeOutAnim" while closing.
     Q_PROPERTY(QString fadeClass READ FadeClass NOTIFY changed)
@@ -47,6 +48,8 @@ class DialogOverlay : public QObject {
     Q_PROPERTY(bool progressVisible READ ProgressVisible NOTIFY changed)
     Q_PROPERTY(double progress READ Progress NOTIFY changed)
     Q_PROPERTY(int progressRadius READ ProgressRadius CONSTANT)
+    /// Milliseconds, as FadeTime.
+    Q_PROPERTY(int fadeTime READ FadeTimeMs CONSTANT)
     Q_PROPERTY(bool warnIconVisible READ WarnIconVisible NOTIFY changed)
     Q_PROPERTY(bool scriptLoadingVisible READ ScriptLoadingVisible NOTIFY changed)
 
@@ -57,9 +60,13 @@ public:
     static constexpr std::chrono::milliseconds HintStep{5000};
     static constexpr std::chrono::milliseconds OpeningTime{1000};
     static constexpr std::chrono::milliseconds FadeTime{400};
-    /// How long a closed dialog's veil waits for the next dialog before it fades: long enough for the short work that
-    /// a flow does between two of its dialogs on a worker, such as looking for the backups before asking.
+    /// How long a loading dialog that its owner closed stays up for the next dialog before the overlay fades: long
+    /// enough for the short work that a flow does between two of its dialogs on a worker, such as looking for the
+    /// backups before asking.
     static constexpr std::chrono::milliseconds HandoverTime{150};
+    /// The same after an answer, which the player is to see taken at once: a turn of the event loop, in which the flow
+    /// that waited for the answer shows its next dialog, if it has one straight away.
+    static constexpr std::chrono::milliseconds AnswerHandoverTime{0};
 
     /// `hint` gives the next loading text for the current one.
     DialogOverlay(KelvaneDataCore::GameType type, std::function<QString(const QString&)> hint);
@@ -77,6 +84,12 @@ public:
 
     bool Shown() const { return m_shown; }
     QString FadeClass() const { return m_fadingOut ? "FadeOutAnim" : "FadeInAnim"; }
+    /// Whether the dialog that shows takes the window's keys: only until it has closed.
+    bool TakesKeys() const;
+    bool FadingOut() const { return m_shown && m_fadingOut; }
+    /// Whether the last answer came within the fade-out's time: a press of a key that answers dialogs is then taken for
+    /// a second press meant for that dialog.
+    bool JustAnswered() const { return m_answered.isValid() && !m_answered.hasExpired(FadeTime.count()); }
     bool Loading() const { return m_loading; }
     QString Header() const { return m_header; }
     QString Desc() const { return m_desc; }
@@ -94,6 +107,7 @@ public:
     bool ProgressVisible() const { return m_progressVisible; }
     double Progress() const { return m_progress; }
     int ProgressRadius() const;
+    static int FadeTimeMs() { return static_cast<int>(FadeTime.count()); }
     bool WarnIconVisible() const { return m_shown && !m_loading; }
     bool ScriptLoadingVisible() const { return m_loading && !m_cancelVisible; }
 

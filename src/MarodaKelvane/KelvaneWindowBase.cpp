@@ -285,7 +285,7 @@ bool KelvaneWindowBase::IsKeyDown(int key) {
 
 ShortcutState KelvaneWindowBase::CurrentShortcutState() const {
     ShortcutState state{
-        .DialogOpen = m_overlay.Shown(),
+        .DialogOpen = m_overlay.TakesKeys(),
         .DialogLoading = m_overlay.Loading(),
         .OkShown = m_overlay.OkVisible() && m_overlay.ButtonsEnabled(),
         .NokShown = m_overlay.NokVisible() && m_overlay.ButtonsEnabled(),
@@ -307,10 +307,18 @@ ShortcutState KelvaneWindowBase::CurrentShortcutState() const {
 }
 
 QString KelvaneWindowBase::Window_KeyDown(int key, const QString& focusedField, bool okTakesEnter) const {
+    // The window has its keys back as soon as a dialog has closed. A key that answers dialogs is still meant for one
+    // while the closed dialog shows, and a moment after an answer, when it is a second press: Escape would close the
+    // window.
+    const ShortcutKey pressed = KeyOf(key);
+    const bool answers =
+        pressed == ShortcutKey::Space || pressed == ShortcutKey::Escape || pressed == ShortcutKey::Enter;
+    if (answers && m_overlay.Shown() && !m_overlay.TakesKeys() && (!m_overlay.FadingOut() || m_overlay.JustAnswered()))
+        return {};
     ShortcutState state = CurrentShortcutState();
     state.OkTakesEnter = okTakesEnter;
     state.Typing = IsSearchBox(focusedField) || (m_main && !m_main->Description.ViewerPicture().isEmpty());
-    return ShortcutTarget(KeyOf(key), state);
+    return ShortcutTarget(pressed, state);
 }
 
 // ---- Handlers ------------------------------------------------------------------------------------------------------

@@ -3,10 +3,25 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <filesystem>
 
 #include "KelvaneData/Localisation/Languages.h"
+#include "KelvaneData/QtText.h"
 
 namespace MarodaKelvane {
+
+namespace {
+
+namespace fs = std::filesystem;
+using KelvaneData::ToPath;
+using KelvaneData::ToQString;
+
+/// A pattern as the list filters its files by it: the game looks for its executable by its exact name.
+QRegularExpression Wildcard(const QString& pattern) {
+    return QRegularExpression::fromWildcard(pattern, Qt::CaseSensitive);
+}
+
+}  // namespace
 
 QString PickerPaths::Shown(const QUrl& folder) {
     return QDir::toNativeSeparators(folder.toLocalFile());
@@ -40,20 +55,26 @@ QString PickerPaths::WhyEmpty(const QUrl& folder, bool foldersOnly, const QStrin
                               const QString& toggle, const QString& accept) {
     using KelvaneData::TextId;
     using KelvaneData::Languages::GetString;
+    // This runs while the window waits, on folders of many thousands of entries: the listing's own entry types and
+    // one compiled pattern, no look at each file and no sorting.
+    const QRegularExpression fits = Wildcard(pattern);
     qsizetype hidden = 0;
     qsizetype folders = 0;
     qsizetype files = 0;
     qsizetype fitting = 0;
-    for (const QFileInfo& entry :
-         QDir(folder.toLocalFile())
-             .entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
-        if (entry.isHidden() && !showingHidden) {
-            hidden += foldersOnly && !entry.isDir() ? 0 : 1;  // a folder picker lists no files anyway
-        } else if (entry.isDir()) {
+    std::error_code unreadable;
+    for (fs::directory_iterator entry(ToPath(folder.toLocalFile()), unreadable), end; !unreadable && entry != end;
+         entry.increment(unreadable)) {
+        const QString name = ToQString(entry->path().filename());
+        std::error_code broken;  // a link that leads nowhere is listed as a file
+        const bool isFolder = entry->is_directory(broken);
+        if (name.startsWith('.') && !showingHidden) {
+            hidden += foldersOnly && !isFolder ? 0 : 1;  // a folder picker lists no files anyway
+        } else if (isFolder) {
             ++folders;
         } else {
             ++files;
-            fitting += Fits(QUrl::fromLocalFile(entry.filePath()), pattern) ? 1 : 0;
+            fitting += pattern.isEmpty() || fits.match(name).hasMatch() ? 1 : 0;
         }
     }
     if (folders > 0 || (!foldersOnly && fitting > 0))
@@ -83,9 +104,7 @@ bool PickerPaths::IsFile(const QUrl& url) {
 }
 
 bool PickerPaths::Fits(const QUrl& file, const QString& pattern) {
-    // As the list filters its files: the game looks for its executable by its exact name.
-    const QRegularExpression fitting = QRegularExpression::fromWildcard(pattern, Qt::CaseSensitive);
-    return pattern.isEmpty() || fitting.match(QFileInfo(file.toLocalFile()).fileName()).hasMatch();
+    return pattern.isEmpty() || Wildcard(pattern).match(QFileInfo(file.toLocalFile()).fileName()).hasMatch();
 }
 
 }  // namespace MarodaKelvane

@@ -61,6 +61,13 @@ T.Popup {
         if (chosenUrl.toString() !== "" && PickerPaths.IsHidden(chosenUrl))
             hidden.checked = true;
         list.positionViewAtBeginning();
+        // A folder shown again is listed at once, its chosen row too.
+        showChosen();
+    }
+
+    function showChosen() {
+        if (chosenIndex >= 0)
+            list.positionViewAtIndex(chosenIndex, ListView.Contain);
     }
 
     function finish(chosen) {
@@ -174,10 +181,7 @@ T.Popup {
     padding: 24
     topPadding: 18
     onClosed: base.PickerAnswered(answer)
-    onChosenIndexChanged: {
-        if (chosenIndex >= 0)
-            list.positionViewAtIndex(chosenIndex, ListView.Contain);
-    }
+    onChosenIndexChanged: showChosen()
 
     T.Overlay.modal: Rectangle {
         color: "#99000000"

@@ -90,6 +90,16 @@ void SnowLayer::FollowSnow() {
     m_pace.SetRunning(m_snow && m_snow->IsSnowing() && !m_snow->IsPaused() && isVisible());
 }
 
+void SnowLayer::Restill() {
+    // What the resting snow left behind its dialog is drawn as it is until the falling snow has shown it for a while:
+    // pictures made in the frame in which a dialog takes another's place, as the snow falls on again behind a question
+    // after a loading dialog, show nothing of the window in their first frame.
+    m_still = false;
+    m_stillSteps = 0;
+    m_stepsSinceNudge = -1;
+    emit cachesStillSceneChanged();
+}
+
 void SnowLayer::Nudge() {
     if (m_still)
         m_stepsSinceNudge = 0;
@@ -147,7 +157,7 @@ void SnowLayer::SetSnow(KelvaneData::SnowViewModel* snow) {
             emit cachesStillSceneChanged();
         });
         connect(m_snow, &KelvaneData::SnowViewModel::pausedChanged, this, &SnowLayer::FollowSnow);
-        connect(m_snow, &KelvaneData::SnowViewModel::pausedChanged, this, &SnowLayer::cachesStillSceneChanged);
+        connect(m_snow, &KelvaneData::SnowViewModel::pausedChanged, this, &SnowLayer::Restill);
     }
     FollowSnow();
     update();

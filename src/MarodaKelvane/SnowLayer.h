@@ -65,6 +65,8 @@ private:
     void Step();
     void WatchWindow();
     void FollowSnow();
+    /// Drops the still scene's pictures until it has stood still again.
+    void Restill();
     /// Brings the picture up to the bitmap: only the pixels that changed since it was last drawn are drawn again.
     void Draw(std::span<const std::uint32_t> bitmap, bool software);
 

@@ -14,34 +14,66 @@ Item {
     /// Whether the parts stand still by their owner's account too, as a dialog's do once it rests (see
     /// DialogLayer.resting): only then are they kept in a picture.
     property bool still: true
-    readonly property bool pictured: layer.enabled
+    /// Whether the picture shows in the parts' place.
+    readonly property bool pictured: picture.shown
     default property alias content: parts.data
 
     anchors.fill: parent
-    layer.enabled: snow.cachesStillScene && still
 
     Item {
         id: parts
 
         anchors.fill: parent
-        // The software renderer's picture of a layer loses its transparency when the layer holds an opaque item: just
-        // under full opacity none is, and no colour changes.
-        opacity: scene.layer.enabled && !scene.opaque ? 0.999 : 1
+        // The software renderer's picture loses its transparency when it holds an opaque item: just under full opacity
+        // none is, and no colour changes.
+        opacity: picture.visible && !scene.opaque ? 0.999 : 1
+
+        // The software renderer's picture can miss the last change of a part, and show it only with some later change
+        // in the picture: one that comes every so often (see SnowLayer.stillSceneBeat).
+        Rectangle {
+            width: 1
+            height: 1
+            visible: picture.visible
+            color: scene.snow.stillSceneBeat ? "#01000000" : "#02000000"
+        }
     }
 
-    // The software renderer's picture of a layer goes on showing a part that was destroyed, such as a row of a list
-    // filled anew or a loader's item, until something else in it changes: the beat does, in the snow's next frames.
+    // The software renderer draws a new picture only after the frame that first shows it, which would show an empty
+    // picture for a frame: the window without its still parts, or black where they are opaque. So the picture is first
+    // drawn unseen, under the parts as they are, and takes their place only once frames have been drawn with it.
+    ShaderEffectSource {
+        id: picture
+
+        property bool shown: false
+        property int framesDrawn: 0
+
+        anchors.fill: parent
+        sourceItem: parts
+        visible: scene.snow.cachesStillScene && scene.still
+        hideSource: shown
+        // As faint as the renderer still draws, at first. Only an opaque scene's picture hides what lies under it: the
+        // renderer takes any picture at full opacity for an opaque one, and would leave out what lies beneath.
+        opacity: !shown ? 0.002 : scene.opaque ? 1 : 0.999
+        onVisibleChanged: {
+            framesDrawn = 0;
+            shown = false;
+        }
+
+        Connections {
+            function onFrameSwapped() {
+                if (picture.visible && !picture.shown && ++picture.framesDrawn >= 2)
+                    picture.shown = true;
+            }
+
+            enabled: picture.visible && !picture.shown
+            target: scene.Window.window
+        }
+    }
+
+    // The software renderer's picture goes on showing a part that was destroyed, such as a row of a list filled anew or
+    // a loader's item, until something else in it changes: the beat does, in the snow's next frames.
     ItemTreeWatch {
         item: parts
         onTreeChanged: scene.snow.Nudge()
-    }
-
-    // The software renderer's picture of a layer can miss the last change of a part, and show it only with some later
-    // change in the picture: one that comes every so often (see SnowLayer.stillSceneBeat).
-    Rectangle {
-        width: 1
-        height: 1
-        visible: scene.layer.enabled
-        color: scene.snow.stillSceneBeat ? "#01000000" : "#02000000"
     }
 }

@@ -1,7 +1,13 @@
+#include <iostream>
+#include <thread>
+
+#include "Builders/Files.h"
+#include "Windows/FrameGrabber.h"
 #include "Windows/WindowTest.h"
 
 namespace {
 
+using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
@@ -22,14 +28,32 @@ std::string EditionName(const testing::TestParamInfo<KeysEdition>& edition) {
     return edition.param.Name;
 }
 
+/// Presses the key, waits for the message that ends what it does, and answers the message with Space.
+void PressAndAnswer(Driver::RunningProgram& app, const QString& key, const std::string& said) {
+    app.Key(key);
+    app.WaitFor("button_ok");
+    EXPECT_THAT(app.Text("dialog_desc"), HasSubstr(said));
+    app.Key("space");
+    app.WaitUntilGone("animGrid");
+}
+
 /// Presses P, which on a game as shipped only says that there is nothing to restore, and answers that message: the
 /// keys were the window's.
 void RestoreByKey(Driver::RunningProgram& app) {
-    app.Key("p");
-    app.WaitFor("button_ok");
-    EXPECT_THAT(app.Text("dialog_desc"), HasSubstr("nothing to restore"));
-    app.Key("space");
-    app.WaitUntilGone("animGrid");
+    PressAndAnswer(app, "p", "nothing to restore");
+}
+
+/// Presses W, which installs the selection, and answers the message that it is installed.
+void InstallByKey(Driver::RunningProgram& app) {
+    PressAndAnswer(app, "w", "in the game");
+}
+
+/// Opens the weapon editor and types into its first row's fire rate, in place of what it held.
+void TypeAFireRate(Driver::RunningProgram& app, const QString& typed) {
+    const QString field = TestSupport::OpenWeaponEditor(app);
+    app.Click(field);
+    app.Key("ctrl+a");
+    app.Type(typed);
 }
 
 TEST_P(Keyboard, AClickOutsideTheSearchBoxGivesTheKeysBackToTheWindow) {
@@ -92,19 +116,111 @@ TEST_P(ShortcutKeys, AFirstStartTakesTheKeysBeforeAnyClick) {
     startAndEscape("a start that asks for the profile");
 }
 
+TEST_P(ShortcutKeys, TakeAKeyAMomentAfterALoadingDialogHasGone) {
+    auto& app = StartOnSamples(GetParam().Name);
+    app.Activate();
+    app.Click("ic > \"Clear Skies\"");
+    // A package written anew has the list loaded again, behind its loading dialog.
+    const fs::path package =
+        Installed.BaseDir() / (std::string("ModifiedFiles") + GetParam().Name) / "Crystal Water.a3";
+    const std::size_t logged = app.Log().size();
+    Builders::WriteFile(package, Builders::ReadText(package));
+    app.WaitForLog("Packages loaded.", logged);
+    std::this_thread::sleep_for(250ms);
+    InstallByKey(app);
+}
+
+/// How far a frame has gone from `from` towards `to`: the share of the squares that differ between those two in which
+/// it has come a fifth of the way or more.
+double WayGone(const QImage& from, const QImage& shown, const QImage& to) {
+    int changing = 0;
+    int begun = 0;
+    for (int y = 0; y < from.height(); ++y) {
+        for (int x = 0; x < from.width(); ++x) {
+            const int change = std::abs(to.constScanLine(y)[x] - from.constScanLine(y)[x]);
+            if (change <= 12)
+                continue;  // no more than flakes
+            ++changing;
+            begun += std::abs(shown.constScanLine(y)[x] - from.constScanLine(y)[x]) * 5 >= change;
+        }
+    }
+    return changing == 0 ? 0 : static_cast<double>(begun) / changing;
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, ShortcutKeys, testing::ValuesIn(ShortcutEditions), EditionName);
+
+// VTOK's message is seen to go only some 0.1 s after the press, which is still to be mended.
+const KeysEdition QuicklyClosingEditions[] = {{"VT4", true}, {"VT5", true}, {"VTSM", true}, {"VT6", true}};
+
+class QuicklyClosing : public Keyboard {};
+
+// Whatever the edition's way of closing it, the message is seen to go in the frames right after the press.
+TEST_P(QuicklyClosing, AMessageAnsweredWithSpaceGoesAtOnce) {
+    auto& app = StartOnSamples(GetParam().Name);
+    app.Activate();
+    const QRect window = app.WaitForWindow();
+    app.Key("p");  // a message says that there is nothing to restore
+    app.WaitFor("button_ok");
+    Desktop.Xdotool({"mousemove", "0", "0"});
+    std::this_thread::sleep_for(1500ms);  // and it has come to rest
+    TestSupport::FrameGrabber grabber(Desktop, window, false);
+    std::this_thread::sleep_for(100ms);
+    app.KeyAsTyped("space");
+    const qint64 pressed = grabber.Elapsed();  // once the X server has it
+    std::this_thread::sleep_for(300ms);
+    const std::vector<TestSupport::Frame> frames = grabber.Stop();
+    const auto before =
+        std::ranges::find_if(frames, [&](const TestSupport::Frame& frame) { return frame.Time >= pressed; });
+    ASSERT_NE(before, frames.begin());
+    const QImage& asked = std::prev(before)->Squares;
+    const QImage& closed = frames.back().Squares;
+    const auto going = std::find_if(before, frames.end(), [&](const TestSupport::Frame& frame) {
+        return WayGone(asked, frame.Squares, closed) >= 0.3;
+    });
+    ASSERT_NE(going, frames.end()) << "the message stayed";
+    // The edition's own close may then take a while, but it begins in the frames right after the press: in 10 to
+    // 40 ms on a quiet machine, where a wait for a following dialog, as a loading dialog has, would take 150 ms.
+    EXPECT_LE(going->Time - pressed, 100) << "ms from the press";
+    std::cout << "[ closing  ] seen " << going->Time - pressed << " ms after the press\n";
+    // The next step: the keys are the window's.
+    app.WaitUntilGone("animGrid");
+    RestoreByKey(app);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, QuicklyClosing, testing::ValuesIn(QuicklyClosingEditions), EditionName);
 
 class EditorKeys : public Keyboard {};
 
 TEST_P(EditorKeys, EscapeInACellClosesTheEditorAndLeavesTheKeysToTheWindow) {
     auto& app = StartOnSamples(GetParam().Name);
-    const QString field = TestSupport::OpenWeaponEditor(app);
-    app.Click(field);
-    app.Type("1");
+    TypeAFireRate(app, "1");
     app.Key("Escape");
     app.WaitUntilGone("weaponsList");
     app.WaitFor("mainControls");
     RestoreByKey(app);
+}
+
+TEST_P(EditorKeys, DuringTheReloadAfterASaveRefuseKeysUnderTheLoadingDialogAndTakeThemAfter) {
+    auto& app = StartOnSamples(GetParam().Name);
+    TypeAFireRate(app, "750.5");
+    app.Click("button_wesave");
+    app.WaitFor("button_ok");
+    app.Key("space");
+    app.WaitUntilGone("animGrid");
+    const std::size_t logged = app.Log().size();
+    // Closing the editor has the list load again with the package at once, behind the loading dialog, which shows that
+    // the window is busy and takes neither W nor Escape from it: an install would leave the package out.
+    app.Key("Escape");
+    app.Key("w");
+    app.WaitForLog("Refreshing packages...", logged);
+    app.WaitFor("animGrid");
+    app.Key("Escape");
+    app.WaitForLog("Packages loaded.", logged);
+    EXPECT_EQ(app.Log().find("Packing...", logged), std::string::npos);
+    EXPECT_TRUE(app.IsShown("ic"));
+    // The next step: a moment after the loading dialog has gone, the keys are the window's.
+    std::this_thread::sleep_for(250ms);
+    InstallByKey(app);
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, EditorKeys, testing::ValuesIn(EditorEditions), EditionName);

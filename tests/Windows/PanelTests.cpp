@@ -264,6 +264,40 @@ TEST_F(VT5Panels, PickTheSavesFolderFromHomeAndTakeTheEmptyFolderShown) {
     EXPECT_THAT(app.Text("savesListEmpty"), HasSubstr(empty.string()));
 }
 
+TEST_F(VT5Panels, ShowTheSavesFolderAmongManyEachTimeThePickerOpensAndKeepItWhenEnterIsPressedTwice) {
+    const fs::path parent = Desktop.Home() / "Saved games";
+    for (int number = 100; number < 180; ++number)
+        fs::create_directories(parent / ("Game " + std::to_string(number)));
+    const fs::path folder = parent / "Game 170";
+    auto& app = StartWith("ProfileLocationLinux", (folder / "").string());
+    app.Click("expandButton");
+    app.Click("SavesButton");
+    app.WaitForLog("Saves loaded.");
+    app.WaitUntilGone("animGrid");
+
+    // Far down the list, and scrolled to, when the picker opens and when it opens again after a cancel.
+    const QString row = "pickerList > \"Game 170\"";
+    for (const char* closing : {"Escape", ""}) {
+        app.Click("profilePath");
+        app.WaitForProperty(row, "chosen", true);
+        EXPECT_TRUE(app.IsShown(row)) << closing;
+        if (*closing != '\0') {
+            app.Key(closing);
+            app.WaitUntilGone("pickerList");
+        }
+    }
+    // Enter goes into the chosen folder, as in the list of any picker, and Enter again takes the folder shown.
+    app.Key("Return");
+    app.WaitForProperty("pickerPath", "text", QString::fromStdString(folder.string()));
+    app.Key("Return");
+    app.WaitUntilGone("pickerList");
+    app.WaitForLog("Saved only Saves settings.");
+    EXPECT_THAT(app.Log(), HasSubstr("Saves path " + (folder / "").string() + "\n"));
+    // And the window takes the next key.
+    app.Key("a");
+    app.WaitFor("dialog_input");
+}
+
 TEST_F(VT5Panels, PickTheSavesFolderAgainFromBesideTheLastOne) {
     const fs::path parent = Desktop.Home() / "Saved games";
     fs::create_directories(parent / "Vantrel 5" / "Slot A");

@@ -135,3 +135,17 @@ TEST_F(Refusals, ASettingsFileMendedWhileTheWindowRunsKeepsTheNextChangeAndOneLe
     });
     EXPECT_FALSE(app.IsShown("button_ok"));
 }
+
+TEST_F(Refusals, AnOpenedPackageThatTheListWouldLeaveOutIsRefusedInThePlayersLanguageAndStaysWhereItIs) {
+    const fs::path opened = Installed.GamesFolder().parent_path() / "Downloads" / "gameless.a3";
+    Builders::PackageBuilder("").File("info.xml", "<PackageInfo><Name>Gameless</Name></PackageInfo>").Write(opened);
+    auto& app = Start({"-game=vt5", "-language=de", QString::fromStdString(opened.string())});
+
+    EXPECT_THAT(Answer(app), HasSubstr("gameless.a3 wurde nicht hinzugefügt, da Kelvane es in der Liste auslassen "
+                                       "würde: die Daten sind beschädigt."));
+    EXPECT_TRUE(fs::exists(opened));
+    EXPECT_FALSE(fs::exists(PackagesFolder() / "gameless.a3"));
+    // The window carries on with the list as it was.
+    app.WaitFor("ic > \"Clear Skies\"");
+    EXPECT_THAT(app.Log(), HasSubstr("gameless.a3 is not added, since the list would leave it out."));
+}

@@ -1,5 +1,7 @@
 #include "Builders/RarWriter.h"
 
+#include <algorithm>
+
 #include <openssl/evp.h>
 #include <openssl/sha.h>
 
@@ -137,18 +139,28 @@ private:
 
     void WriteEntry(const PackageBuilder::Entry& entry) {
         const bool encrypted = !m_options.Password.empty();
+        const bool isLink = std::ranges::find(m_options.Links, entry.Path) != m_options.Links.end();
         const Bytes stored = encrypted ? Encrypt(entry.Content) : entry.Content;
-        const Bytes extra = encrypted ? WithLength(CipherFields({1}, m_key.IV)) : Bytes();
-        ByteWriter fields;
+        ByteWriter extra;
         if (encrypted)
-            WriteNumbers(fields, {2, 3, extra.size()});  // a file, with an extra area and data
+            extra.WriteBytes(WithLength(CipherFields({1}, m_key.IV)));
+        if (isLink) {
+            ByteWriter redirection;
+            WriteNumbers(redirection, {5, 1, 0});  // a redirection: a Unix symbolic link
+            redirection.WriteBytes(WithLength(entry.Content));
+            extra.WriteBytes(WithLength(redirection.View()));
+        }
+        ByteWriter fields;
+        if (!extra.View().empty())
+            WriteNumbers(fields, {2, 3, extra.View().size()});  // a file, with an extra area and data
         else
             WriteNumbers(fields, {2, 2});
-        WriteNumbers(fields, {stored.size(), 4, entry.Content.size(), 0100644});  // 4: with a checksum
+        const std::uint64_t mode = isLink ? 0120777 : 0100644;
+        WriteNumbers(fields, {stored.size(), 4, entry.Content.size(), mode});  // 4: with a checksum
         fields.WriteValue<std::uint32_t>(CRC32::Hash(entry.Content));
         WriteNumbers(fields, {0, 1});  // stored, made on Unix
         fields.WriteBytes(WithLength(AsBytes(entry.Path)));
-        fields.WriteBytes(extra);
+        fields.WriteBytes(extra.View());
         WriteHeader(fields.View());
         m_archive.WriteBytes(stored);
     }

@@ -818,13 +818,13 @@ KelvaneWindow {
         Item {
             objectName: "dialogBody"
             anchors.fill: parent
-            visible: overlay.fadingIn
 
             // Clouds drift behind the note while it is open: two cross-fade, the third rises. They change so slowly that
             // they are drawn anew only every `slowStep` milliseconds, and all at once, in a frame of the snow while it
             // falls.
             Clouds {
                 anchors.fill: parent
+                opacity: overlay.veil
                 source: Theme2.clouds
 
                 CloudLayer {
@@ -879,6 +879,8 @@ KelvaneWindow {
                 objectName: "dialogPicture"
                 snow: snowLayer
                 still: overlay.resting
+                // The note goes at once as it closes; the clouds thin out behind it.
+                visible: overlay.fadingIn
 
                 // The note pops in: it grows past its size while it turns, then settles.
                 Item {

@@ -966,10 +966,10 @@ KelvaneWindow {
         Item {
             objectName: "bg"
             anchors.fill: parent
-            opacity: overlay.fadingIn ? 1 : 0
 
             Rectangle {
                 anchors.fill: parent
+                opacity: overlay.veil
                 color: "#BB000000"
             }
 
@@ -981,6 +981,8 @@ KelvaneWindow {
                 Place.v: Place.Center
                 width: 1310
                 height: 550
+                // The dialog goes at once as it closes; the veil sinks behind it.
+                visible: overlay.fadingIn
                 // The discs come 100 ms after the dialog has begun to open.
                 property bool discsShown
 
@@ -1027,6 +1029,7 @@ KelvaneWindow {
                 objectName: "dialogPicture"
                 snow: snowLayer
                 still: overlay.resting
+                visible: overlay.fadingIn
 
                 Item {
                     Place.h: Place.Center

@@ -850,8 +850,9 @@ KelvaneWindow {
 
         anchors.fill: parent
         dialog: window.dialog
+        veilRise: 100
 
-        // The dimming layer and the card fade; the panel between them is built from tiles, one after the other.
+        // The card fades; the panel behind it is built from tiles, one after the other, over the dimming veil.
         component Fade: Item {
             id: fade
 
@@ -884,10 +885,10 @@ KelvaneWindow {
             snow: snowLayer
             still: overlay.resting
 
-            Fade {
+            Item {
                 objectName: "bg"
                 anchors.fill: parent
-                duration: 100
+                opacity: overlay.veil
 
                 Rectangle {
                     anchors.fill: parent

@@ -128,27 +128,8 @@ KelvaneWindow {
                 // Everything the player works with, which gives way to a dialog.
                 Item {
                     objectName: "dialogFadeGrid"
-                    property real leaving
-                    property real returning
-
                     anchors.fill: parent
-                    opacity: window.fadingIn ? leaving : window.fadingOut ? returning : 1
-
-                    KeyFrames on leaving {
-                        when: window.fadingIn
-                        duration: 100
-                        hold: true
-                        from: 1
-                        to: 0
-                    }
-
-                    KeyFrames on returning {
-                        when: window.fadingOut
-                        duration: 100
-                        hold: true
-                        from: 0
-                        to: 1
-                    }
+                    opacity: 1 - overlay.veil
 
                     Rectangle {
                         anchors.fill: parent
@@ -793,6 +774,7 @@ KelvaneWindow {
 
             anchors.fill: parent
             dialog: window.dialog
+            veilRise: 100
 
             StillScene {
                 objectName: "dialogPicture"

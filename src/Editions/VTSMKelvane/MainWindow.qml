@@ -924,10 +924,10 @@ KelvaneWindow {
             Item {
                 objectName: "bg"
                 anchors.fill: parent
-                opacity: overlay.fadingIn ? 1 : 0
 
                 Rectangle {
                     anchors.fill: parent
+                    opacity: overlay.veil
                     color: "#BB000000"
                 }
 
@@ -939,6 +939,8 @@ KelvaneWindow {
                     objectName: "resizeGrid"
                     Place.h: Place.Center
                     Place.v: Place.Center
+                    // The dialog goes at once as it closes; the veil sinks behind it.
+                    visible: overlay.fadingIn
                     width: 1310
                     height: 550
                     // From half the height to the whole.
@@ -1025,6 +1027,7 @@ KelvaneWindow {
                     objectName: "fadeGrid"
                     Place.h: Place.Center
                     Place.v: Place.Center
+                    visible: overlay.fadingIn
                     width: 1000
                     height: 350 + description.stretch
                     opacity: level

@@ -282,6 +282,7 @@ enum class TextId {
     SavesArchiveNotChanged = 10108,
     SavesNoneKept = 10110,
     SavesNoneWithoutFolder = 10111,
+    SavesNoneFolderGone = 10112,
 
     // The editors
     ChooseEditor = 75226,

@@ -90,16 +90,19 @@ QCoro::Task<> SavesManager::SelectProfilePath() {
     const Activity::Scope busy(m_activity);
     const std::string subFolder = m_profile.FindAndGetGameID();
     const std::string before = SavesFolder();
-    for (bool exists = false; !exists;) {
+    bool exists = false;
+    while (!exists) {
         auto picking = m_dialogs.PickFolder(SavesFolderRequest(subFolder));
         const Dialogs::PickedPath picked = co_await picking;
         if (!picked)
-            co_return;
+            break;
         SavesFolder() = (subFolder == "linux" ? *picked : *picked / subFolder) / "";
         Logging::Write("Saves path " + SavesFolder());
         exists = co_await SavesVerifyPath();
     }
-    co_await m_settings.SavesSaveSettings();
+    if (exists)
+        co_await m_settings.SavesSaveSettings();
+    // A folder that was refused and then left by cancelling stays the saves folder too, and the panel says so.
     if (WithoutClosingSeparator(SavesFolder()) != WithoutClosingSeparator(before)) {
         emit folderChanged();
         emit emptyTextChanged();
@@ -212,9 +215,9 @@ QString SavesManager::EmptyText() const {
         return {};
     const std::string& folder = m_settings.Values.ProfileLocationLinux;
     const Placeholder add{"add", GetString(TextId::AddSave)};
-    if (folder.empty() || !IsFolder(folder))
+    if (folder.empty())
         return GetString(TextId::SavesNoneWithoutFolder, {add});
-    return GetString(TextId::SavesNoneKept, {add, {"folder", folder}});
+    return GetString(IsFolder(folder) ? TextId::SavesNoneKept : TextId::SavesNoneFolderGone, {add, {"folder", folder}});
 }
 
 QCoro::Task<> SavesManager::SavesLoadArchive() {

@@ -66,11 +66,13 @@ std::pair<TextId, LangRepl> FailureMessage(const PackOutcome& outcome) {
         {FailureReason::Encrypted, TextId::FailureEncrypted},
         {FailureReason::UnreadMethod, TextId::FailureUnreadMethod},
         {FailureReason::TooLargeToUnpack, TextId::FailureTooLargeToUnpack},
+        {FailureReason::Link, TextId::LoadFailureLink},
     };
     // "broken.a3: m/a.bin is damaged (its checksum does not match)", each named once.
     const bool damagedFile = failure.Reason == FailureReason::Damaged && failure.ChecksumWrong && !failure.File.empty();
+    const bool namedInReason = damagedFile || failure.Reason == FailureReason::Link;
     QStringList parts;
-    for (const std::string& part : {failure.Package, damagedFile ? std::string() : failure.File}) {
+    for (const std::string& part : {failure.Package, namedInReason ? std::string() : failure.File}) {
         if (!part.empty())
             parts.append(ToQString(part));
     }
@@ -79,6 +81,8 @@ std::pair<TextId, LangRepl> FailureMessage(const PackOutcome& outcome) {
         parts.append(UnreadMethodText(failure.Method));
     } else if (damagedFile) {
         parts.append(DamagedEntryText(failure.File, true));
+    } else if (failure.Reason == FailureReason::Link) {
+        parts.append(GetString(TextId::LoadFailureLink, {{"file", ToQString(failure.File)}}));
     } else {
         parts.append(reason != reasons.end() ? GetString(reason->second) : ToQString(failure.Detail));
     }

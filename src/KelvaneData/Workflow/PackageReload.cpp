@@ -62,6 +62,9 @@ PackageReload::PackageReload(CoreClass& core, std::vector<Category>& categories,
       m_activity(activity),
       m_watcher(watchDelay, [this] { return MainPanelActive(); }) {
     connect(&m_watcher, &PackagesWatcher::reloadDue, this, [this] { Detach(Refresh()); });
+    // A reload held back by an open panel, such as the editor that saved the package, starts as soon as the panel has
+    // closed, behind its loading dialog, rather than up to a delay later while the window looks ready.
+    connect(&m_panels, &PanelState::changed, &m_watcher, &PackagesWatcher::AskAgain, Qt::QueuedConnection);
 }
 
 QCoro::Task<> PackageReload::LoadPackages(Watch watch) {

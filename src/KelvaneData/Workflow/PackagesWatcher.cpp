@@ -67,6 +67,13 @@ void PackagesWatcher::OnModifiedFilesDirChanged() {
     }
 }
 
+void PackagesWatcher::AskAgain() {
+    // A file still being written when the reload starts is loaded once more as it changes again: the folder is watched
+    // anew from the start of every load.
+    if (m_delay.isActive())
+        OnDelayOver();
+}
+
 void PackagesWatcher::OnDelayOver() {
     if (!m_changedFile.empty())
         Logging::Write("Catched file: " + std::exchange(m_changedFile, {}).string());

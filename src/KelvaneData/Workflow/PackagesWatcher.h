@@ -19,6 +19,8 @@ public:
 
     /// Watches until a reload is due. A reload that was still to come is forgotten.
     void WatchModifiedFilesDir(const std::filesystem::path& folder);
+    /// Asks `mayReload` again at once for a reload that it held back, as when what held it back has gone.
+    void AskAgain();
 
 signals:
     void reloadDue();

@@ -65,7 +65,7 @@ public:
 class LinkEntryError : public FormatError {
 public:
     explicit LinkEntryError(std::string entry)
-        : FormatError(entry + " is a link, not a file of the package."), Entry(std::move(entry)) {}
+        : FormatError(entry + ": It is a link, not a file of the package."), Entry(std::move(entry)) {}
 
     /// As the package spells it.
     std::string Entry;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "KelvaneDataCore/Foundation/Errors.h"
 #include "KelvaneDataCore/Foundation/Parallel.h"
 #include "KelvaneDataCore/Game/NameHash.h"
 #include "KelvaneDataCore/Game/VT4PatchFix.h"
@@ -137,6 +138,9 @@ FileSource FileSources::Find(const PackageFile& file) {
     if (file.FromDatFile.empty()) {
         source.m_package = Open(*file.Internal_ParentPackage);
         source.m_entry = source.m_package->Archive.Find(file);
+        // A Source that the options lead to is first known here; at load, one without them fails its package.
+        if (const std::string* link = source.m_entry ? nullptr : source.m_package->Archive.FindLink(file))
+            throw LinkEntryError(*link);
     } else if (const GameArchive* archive = OpenGameArchive(file.FromDatFile)) {
         source.m_gameArchive = archive;
         source.m_fatEntry = archive->Index().Find(FileNameToHash(file.Source, m_game.Profile.Type));

@@ -20,6 +20,8 @@ FailureReason ReasonOf(const std::exception& error) {
         return unreadable->Method.empty() ? FailureReason::Encrypted : FailureReason::UnreadMethod;
     if (dynamic_cast<const TooLargeToUnpackError*>(&error))
         return FailureReason::TooLargeToUnpack;
+    if (dynamic_cast<const LinkEntryError*>(&error))
+        return FailureReason::Link;
     if (dynamic_cast<const FormatError*>(&error))
         return FailureReason::Damaged;
     if (dynamic_cast<const UnsafePathError*>(&error))
@@ -45,7 +47,10 @@ PackFailure FailureOf(const std::exception& error) {
         return install->Failure;
     const auto* unreadable = dynamic_cast<const UnreadableEntryError*>(&error);
     const auto* damaged = dynamic_cast<const DamagedEntryError*>(&error);
-    return {.File = damaged ? damaged->Entry : "",
+    const auto* link = dynamic_cast<const LinkEntryError*>(&error);
+    return {.File = damaged ? damaged->Entry
+                    : link  ? link->Entry
+                            : "",
             .Reason = ReasonOf(error),
             .Detail = error.what(),
             .Method = unreadable ? unreadable->Method : "",

@@ -35,9 +35,9 @@ PackFailure FailureOf(const std::exception& error);
 /// and the failure is the DAT's own.
 std::exception_ptr DatFailure(const std::exception& error, const File& dat);
 
-/// Runs `work`, and has any error it throws name the package and the file that `name()` gives (or the damaged file of
-/// the package that it met), unless a closer one has named them already. The name is made only when there is an error
-/// to tell of.
+/// Runs `work`, and has any error it throws name the package and the file that `name()` gives (or the damaged file or
+/// the link of the package that it met), unless a closer one has named them already. The name is made only when there
+/// is an error to tell of.
 template <class Name, class Work>
 auto ConcerningNamed(const std::string& package, Name name, Work work) {
     try {
@@ -47,7 +47,8 @@ auto ConcerningNamed(const std::string& package, Name name, Work work) {
     } catch (const std::exception& error) {
         PackFailure failure = FailureOf(error);
         failure.Package = package;
-        // The damaged file may lie before the one that was read; that one is named as its descriptor spells it.
+        // The damaged file may lie before the one that was read, and a link be found by its bare name; the file read is
+        // named as its descriptor spells it.
         if (std::string named = name(); failure.File.empty() || IsSamePath(failure.File, named))
             failure.File = std::move(named);
         failure.Detail = WithoutNames(std::move(failure.Detail), {failure.Package, failure.File});

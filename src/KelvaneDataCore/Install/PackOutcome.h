@@ -33,14 +33,15 @@ enum class FailureReason {
     Encrypted,         ///< a file of the package is encrypted
     UnreadMethod,      ///< a file of the package is compressed by a method that Kelvane does not read
     TooLargeToUnpack,  ///< a file of the package would take more memory to unpack than one file is given
+    Link,              ///< a file that the package installs is a link
 };
 
 /// What failed, for the player to read.
 struct PackFailure {
     /// The package file concerned, when there is one.
     std::string Package;
-    /// The file inside the package that was being read, or the damaged one met on the way to it; or the game's file
-    /// that was being written.
+    /// The file inside the package that was being read, or the damaged one met on the way to it, or the link that it
+    /// named; or the game's file that was being written.
     std::string File;
     FailureReason Reason = FailureReason::Other;
     /// The error's own text, in English, without the package and the file in front that the two above name.

@@ -1,4 +1,5 @@
 #include <QProcess>
+#include <QSignalSpy>
 
 #include "KelvaneData/Saves/QuickSave.h"
 #include "KelvaneData/Saves/Ticks.h"
@@ -243,6 +244,33 @@ TEST_F(SavesPanelOfVT2, AsksUntilTheFolderHasSavedGamesAndStoresOnlyItsSavFiles)
     const std::string index = ReadText(Extracted() / "saves.xml");
     EXPECT_THAT(index, HasSubstr("any name.sav"));
     EXPECT_THAT(index, testing::Not(HasSubstr("notes.txt")));
+}
+
+TEST_F(SavesPanelOfVT2, SaysThatTheFolderIsGoneOnceOneWithoutSavedGamesIsLeftByCancelling) {
+    Open();
+    const auto says = [&](TextId text, const fs::path& folder) {
+        return Text(text, {{"add", QString::fromStdString(Text(TextId::AddSave))}, {"folder", ToQString(folder)}});
+    };
+    EXPECT_EQ(Main->Saves.EmptyText().toStdString(),
+              Text(TextId::SavesNoneWithoutFolder, {{"add", QString::fromStdString(Text(TextId::AddSave))}}));
+    User.Picks = {Sample.SavesFolder.parent_path()};
+    Run(Main->Saves.SelectProfilePath());
+    const fs::path stored = Sample.SavesFolder / "";
+    EXPECT_EQ(Main->Saves.EmptyText().toStdString(), says(TextId::SavesNoneKept, stored));
+
+    // The folder chosen has no "Saved Games", and the picker that opens again is cancelled: the panel is told.
+    const QSignalSpy told(&Main->Saves, &SavesManager::emptyTextChanged);
+    User.Picks = {Sample.BaseDir};
+    Run(Main->Saves.SelectProfilePath());
+    EXPECT_THAT(User.TakeMessages(), ElementsAre(Text(TextId::SavesFolderMissing)));
+    EXPECT_EQ(told.count(), 1);
+    EXPECT_EQ(Main->Saves.EmptyText().toStdString(),
+              says(TextId::SavesNoneFolderGone, Sample.BaseDir / "Saved Games" / ""));
+    EXPECT_THAT(ReadText(SettingsFile()), HasSubstr(stored.string() + "<"));
+
+    User.Picks = {Sample.SavesFolder.parent_path()};
+    Run(Main->Saves.SelectProfilePath());
+    EXPECT_EQ(Main->Saves.EmptyText().toStdString(), says(TextId::SavesNoneKept, stored));
 }
 
 }  // namespace

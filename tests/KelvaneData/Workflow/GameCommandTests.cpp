@@ -298,8 +298,8 @@ TEST_F(GameCommands, ClosingAsARestoreBeginsLeavesTheGameAsItWasAndSaysSo) {
         if (body.toStdString() == Text(TextId::Restoring))
             closing.emplace(Main->CloseWindow());
     };
-    Detach(Main->Restoring.RestorePatchFiles());
-    ControllerDriver::WaitUntil([&] { return closing && closing->isReady(); });
+    const QCoro::Task<> restoring = Main->Restoring.RestorePatchFiles();
+    ControllerDriver::WaitUntil([&] { return closing && closing->isReady() && restoring.isReady(); });
 
     EXPECT_THAT(log.Text(), HasSubstr("the work stops at the next point from which the game can be restored."));
     EXPECT_THAT(log.Text(), HasSubstr("Proper Kelvane exit."));
@@ -492,5 +492,38 @@ TEST_F(GameCommands, NamesTheDamagedFileOfA7zPackageOnceWhereverItLies) {
             fs::remove(Sample.PackagesFolder() / "h2.a5");
             fs::remove(SettingsFile());  // which keeps the selection
         }
+    }
+}
+
+TEST_F(GameCommands, StopsBeforeAnythingChangesWhereAnOptionLeadsToALinkAndNamesIt) {
+    // At load the Source is not yet known: the option's value makes it "m/1.xbt", a link to a file outside the package.
+    InstallSevenZip(Sample.BaseDir);
+    PackageBuilder package("Linked");
+    package.Info("<Pairs>" + TestSupport::Pair("m/{OptionSpeed}.xbt", SampleGames::StoredFile) + "</Pairs>" +
+                 SpeedOption);
+    package.File("m/2.xbt", "fast");
+    const std::string link = "ln -s /etc/passwd m/1.xbt && ";
+    const std::string sevenZip = link + "'" + SevenZipProgram().string() + "' a -t7z -snl -bso0 ../out.bin . ";
+    const std::pair<std::string, std::string> writers[] = {
+        {"linked.a3", link + "zip -q -r -y ../out.bin ."},
+        {"linked.a5", sevenZip},
+        {"linked.a5", sevenZip + "-mf=ARM64"},  // unpacked by 7zz
+    };
+    const Snapshot shipped = TakeSnapshot(Sample.Game.Root());
+    for (const auto& [name, writer] : writers) {
+        WriteFile(Sample.PackagesFolder() / name, package.WrittenBy(writer));
+        const CapturedLog log;
+        Start();
+        Click("Linked");
+        Run(Main->Packing.Pack());
+
+        EXPECT_THAT(User.TakeMessages(),
+                    ElementsAre(HasSubstr(name + ": " + Text(TextId::LoadFailureLink, {{"file", "m/1.xbt"}}))))
+            << writer;
+        EXPECT_THAT(log.Text(), HasSubstr(name + " > m/1.xbt: It is a link, not a file of the package.\n")) << writer;
+        EXPECT_THAT(log.Text(), Not(HasSubstr("was not found"))) << writer;
+        EXPECT_EQ(TakeSnapshot(Sample.Game.Root()), shipped) << writer;
+        fs::remove(Sample.PackagesFolder() / name);
+        fs::remove(SettingsFile());
     }
 }

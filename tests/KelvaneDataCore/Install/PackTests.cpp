@@ -7,6 +7,7 @@
 
 #include "Builders/Files.h"
 #include "Builders/ImageBuilder.h"
+#include "Builders/ModPackBuilder.h"
 #include "Builders/ObjectBuilder.h"
 #include "Builders/PrepackedBuilder.h"
 #include "Builders/RarWriter.h"
@@ -581,11 +582,17 @@ TEST_F(PackArchives, InstallsAnEmptyFileAsEmptyOverAGameFileThatHadBytes) {
         Sample.Core.Restore();
         fs::remove(Sample.Core.PackagesFolder() / name);
     }
+    // A package inside a mod pack too.
+    WriteFile(Sample.Core.PackagesFolder() / "_VT5_Blank.bin",
+              ModPackBuilder(GameType::VT5).Add("Blank.a3", listed.WrittenBy("zip -q -r ../out.bin .")).Build());
+    ASSERT_EQ(Sample.Install({"Blank.a3"}), Installed) << Log.Text();
+    EXPECT_EQ(Sample.GameFile(StoredFile), "");
 }
 
 TEST_F(PackArchives, LeavesOutLinksAndInstallsTheFilesBesideThemByteForByte) {
     // A package laid out by folders, in which a link would otherwise install the path it leads to as a file.
     InstallSevenZip(Sample.Core.BaseDir);
+    Sample.Core.Secrets.RarPassword = "linked";
     const Bytes first = CompressibleNoise(200'000, 5);
     const Bytes last = CompressibleNoise(70'000, 6);
     const PackageBuilder package = PackageBuilder("Linked").Info().File("m/a.bin", first).File("m/z.bin", last);
@@ -595,21 +602,29 @@ TEST_F(PackArchives, LeavesOutLinksAndInstallsTheFilesBesideThemByteForByte) {
         "python3 -c \"import zipfile; z = zipfile.ZipFile('../out.bin', 'w', zipfile.ZIP_DEFLATED); "
         "[z.write(f) for f in ('info.xml', 'm/a.bin')]; i = zipfile.ZipInfo('m/far.xbt'); i.create_system = 3; "
         "i.external_attr = 0o120777 << 16; z.writestr(i, '/etc/passwd'); z.write('m/z.bin'); z.close()\"";
-    const std::pair<std::string, Bytes> packages[] = {
-        {"zip -y", package.WrittenBy(links + "zip -q -r -y ../out.bin .")},
-        {"7z", package.WrittenBy(sevenZip)},
-        {"7z unpacked by 7zz", package.WrittenBy(sevenZip + "-mf=ARM64")},
-        {"Python's zipfile", package.WrittenBy(python)},
+    // RAR keeps where a link leads beside it, and 7zz unpacks a solid or encrypted one.
+    PackageBuilder rar("Linked");
+    rar.Info().File("m/a.bin", first).File("m/far.xbt", "/etc/passwd").File("m/near.bin", "a.bin");
+    rar.File("m/z.bin", last);
+    const RarOptions rarLinks{.Links = {"m/far.xbt", "m/near.bin"}};
+    const std::tuple<std::string, std::string, Bytes> packages[] = {
+        {"zip -y", "Linked.a3", package.WrittenBy(links + "zip -q -r -y ../out.bin .")},
+        {"7z", "Linked.a5", package.WrittenBy(sevenZip)},
+        {"7z unpacked by 7zz", "Linked.a5", package.WrittenBy(sevenZip + "-mf=ARM64")},
+        {"Python's zipfile", "Linked.a3", package.WrittenBy(python)},
+        {"RAR", "Linked.a4", ToRar(rar, rarLinks)},
+        {"solid RAR", "Linked.a4", ToRar(rar, {.Solid = true, .Links = rarLinks.Links})},
+        {"encrypted RAR", "Linked.ae", ToRar(rar, {.Password = "linked", .Links = rarLinks.Links})},
     };
-    for (const auto& [kind, bytes] : packages) {
-        const std::string name = kind.starts_with("7z") ? "Linked.a5" : "Linked.a3";
+    for (const auto& [kind, name, bytes] : packages) {
         WriteFile(Sample.Core.PackagesFolder() / name, bytes);
-        ASSERT_EQ(Sample.Install({name}), Installed) << kind << "\n" << Log.Text();
+        const CapturedLog log;
+        ASSERT_EQ(Sample.Install({name}), Installed) << kind << "\n" << log.Text();
         EXPECT_TRUE(Sample.GameFile("m\\a.bin") == AsText(first)) << kind;
         EXPECT_TRUE(Sample.GameFile("m\\z.bin") == AsText(last)) << kind;
         EXPECT_EQ(Sample.GameFile("m\\far.xbt"), std::nullopt) << kind;
         EXPECT_EQ(Sample.GameFile("m\\near.bin"), std::nullopt) << kind;
-        EXPECT_THAT(Log.Text(), HasSubstr(name + " - m/far.xbt is a link, not a file, and is left out.")) << kind;
+        EXPECT_THAT(log.Text(), HasSubstr(name + " - m/far.xbt is a link, not a file, and is left out.")) << kind;
         Sample.Core.Restore();
         fs::remove(Sample.Core.PackagesFolder() / name);
     }

@@ -198,6 +198,8 @@ TEST(Links, AreLeftOutAndLoggedWithTheirPackageAndFailOnePackageWhoseSourceNames
         {".a3", links + "zip -q -r -y ../out.bin ."},
         {".a5", sevenZip},
         {".a5", sevenZip + "-mf=ARM64"},  // unpacked by 7zz
+        {".a3", links + "bsdtar --format zip -cf ../out.bin *"},
+        {".a5", links + "bsdtar --format 7zip -cf ../out.bin *"},
     };
     PackageBuilder naming("Naming");
     naming.Info("<Pairs>" + TestSupport::Pair("graphics/sky.xbt", "a.xbt") + TestSupport::Pair("far.xbt", "b.xbt") +
@@ -220,7 +222,7 @@ TEST(Links, AreLeftOutAndLoggedWithTheirPackageAndFailOnePackageWhoseSourceNames
         EXPECT_EQ(failure.FileName, "Naming" + extension);
         EXPECT_EQ(failure.Reason, LoadFailureReason::Link);
         EXPECT_EQ(failure.Entry, "Graphics/Far.xbt");
-        EXPECT_THAT(log, HasSubstr("\nGraphics/Far.xbt is a link, not a file of the package.\n"));
+        EXPECT_THAT(log, HasSubstr("\nGraphics/Far.xbt: It is a link, not a file of the package.\n"));
     }
 }
 

@@ -173,18 +173,20 @@ void ProgramContainer::List() {
     if (!process->Succeeded())
         ThrowErrorOf(*process, {});
     for (auto& entry : ParseListing(AsText(listing))) {
-        // What 7zz writes for these is not their listed size, which would shift every file after them.
-        if (!entry["Symbolic Link"].empty() || !entry["Hard Link"].empty() || entry["Alternate Stream"] == "+")
+        // What 7zz writes for these is not their listed size, which would shift every file after them: for a hard
+        // link of RAR it writes nothing.
+        if (!entry["Hard Link"].empty() || entry["Alternate Stream"] == "+")
             throw FormatError(entry["Path"] + " is not a plain file.");
         // "A -rw-r--r--": the attributes of Windows, then the mode on Unix where the archive keeps one. A 7z archive
-        // tells folders by them alone, and a link as 7-Zip stores one, as a file that holds the path it leads to.
+        // tells folders by them alone, and a link as 7-Zip stores one, as a file that holds the path it leads to. RAR
+        // names where a symbolic link leads, and 7zz writes what the archive holds for it, as long as listed.
         const std::string& attributes = entry["Attributes"];
         const std::size_t space = attributes.find(' ');
         const std::string_view mode = space == std::string::npos ? "" : std::string_view(attributes).substr(space + 1);
         if (entry["Folder"] == "+" || attributes.substr(0, space).find('D') != std::string::npos ||
             mode.starts_with('d'))
             continue;
-        const bool isLink = mode.starts_with('l');
+        const bool isLink = mode.starts_with('l') || !entry["Symbolic Link"].empty();
         m_written.push_back({{entry["Path"], ParseNumber<std::uint64_t>(entry["Size"])}, !isLink});
         if (isLink)
             AddLink(entry["Path"]);
