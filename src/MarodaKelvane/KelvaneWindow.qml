@@ -105,7 +105,8 @@ Window {
                     "look": window.pickerStyle,
                     "canvasScale": Qt.binding(() => surface.scale)
                 });
-                window.pickers.closed.connect(() => keys.forceActiveFocus());
+                // A window that closes with a picker open has let go of its keys by the time the picker closes.
+                window.pickers.closed.connect(() => keys?.forceActiveFocus());
             }
             window.pickers.ask(kind, title !== "" ? title : window.title, filterName, filterPattern, startFolder,
                                chosen, suggestedName, acceptText);

@@ -1,7 +1,12 @@
+#include <QDeadlineTimer>
+#include <algorithm>
 #include <csignal>
 
 #include "Builders/Files.h"
 #include "Builders/PackageBuilder.h"
+#include "Driver/Waiting.h"
+#include "KelvaneData/Services/SyncLogin.h"
+#include "Peers/LoopbackPeers.h"
 #include "Support/Snapshot.h"
 #include "Windows/WindowTest.h"
 
@@ -9,6 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+using testing::Not;
 
 /// The signals with which a desktop session that ends, a terminal that closes and the player's Ctrl+C ask a program to
 /// end.
@@ -25,6 +31,13 @@ protected:
     std::ptrdiff_t TemporaryFolders() const {
         const fs::path shared = Desktop.Home() / "KelvaneTemp";
         return fs::exists(shared) ? std::distance(fs::directory_iterator(shared), fs::directory_iterator()) : 0;
+    }
+
+    static std::ptrdiff_t Occurrences(const std::string& text, const std::string& part) {
+        std::ptrdiff_t count = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+            ++count;
+        return count;
     }
 
     /// Ends the edition with `end` and comes back with what it has written.
@@ -72,6 +85,28 @@ TEST_F(Ending, TheLauncherEndsOnEachSignal) {
         EXPECT_EQ(app.WaitForExit(), 0) << name;
         EXPECT_THAT(app.Log(), HasSubstr(std::string("Asked to end by ") + name + ".")) << name;
     }
+
+    auto& saves = Start({"-saves"});
+    saves.WaitFor("btnVT5");
+    saves.Signal(SIGTERM);
+    EXPECT_EQ(saves.WaitForExit(), 0) << "in the saves mode";
+
+    // An upload to a server that has fallen silent is broken off, not waited for.
+    const Peers::FtpPeer server;
+    KelvaneData::SyncLogin{server.Host(), Peers::FtpPeer::User, Peers::FtpPeer::Password}.Store(Installed.BaseDir());
+    server.NeverAnswer("STOR");
+    auto& syncing = Start();
+    syncing.Click("syncBtn");
+    syncing.Click("dialogBtn3");
+    Driver::WaitUntil("the upload", [&] {
+        return std::ranges::any_of(server.TakeRequests(),
+                                   [](const std::string& request) { return request.starts_with("STOR "); });
+    });
+    const QDeadlineTimer longBeforeAnyTimeOut(std::chrono::seconds(10));
+    syncing.Signal(SIGTERM);
+    EXPECT_EQ(syncing.WaitForExit(), 0) << "during an upload";
+    EXPECT_FALSE(longBeforeAnyTimeOut.hasExpired());
+    EXPECT_FALSE(fs::exists(server.Home() / "Vantrel Kelvane Backup/upload.xml")) << "nothing vouches for the upload";
 }
 
 TEST_F(Ending, DuringAnInstallEachSignalStopsWhereTheGameCanBeRestored) {
@@ -116,6 +151,83 @@ TEST_F(Ending, DuringAnInstallEachSignalStopsWhereTheGameCanBeRestored) {
         EXPECT_EQ(TestSupport::TakeSnapshot(GameRoot()), shipped) << name;
         EndedBy(restoring, [&] { restoring.Click("closeButton"); });
     }
+}
+
+TEST_F(Ending, ASignalEndsThroughTheCloseWithADialogOrAPickerOpenOrARestoreUnderWay) {
+    // A large game file that a package replaces, so that the restore takes a while to copy it back.
+    const fs::path intro = GameRoot() / "movies/intro.bik";
+    fs::create_directories(intro.parent_path());
+    Builders::WriteFile(intro, std::string_view("intro"));
+    fs::resize_file(intro, std::uintmax_t{1} << 30);
+    Builders::PackageBuilder("Short Intro")
+        .Info(
+            "<Pairs><Pair><Source>intro.bik</Source><Target>movies/intro.bik</Target><External>true</External>"
+            "</Pair></Pairs>")
+        .File("intro.bik", "short")
+        .Write(Installed.BaseDir() / "ModifiedFilesVT5/intro.a3");
+    const TestSupport::Snapshot shipped = TestSupport::TakeSnapshot(GameRoot());
+    auto& installing = StartChecked("vt5");
+    installing.Click("search_input");
+    installing.Type("Short");
+    installing.Click("ic > \"Short Intro\"");
+    installing.Click("button_pack");
+    installing.WaitFor("button_ok");
+    installing.Click("button_ok");
+    installing.WaitUntilGone("animGrid");
+    EndedBy(installing, [&] { installing.Click("closeButton"); });
+    const TestSupport::Snapshot installed = TestSupport::TakeSnapshot(GameRoot());
+    ASSERT_NE(installed, shipped);
+
+    const auto askToRestore = [](Driver::RunningProgram& app) {
+        app.Click("button_restore");
+        app.WaitFor("button_nok");
+    };
+    const struct {
+        const char* Open;
+        std::function<void(Driver::RunningProgram&)> Reach;
+        const TestSupport::Snapshot& Game;
+    } moments[] = {
+        {"the restore's question", askToRestore, installed},
+        {"the presets' picker",
+         [](Driver::RunningProgram& app) {
+             app.Click("expandButton");
+             app.Click("PresetButton");
+             app.WaitFor("pickerFileName");
+         },
+         installed},
+        // The restore goes on to its end, from which the game needs nothing more.
+        {"the restore under way",
+         [&](Driver::RunningProgram& app) {
+             askToRestore(app);
+             app.Click("button_ok");
+             app.WaitForLog("FAT files were changed, restoring original files...");
+             EXPECT_THAT(app.Log(), Not(HasSubstr("Restoring done."))) << "the signal comes too late";
+         },
+         shipped},
+    };
+    for (const auto& moment : moments) {
+        auto& app = StartChecked("vt5");
+        moment.Reach(app);
+        // A second signal comes while the first one's close is under way.
+        const std::string log = EndedBy(app, [&] {
+            app.Signal(SIGTERM);
+            app.Signal(SIGHUP);
+        });
+        EXPECT_THAT(log, HasSubstr("Asked to end by SIGTERM.")) << moment.Open;
+        EXPECT_EQ(Occurrences(log, "Proper Kelvane exit."), 1) << moment.Open << ": the close runs once";
+        EXPECT_EQ(TemporaryFolders(), 0) << moment.Open;
+        EXPECT_EQ(TestSupport::TakeSnapshot(GameRoot()), moment.Game) << moment.Open;
+        EXPECT_EQ(
+            log.find("the work stops at the next point from which the game can be restored.") != std::string::npos,
+            &moment.Game == &shipped)
+            << moment.Open;
+    }
+
+    // The edition opened for the saves alone ends the same way.
+    auto& saves = Start({"-game=vt5", "-saves"});
+    saves.WaitForLog("Saves loaded.");
+    EndedBy(saves, [&] { saves.Signal(SIGINT); });
+    EXPECT_EQ(TemporaryFolders(), 0);
 }
 
 }  // namespace

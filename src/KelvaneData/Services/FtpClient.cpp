@@ -2,6 +2,7 @@
 
 #include <QUrl>
 #include <algorithm>
+#include <limits>
 
 #include <openssl/ssl.h>
 
@@ -147,8 +148,13 @@ RemoteFile FtpClient::Find(const std::string& path) {
     const std::size_t nameStart = path.rfind('/') + 1;
     const std::string name = path.substr(nameStart);
     const ListedFiles files = ListWithSizes(path.substr(0, nameStart));
-    if (const auto listed = files.find(name); listed != files.end())
-        return {true, listed->second ? std::optional<curl_off_t>(*listed->second) : std::nullopt};
+    if (const auto listed = files.find(name); listed != files.end()) {
+        // A size beyond what a transfer can count is told by no real file.
+        const std::optional<std::uint64_t> told = listed->second;
+        if (told && *told <= static_cast<std::uint64_t>(std::numeric_limits<curl_off_t>::max()))
+            return {true, static_cast<curl_off_t>(*told)};
+        return {true, std::nullopt};
+    }
     // Where the listing is of a form that cannot be read, only the names tell what the folder holds.
     if (m_listing != Listing::Mlsd && std::ranges::count(List(path.substr(0, nameStart)), name) > 0)
         return {true, std::nullopt};

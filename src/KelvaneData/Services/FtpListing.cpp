@@ -75,7 +75,7 @@ void ReadUnixLine(std::string_view line, ListedFiles& files) {
         if (IsMonth(words[month].Text) && IsDigits(words[month - 1].Text) && IsDigits(words[month + 1].Text, 1, 2) &&
             IsTimeOrYear(words[month + 2].Text)) {
             if (const std::string_view name = line.substr(words[month + 2].RestStart); !name.empty())
-                files[std::string(name)] = ParseNumber<std::uint64_t>(words[month - 1].Text);
+                files[std::string(name)] = TryParseNumber<std::uint64_t>(words[month - 1].Text);
             return;
         }
     }
@@ -87,7 +87,7 @@ void ReadWindowsLine(std::string_view line, ListedFiles& files) {
     if (words.size() < 3 || words[0].Text.size() < 8 || words[0].Text[2] != '-' || !IsDigits(words[2].Text))
         return;
     if (const std::string_view name = line.substr(words[2].RestStart); !name.empty())
-        files[std::string(name)] = ParseNumber<std::uint64_t>(words[2].Text);
+        files[std::string(name)] = TryParseNumber<std::uint64_t>(words[2].Text);
 }
 
 }  // namespace

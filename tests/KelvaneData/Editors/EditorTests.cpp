@@ -310,6 +310,20 @@ TEST_F(Editors, SayWhenTheirPackageCannotBeWritten) {
     EXPECT_THAT(User.TakeMessages(), ElementsAre(HasSubstr("Z My Weapons Stats.a3")));
 }
 
+TEST_F(Editors, FinishASaveThatTheClosingWindowMeetsAndTellNothingOfIt) {
+    Open(EditorKind::Weapons);
+    Type("AK-47", "firerate", "750");
+    // The save's worker is writing the package as the window closes.
+    Detach(Page().Save());
+    Run(Main->CloseWindow());
+    EXPECT_THAT(User.TakeMessages(), IsEmpty());
+
+    // Opened again, the row is one of the player's, with the value that was saved.
+    Main.reset();
+    Open(EditorKind::Weapons);
+    EXPECT_EQ(Shown("AK-47 *", "firerate"), "750");
+}
+
 TEST_F(Editors, TakeOnlyTheFirstChoice) {
     Start();
     Page().ShowChooser();

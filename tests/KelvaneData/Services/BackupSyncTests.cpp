@@ -102,8 +102,8 @@ protected:
     }
 
     /// Runs `sync` on the kept backup, on a server that renames onto taken names and on one that does not; then again
-    /// for each NLST, STOR, RNFR, RNTO, DELE, SIZE and RETR that it sent, with the connection dropped there. `check`
-    /// looks at what each of those left, and finishes the job.
+    /// for each NLST, STOR, RNFR, RNTO, DELE, SIZE, RETR, MLSD and LIST that it sent, with the connection dropped
+    /// there. `check` looks at what each of those left, and finishes the job.
     void DropAtEachCommand(const std::function<std::string()>& sync,
                            const std::function<void(const std::string& step)>& check) {
         for (const bool freeNamesOnly : {false, true}) {
@@ -112,11 +112,11 @@ protected:
             m_server.TakeRequests();
             ASSERT_EQ(sync(), Text(TextId::SyncDone));
             const std::vector<std::string> commands = m_server.TakeRequests();
-            for (const std::string command : {"NLST", "STOR", "RNFR", "RNTO", "DELE", "SIZE", "RETR"}) {
+            for (const std::string command : {"NLST", "STOR", "RNFR", "RNTO", "DELE", "SIZE", "RETR", "MLSD", "LIST"}) {
                 const auto count = std::ranges::count_if(commands, [&](const std::string& line) {
                     return line == command || line.starts_with(command + ' ');
                 });
-                ASSERT_GT(count, 0) << command;
+                ASSERT_EQ(count > 0, IsAskedFor(command)) << command;
                 for (int at = 1; at <= count; ++at) {
                     const std::string step =
                         command + " " + std::to_string(at) + (freeNamesOnly ? " onto free names only" : "");
@@ -151,6 +151,23 @@ protected:
         return Text(TextId::SyncLostWhileSending, {{"file", staged[1]}});
     }
 
+    /// Serves as a server that does not know these commands.
+    void DoNotKnow(const std::vector<std::string>& commands) {
+        m_unknown = commands;
+        m_server.DoNotKnow(commands);
+    }
+
+    /// Whether a sync sends the command to the server: the listings only where SIZE tells nothing, and LIST only where
+    /// MLSD is not known either.
+    bool IsAskedFor(const std::string& command) const {
+        const auto unknown = [&](const char* other) { return std::ranges::count(m_unknown, other) > 0; };
+        if (command == "MLSD")
+            return unknown("SIZE");
+        if (command == "LIST")
+            return unknown("SIZE") && unknown("MLSD");
+        return true;
+    }
+
     std::vector<std::string> TakeCommands(const std::string& command) const {
         std::vector<std::string> lines = m_server.TakeRequests();
         std::erase_if(lines, [&](const std::string& line) { return !line.starts_with(command); });
@@ -163,7 +180,23 @@ protected:
     const fs::path m_remote = m_server.Home() / "Vantrel Kelvane Backup";
     const TempFolder m_kept;
     BackupSync m_sync{m_base.Path()};
+    std::vector<std::string> m_unknown;
 };
+
+/// Servers that tell the sizes of their files by SIZE, by MLSD only, by LIST only, and not at all.
+class FtpBackupOnEachServer : public FtpBackup, public testing::WithParamInterface<std::vector<std::string>> {
+protected:
+    FtpBackupOnEachServer() { DoNotKnow(GetParam()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(, FtpBackupOnEachServer,
+                         testing::Values(std::vector<std::string>(), std::vector<std::string>{"SIZE"},
+                                         std::vector<std::string>{"SIZE", "MLSD"},
+                                         std::vector<std::string>{"SIZE", "MLSD", "LIST"}),
+                         [](const auto& unknown) {
+                             return unknown.param.empty() ? std::string("KnowingAll")
+                                                          : "Without" + Join(unknown.param, "");
+                         });
 
 TEST_F(FtpBackup, CarriesNewChangedAndDeletedFilesToAnotherComputer) {
     EXPECT_EQ(LogIn(m_sync), Text(TextId::SyncLoginSaved));
@@ -205,7 +238,7 @@ TEST_F(FtpBackup, ListsTheSavesThenTheSettingsByEdition) {
                                     "SettingsVTSM.xml", "SettingsVT6.xml"));
 }
 
-TEST_F(FtpBackup, LeavesARestorableBackupWhereverAnUploadIsBrokenOff) {
+TEST_P(FtpBackupOnEachServer, LeavesARestorableBackupWhereverAnUploadIsBrokenOff) {
     WriteFile(m_base / "SettingsVT6.xml", "to be deleted");
     LogIn(m_sync);
     Upload();
@@ -401,7 +434,7 @@ TEST_F(FtpBackup, FindsAListedFileThatTheServerLacksWhereThisComputersCopyMatche
         {"cut short", [&] { fs::resize_file(m_remote / saves, 1000); }},
         {"deleted on a server that refuses SIZE",
          [&] {
-             m_server.DoNotKnow({"SIZE"});
+             DoNotKnow({"SIZE"});
              fs::remove(m_remote / saves);
          }},
     };
@@ -427,7 +460,7 @@ TEST_F(FtpBackup, FindsAListedFileThatTheServerLacksWhereThisComputersCopyMatche
         EXPECT_TRUE(m_sync.DownloadIsDue()) << damage;
         EXPECT_EQ(Download(), Text(TextId::SyncDone)) << damage;
         EXPECT_EQ(DownloadElsewhere(), BackedUpIn(m_base.Path())) << damage;
-        m_server.DoNotKnow({});
+        DoNotKnow({});
     }
 }
 
@@ -442,9 +475,9 @@ TEST_F(FtpBackup, SaysDoneOnAServerWithoutSizeOnlyOverAWholeBackup) {
     LogIn(m_sync);
     for (const auto& [server, unknown] : servers) {
         fs::remove_all(m_remote);
-        m_server.DoNotKnow({});
+        DoNotKnow({});
         ASSERT_EQ(Upload(), Text(TextId::SyncDone)) << server;
-        m_server.DoNotKnow(unknown);
+        DoNotKnow(unknown);
         const bool sizesTold = unknown.size() < 3;
 
         m_server.TakeRequests();
@@ -469,7 +502,7 @@ TEST_F(FtpBackup, SaysDoneOnAServerWithoutSizeOnlyOverAWholeBackup) {
     }
 }
 
-TEST_F(FtpBackup, LeavesTheOldBackupOrTheNewWhereverTheReplacementOfADamagedOneIsBrokenOff) {
+TEST_P(FtpBackupOnEachServer, LeavesTheOldBackupOrTheNewWhereverTheReplacementOfADamagedOneIsBrokenOff) {
     WriteFile(m_base / "SettingsVT6.xml", "only in the old backup");
     LogIn(m_sync);
     Upload();
@@ -588,7 +621,7 @@ TEST_F(FtpBackup, FailsWhenTheServerKeepsOnlyPartOfAFile) {
          {std::vector<std::string>(), std::vector<std::string>{"SIZE"}, std::vector<std::string>{"SIZE", "MLSD"}}) {
         const std::string server = "not knowing " + Join(unknown, ", ");
         fs::remove_all(m_remote);
-        m_server.DoNotKnow(unknown);
+        DoNotKnow(unknown);
         m_server.ShortenUploadsOf("KelvaneSavesVT5.bin");
         const std::size_t logSize = m_log.Text().size();
         EXPECT_EQ(Upload(), Text(TextId::SyncFailed)) << server;

@@ -7,6 +7,7 @@ namespace {
 using namespace KelvaneData;
 using testing::ElementsAre;
 using testing::Pair;
+using namespace std::string_literals;
 
 TEST(FtpListing, ReadsTheFilesAndSizesOfMachineListings) {
     const ListedFiles files = ParseMlsdListing(
@@ -33,6 +34,35 @@ TEST(FtpListing, ReadsTheFilesAndSizesOfTheUsualLongListings) {
         "+i8388621.29609,m824255902,r,s612, some other form.xml\r\n");
     EXPECT_THAT(files, ElementsAre(Pair("KelvaneSavesVT5.bin", 500000), Pair("SettingsVT5_Jörg 100%;type=a.xml", 351),
                                    Pair("SettingsVT6.xml", 977), Pair("no group.xml", 42)));
+}
+
+TEST(FtpListing, ReadsLargeSizesAndPassesOverLinksAndWhatNoServerWrites) {
+    const std::string endless(2 << 20, 'x');
+    const ListedFiles machine = ParseMlsdListing(
+        "type=file;size=5368709120; KelvaneSavesVT6.bin\r\n"
+        "type=file;size=99999999999999999999; beyond.xml\r\n"
+        "type=file;size=-5; negative.xml\r\n"
+        "type=OS.unix=slink:/etc/passwd;size=11; link.xml\r\n"
+        "type=file;size=1\0\xff; \xff\xfe\r\n"s +
+        endless + "\r\ntype=file;size=7;" + endless + " endless\r\ntype=file;size=3; last without an end");
+    EXPECT_THAT(machine, ElementsAre(Pair("KelvaneSavesVT6.bin", 5368709120), Pair("beyond.xml", std::nullopt),
+                                     Pair("endless", 7), Pair("last without an end", 3),
+                                     Pair("negative.xml", std::nullopt), Pair("\xff\xfe", std::nullopt)));
+
+    const ListedFiles listed = ParseLongListing(
+        "-rw-r--r--    1 1000     1000     5368709120 Dec 30 20:32 KelvaneSavesVT6.bin\r\n"
+        "-rw-r--r--    1 1000     1000     99999999999999999999 Dec 30 20:32 beyond.xml\r\n"
+        "lrwxrwxrwx    1 owner    group    11 Dec 30 20:32 my link.xml -> my settings.xml\r\n"
+        "-rw-r--r--    1 owner    group    5 Dec 30 20:32\r\n"
+        "-rw-r--r--    1 owner    group    Dec 30 20:32 no size.xml\r\n"
+        "12-30-26  08:32PM           6000000000 Saves of VT6 copy.bin\r\n"
+        "12-30-26  08:32PM\r\n"
+        "12\r\n-\r\n-\0\xff\r\n"s +
+        endless + "\r\n-" + endless + " 1 a b 7 Dec 30 20:32 endless\r\n" +
+        "-rw-r--r-- 1 a b 3 Dec 30 2026 last without an end");
+    EXPECT_THAT(listed,
+                ElementsAre(Pair("KelvaneSavesVT6.bin", 5368709120), Pair("Saves of VT6 copy.bin", 6000000000),
+                            Pair("beyond.xml", std::nullopt), Pair("endless", 7), Pair("last without an end", 3)));
 }
 
 }  // namespace

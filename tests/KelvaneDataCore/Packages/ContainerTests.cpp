@@ -1,3 +1,7 @@
+#include <csignal>
+
+#include <fcntl.h>
+
 #include "Builders/Files.h"
 #include "Builders/ModPackBuilder.h"
 #include "Builders/RarWriter.h"
@@ -5,6 +9,7 @@
 #include "Builders/ZipForms.h"
 #include "KelvaneDataCore/Formats/DecodingMemory.h"
 #include "KelvaneDataCore/Foundation/Text.h"
+#include "KelvaneDataCore/Packages/Containers/ChildProcess.h"
 #include "KelvaneDataCore/Packages/PackageArchive.h"
 #include "PackagesFolder.h"
 #include "Support/MixedPackage.h"
@@ -138,6 +143,18 @@ TEST_P(Containers, FailAloneWhenCutShort) {
 
     EXPECT_THAT(FileNamesOf(folder.Load().FailedPackages), ElementsAre(fileName));
     EXPECT_THAT(folder.Names(), ElementsAre("Sound"));
+}
+
+TEST(HelperProgram, GetsSigpipeAtItsDefaultWhereThisProgramIgnoresIt) {
+    const auto before = std::signal(SIGPIPE, SIG_IGN);
+    const FileDescriptor nothing(::open("/dev/null", O_RDONLY | O_CLOEXEC), "/dev/null");
+    // A shell that sends itself the signal ends by it where it is at its default.
+    ChildProcess shell("/bin/sh", {"-c", "kill -s PIPE $$; echo survived"}, nothing, "");
+    std::array<std::uint8_t, 64> output{};
+    const std::size_t count = shell.Read(output);
+    std::signal(SIGPIPE, before);
+    EXPECT_EQ(count, 0) << AsText(ByteView(output).first(count));
+    EXPECT_FALSE(shell.Succeeded());
 }
 
 TEST(EncryptedRar, FailsClearlyWithAnotherPassword) {

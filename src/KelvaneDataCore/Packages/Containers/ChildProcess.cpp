@@ -39,8 +39,17 @@ pid_t Spawn(const fs::path& program, std::vector<std::string> arguments, const s
     ::posix_spawn_file_actions_init(&actions);
     for (int number = 0; number < std::ssize(descriptors); ++number)
         ::posix_spawn_file_actions_adddup2(&actions, descriptors[number], number);
+    // The window's program ignores SIGPIPE, which would stay ignored in the helper; it gets the signal's default.
+    posix_spawnattr_t attributes;
+    ::posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    ::posix_spawnattr_setsigdefault(&attributes, &defaults);
+    ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     pid_t pid = 0;
-    const int error = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, words.data(), environment.data());
+    const int error = ::posix_spawn(&pid, program.c_str(), &actions, &attributes, words.data(), environment.data());
+    ::posix_spawnattr_destroy(&attributes);
     ::posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
         errno = error;
