@@ -1,6 +1,7 @@
 #include "KelvaneDataCore/Foundation/KVXDocument.h"
 
 #include <algorithm>
+#include <cctype>
 #include <sstream>
 
 #include <pugixml.hpp>
@@ -91,10 +92,38 @@ void ParseInto(pugi::xml_document& document, std::string_view text) {
     }
 }
 
-/// Whether the DOCTYPE declares entities, which pugixml leaves unexpanded; a bare DOCTYPE does no harm.
-bool DeclaresEntities(const pugi::xml_document& document) {
+/// Whether `text` refers to an entity by name other than the five that XML itself defines.
+bool RefersToNamedEntities(std::string_view text) {
+    const auto isNameStart = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; };
+    const auto isName = [&](char c) {
+        return isNameStart(c) || std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == ':';
+    };
+    for (std::size_t at = text.find('&'); at != std::string_view::npos; at = text.find('&', at + 1)) {
+        std::size_t end = at + 1;
+        if (end == text.size() || !isNameStart(text[end]))
+            continue;
+        while (end < text.size() && isName(text[end]))
+            ++end;
+        const std::string_view name = text.substr(at + 1, end - at - 1);
+        if (end < text.size() && text[end] == ';' && name != "lt" && name != "gt" && name != "amp" && name != "apos" &&
+            name != "quot")
+            return true;
+    }
+    return false;
+}
+
+/// Whether the DOCTYPE declares entities, which pugixml leaves unexpanded, in itself or in an outside file that the
+/// text then uses; a bare DOCTYPE does no harm.
+bool DeclaresEntities(const pugi::xml_document& document, std::string_view text) {
     for (pugi::xml_node node = document.first_child(); node; node = node.next_sibling()) {
-        if (node.type() == pugi::node_doctype && std::string_view(node.value()).find("<!ENTITY") != std::string::npos)
+        if (node.type() != pugi::node_doctype)
+            continue;
+        const std::string_view doctype = node.value();
+        if (doctype.find("<!ENTITY") != std::string_view::npos)
+            return true;
+        const std::string_view outside = doctype.substr(0, doctype.find('['));
+        if ((outside.find("SYSTEM") != std::string_view::npos || outside.find("PUBLIC") != std::string_view::npos) &&
+            RefersToNamedEntities(text))
             return true;
     }
     return false;
@@ -108,8 +137,9 @@ KVXDocument::KVXDocument(KVXElement root, KVXDeclaration declaration)
 KVXDocument KVXDocument::Parse(std::string_view text, std::string_view sourceName, Annotations annotations) {
     try {
         pugi::xml_document document;
-        ParseInto(document, TrimInvisible(text));
-        if (DeclaresEntities(document))
+        const std::string_view trimmed = TrimInvisible(text);
+        ParseInto(document, trimmed);
+        if (DeclaresEntities(document, trimmed))
             throw DeclaredEntitiesError(std::string(sourceName) +
                                         " declares entities in its DOCTYPE, which Kelvane does not read.");
         return KVXDocument(Import(document.document_element(), annotations, 1),

@@ -69,5 +69,9 @@ TEST(KVXDocument, RefusesADoctypeThatDeclaresEntitiesAndReadsABareOne) {
     // Never expanded, their references would stand in the texts as they are written.
     const char* text = R"(<!DOCTYPE a [<!ENTITY x "boom"><!ENTITY y SYSTEM "/etc/passwd">]><a>&x;&y;&#65;&lt;</a>)";
     EXPECT_THROW(KVXDocument::Parse(text, "a.xml"), DeclaredEntitiesError);
+    // Or in a file of their own that the DOCTYPE names, which is never read either.
+    EXPECT_THROW(KVXDocument::Parse(R"(<!DOCTYPE a SYSTEM "names.dtd"><a>&h;</a>)", "a.xml"), DeclaredEntitiesError);
+    EXPECT_EQ(KVXDocument::Parse(R"(<!DOCTYPE a PUBLIC "-//K//A" "a.dtd"><a>R&amp;D &#65;</a>)", "").Root().Value(),
+              "R&D A");
     EXPECT_EQ(KVXDocument::Parse("<!DOCTYPE a><a>&x;&#65;&lt;</a>", "").Root().Value(), "&x;A<");
 }
