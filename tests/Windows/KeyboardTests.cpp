@@ -209,12 +209,17 @@ TEST_P(EditorKeys, DuringTheReloadAfterASaveRefuseKeysUnderTheLoadingDialogAndTa
     app.WaitUntilGone("animGrid");
     const std::size_t logged = app.Log().size();
     // Closing the editor has the list load again with the package at once, behind the loading dialog, which shows that
-    // the window is busy and takes neither W nor Escape from it: an install would leave the package out.
+    // the window is busy and takes neither W nor Escape from it: an install would leave the package out. It shakes at
+    // each of them, for the player to see the key refused.
     app.Key("Escape");
     app.Key("w");
     app.WaitForLog("Refreshing packages...", logged);
     app.WaitFor("animGrid");
+    const int refused = app.Property("animGrid", "refusals").toInt();
+    app.Key("w");
+    app.WaitForProperty("animGrid", "refusals", refused + 1);
     app.Key("Escape");
+    app.WaitForProperty("animGrid", "refusals", refused + 2);
     app.WaitForLog("Packages loaded.", logged);
     EXPECT_EQ(app.Log().find("Packing...", logged), std::string::npos);
     EXPECT_TRUE(app.IsShown("ic"));
