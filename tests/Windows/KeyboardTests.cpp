@@ -149,9 +149,6 @@ double WayGone(const QImage& from, const QImage& shown, const QImage& to) {
 
 INSTANTIATE_TEST_SUITE_P(Editions, ShortcutKeys, testing::ValuesIn(ShortcutEditions), EditionName);
 
-// VTOK's message is seen to go only some 0.1 s after the press, which is still to be mended.
-const KeysEdition QuicklyClosingEditions[] = {{"VT4", true}, {"VT5", true}, {"VTSM", true}, {"VT6", true}};
-
 class QuicklyClosing : public Keyboard {};
 
 // Whatever the edition's way of closing it, the message is seen to go in the frames right after the press.
@@ -187,7 +184,7 @@ TEST_P(QuicklyClosing, AMessageAnsweredWithSpaceGoesAtOnce) {
     RestoreByKey(app);
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, QuicklyClosing, testing::ValuesIn(QuicklyClosingEditions), EditionName);
+INSTANTIATE_TEST_SUITE_P(Editions, QuicklyClosing, testing::ValuesIn(ShortcutEditions), EditionName);
 
 class EditorKeys : public Keyboard {};
 
