@@ -821,7 +821,7 @@ KelvaneWindow {
                     Place.v: Place.Center
                     width: 1310
                     height: 850
-                    transform: overlay.refusal
+                    transform: [overlay.refusal]
 
                     Item {
                         id: fadeGrid
@@ -955,7 +955,7 @@ KelvaneWindow {
             Place.v: Place.Center
             width: 1310
             height: 850
-            transform: overlay.refusal
+            transform: [overlay.refusal]
             opacity: fadeGrid.opacity
 
             DialogHeader {

@@ -908,7 +908,7 @@ KelvaneWindow {
                 Place.margin: [0, 0, 0, grown]
                 width: 1310
                 height: 850
-                transform: overlay.refusal
+                transform: [overlay.refusal]
 
                 Flash {
                     objectName: "AnimPicTop"

@@ -822,7 +822,7 @@ KelvaneWindow {
                         Place.v: Place.Center
                         width: 1310
                         height: 850
-                        transform: overlay.refusal
+                        transform: [overlay.refusal]
 
                         Item {
                             objectName: "fadeGridInner"

@@ -1030,7 +1030,7 @@ KelvaneWindow {
                     Place.h: Place.Center
                     Place.v: Place.Center
                     visible: overlay.fadingIn
-                    transform: overlay.refusal
+                    transform: [overlay.refusal]
                     width: 1000
                     height: 350 + description.stretch
                     opacity: level
