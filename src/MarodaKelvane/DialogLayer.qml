@@ -19,6 +19,15 @@ Item {
     property real veil: dialog.shown && fadingIn ? 1 : 0
     /// Milliseconds in which the veil rises from nothing.
     property int veilRise: 0
+    /// The dialog's answer to a key that it does not take: a short shake from side to side. The edition gives it to the
+    /// parts that make up its dialog, leaving the veil behind them still.
+    readonly property Translate refusal: Translate {
+        x: refusalShake.running ? 9 * Math.sin(layer.shakePhase * 6 * Math.PI) * (1 - layer.shakePhase) : 0
+    }
+    /// From 0 to 1 through a shake.
+    property real shakePhase: 0
+    readonly property bool refusing: refusalShake.running
+    readonly property int refusals: dialog.refusals
 
     Behavior on veil {
         NumberAnimation {
@@ -57,9 +66,25 @@ Item {
         onTriggered: rested = !layer.hoversControl(layer)
     }
 
+    NumberAnimation {
+        id: refusalShake
+
+        target: layer
+        property: "shakePhase"
+        from: 0
+        to: 1
+        duration: 320
+    }
+
     Connections {
         function onChanged() {
             rest.begin();
+        }
+
+        // The picture of a dialog at rest would not move: it is drawn live through the shake.
+        function onKeyRefused() {
+            rest.begin();
+            refusalShake.restart();
         }
 
         function onInputTextChanged() {

@@ -278,6 +278,11 @@ void DialogOverlay::button_cancel_Click() {
     emit changed();
 }
 
+void DialogOverlay::RefuseKey() {
+    ++m_refusals;
+    emit keyRefused();
+}
+
 void DialogOverlay::SetHeader(const QString& title) {
     m_header = m_type == GameType::VT3 ? title.toLower() : title;
 }

@@ -52,6 +52,8 @@ class DialogOverlay : public QObject {
     Q_PROPERTY(int fadeTime READ FadeTimeMs CONSTANT)
     Q_PROPERTY(bool warnIconVisible READ WarnIconVisible NOTIFY changed)
     Q_PROPERTY(bool scriptLoadingVisible READ ScriptLoadingVisible NOTIFY changed)
+    /// How many keys the dialogs have refused so far: keys of the window's that the dialog up does not take.
+    Q_PROPERTY(int refusals READ Refusals NOTIFY keyRefused)
 
 public:
     /// How long a loading dialog waits before it draws its arc, and how often it then grows.
@@ -81,6 +83,9 @@ public:
     Q_INVOKABLE void button_ok_Click();
     Q_INVOKABLE void button_nok_Click();
     Q_INVOKABLE void button_cancel_Click();
+    /// A key that the dialog up does not take, such as a shortcut of the window while it is busy: the dialog is to
+    /// show that it was pressed and refused.
+    void RefuseKey();
 
     bool Shown() const { return m_shown; }
     QString FadeClass() const { return m_fadingOut ? "FadeOutAnim" : "FadeInAnim"; }
@@ -110,12 +115,14 @@ public:
     static int FadeTimeMs() { return static_cast<int>(FadeTime.count()); }
     bool WarnIconVisible() const { return m_shown && !m_loading; }
     bool ScriptLoadingVisible() const { return m_loading && !m_cancelVisible; }
+    int Refusals() const { return m_refusals; }
 
 signals:
     void changed();
     void inputTextChanged();
     /// The keyboard focus is to leave whatever text box behind the overlay has it.
     void focusCleared();
+    void keyRefused();
 
 private:
     struct Open;
@@ -148,6 +155,7 @@ private:
     int m_loadingPicture = 0;
     bool m_progressVisible = false;
     double m_progress = 50;
+    int m_refusals = 0;
 
     KelvaneData::LoadingDialogTexts m_loadingTexts;
     std::atomic<bool>* m_cancel = nullptr;

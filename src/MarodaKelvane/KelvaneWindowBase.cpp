@@ -306,7 +306,7 @@ ShortcutState KelvaneWindowBase::CurrentShortcutState() const {
     return state;
 }
 
-QString KelvaneWindowBase::Window_KeyDown(int key, const QString& focusedField, bool okTakesEnter) const {
+QString KelvaneWindowBase::Window_KeyDown(int key, const QString& focusedField, bool okTakesEnter) {
     // The window has its keys back as soon as a dialog has closed. A key that answers dialogs is still meant for one
     // while the closed dialog shows, and a moment after an answer, when it is a second press: Escape would close the
     // window.
@@ -318,7 +318,12 @@ QString KelvaneWindowBase::Window_KeyDown(int key, const QString& focusedField, 
     ShortcutState state = CurrentShortcutState();
     state.OkTakesEnter = okTakesEnter;
     state.Typing = IsSearchBox(focusedField) || (m_main && !m_main->Description.ViewerPicture().isEmpty());
-    return ShortcutTarget(pressed, state);
+    QString target = ShortcutTarget(pressed, state);
+    // While a dialog is up, such as the loading dialog of a busy window, a key that would act without it is not lost
+    // in silence.
+    if (target.isEmpty() && state.DialogOpen && pressed != ShortcutKey::Other)
+        m_overlay.RefuseKey();
+    return target;
 }
 
 // ---- Handlers ------------------------------------------------------------------------------------------------------

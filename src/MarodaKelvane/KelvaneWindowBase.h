@@ -80,8 +80,9 @@ public:
     Q_INVOKABLE void OnKeyDown(int key);
     Q_INVOKABLE void OnKeyUp(int key);
     /// The objectName of the button that the key is to click, or an empty text. `focusedField` is the objectName of
-    /// the text field that has the focus, if one has it.
-    Q_INVOKABLE QString Window_KeyDown(int key, const QString& focusedField, bool okTakesEnter) const;
+    /// the text field that has the focus, if one has it. A key of the window's that an open dialog does not take is
+    /// refused where the player sees it.
+    Q_INVOKABLE QString Window_KeyDown(int key, const QString& focusedField, bool okTakesEnter);
     /// Whether that key is held down, as the package list asks for Alt.
     static bool IsKeyDown(int key);
 

@@ -49,6 +49,13 @@ Item {
 
         anchors.fill: parent
         sourceItem: parts
+        // Drawn in the window's own pixels, the parts look in the picture as they do drawn live. At the canvas's size the
+        // picture would be scaled with the window, and its text's edges would soften as it takes the parts' place.
+        textureSize: {
+            const window = scene.Window.window;
+            const scale = window ? Math.min(window.width / 1600, window.height / 900) : 1;
+            return Qt.size(Math.ceil(width * scale), Math.ceil(height * scale));
+        }
         visible: scene.snow.cachesStillScene && scene.still
         hideSource: shown
         // As faint as the renderer still draws, at first. Only an opaque scene's picture hides what lies under it: the

@@ -149,9 +149,6 @@ double WayGone(const QImage& from, const QImage& shown, const QImage& to) {
 
 INSTANTIATE_TEST_SUITE_P(Editions, ShortcutKeys, testing::ValuesIn(ShortcutEditions), EditionName);
 
-// VTOK's message is seen to go only some 0.1 s after the press, which is still to be mended.
-const KeysEdition QuicklyClosingEditions[] = {{"VT4", true}, {"VT5", true}, {"VTSM", true}, {"VT6", true}};
-
 class QuicklyClosing : public Keyboard {};
 
 // Whatever the edition's way of closing it, the message is seen to go in the frames right after the press.
@@ -187,7 +184,7 @@ TEST_P(QuicklyClosing, AMessageAnsweredWithSpaceGoesAtOnce) {
     RestoreByKey(app);
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, QuicklyClosing, testing::ValuesIn(QuicklyClosingEditions), EditionName);
+INSTANTIATE_TEST_SUITE_P(Editions, QuicklyClosing, testing::ValuesIn(ShortcutEditions), EditionName);
 
 class EditorKeys : public Keyboard {};
 
@@ -209,12 +206,17 @@ TEST_P(EditorKeys, DuringTheReloadAfterASaveRefuseKeysUnderTheLoadingDialogAndTa
     app.WaitUntilGone("animGrid");
     const std::size_t logged = app.Log().size();
     // Closing the editor has the list load again with the package at once, behind the loading dialog, which shows that
-    // the window is busy and takes neither W nor Escape from it: an install would leave the package out.
+    // the window is busy and takes neither W nor Escape from it: an install would leave the package out. It shakes at
+    // each of them, for the player to see the key refused.
     app.Key("Escape");
     app.Key("w");
     app.WaitForLog("Refreshing packages...", logged);
     app.WaitFor("animGrid");
+    const int refused = app.Property("animGrid", "refusals").toInt();
+    app.Key("w");
+    app.WaitForProperty("animGrid", "refusals", refused + 1);
     app.Key("Escape");
+    app.WaitForProperty("animGrid", "refusals", refused + 2);
     app.WaitForLog("Packages loaded.", logged);
     EXPECT_EQ(app.Log().find("Packing...", logged), std::string::npos);
     EXPECT_TRUE(app.IsShown("ic"));

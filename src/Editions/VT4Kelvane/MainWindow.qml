@@ -821,6 +821,7 @@ KelvaneWindow {
                     Place.v: Place.Center
                     width: 1310
                     height: 850
+                    transform: [overlay.refusal]
 
                     Item {
                         id: fadeGrid
@@ -954,6 +955,7 @@ KelvaneWindow {
             Place.v: Place.Center
             width: 1310
             height: 850
+            transform: [overlay.refusal]
             opacity: fadeGrid.opacity
 
             DialogHeader {

@@ -981,6 +981,7 @@ KelvaneWindow {
                 Place.v: Place.Center
                 width: 1310
                 height: 550
+                transform: [overlay.refusal]
                 // The dialog goes at once as it closes; the veil sinks behind it.
                 visible: overlay.fadingIn
                 // The discs come 100 ms after the dialog has begun to open.
@@ -1036,6 +1037,7 @@ KelvaneWindow {
                     Place.v: Place.Center
                     width: 1310
                     height: 550
+                    transform: [overlay.refusal]
 
                     // As tall as the dialog in it.
                     Rectangle {

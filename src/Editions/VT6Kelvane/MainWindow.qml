@@ -908,6 +908,7 @@ KelvaneWindow {
                 Place.margin: [0, 0, 0, grown]
                 width: 1310
                 height: 850
+                transform: [overlay.refusal]
 
                 Flash {
                     objectName: "AnimPicTop"

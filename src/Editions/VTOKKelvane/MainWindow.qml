@@ -786,10 +786,11 @@ KelvaneWindow {
 
                     objectName: "fadeGrid"
                     property real coming
-                    property real going
 
                     anchors.fill: parent
-                    opacity: window.fadingIn ? coming : window.fadingOut ? going : 0
+                    // The dialog and its darkened edges go at once as it closes, in the next frame; the window comes
+                    // back under the sinking veil.
+                    opacity: window.fadingIn ? coming : 0
 
                     KeyFrames on coming {
                         when: window.fadingIn
@@ -798,14 +799,6 @@ KelvaneWindow {
                         hold: true
                         from: 0
                         to: 1
-                    }
-
-                    KeyFrames on going {
-                        when: window.fadingOut
-                        duration: 200
-                        hold: true
-                        from: 1
-                        to: 0
                     }
 
                     Rectangle {
@@ -829,6 +822,7 @@ KelvaneWindow {
                         Place.v: Place.Center
                         width: 1310
                         height: 850
+                        transform: [overlay.refusal]
 
                         Item {
                             objectName: "fadeGridInner"

@@ -946,11 +946,13 @@ KelvaneWindow {
                     // From half the height to the whole.
                     property real opened
 
-                    transform: Scale {
+                    readonly property Scale opening: Scale {
                         origin.x: 655
                         origin.y: 275
                         yScale: 0.5 + 0.5 * dialogBand.opened
                     }
+
+                    transform: [opening, overlay.refusal]
 
                     KeyFrames on opened {
                         when: overlay.fadingIn
@@ -1028,6 +1030,7 @@ KelvaneWindow {
                     Place.h: Place.Center
                     Place.v: Place.Center
                     visible: overlay.fadingIn
+                    transform: [overlay.refusal]
                     width: 1000
                     height: 350 + description.stretch
                     opacity: level
