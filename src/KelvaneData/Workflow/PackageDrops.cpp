@@ -133,7 +133,8 @@ QCoro::Task<> PackageDrops::InstallPackage(const fs::path& file) {
     const PackageIdentity identity = co_await reading;
     if (!identity.Refusal.isEmpty()) {
         Logging::Write(file.string() + " is not added, since the list would leave it out.");
-        co_await m_dialogs.Message(Languages::GetString(TextId::AddPackageTitle), identity.Refusal);
+        auto told = m_dialogs.Message(Languages::GetString(TextId::AddPackageTitle), identity.Refusal);
+        co_await told;
     } else if (identity.Name.empty()) {
         Logging::Write(file.string() + " is not valid a3 package. No info found. Package name is empty.");
         co_await Refuse(file, TextId::NotAPackage);
