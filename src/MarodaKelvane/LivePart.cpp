@@ -1,0 +1,97 @@
+#include "MarodaKelvane/LivePart.h"
+
+#include "MarodaKelvane/SnowLayer.h"
+
+namespace MarodaKelvane {
+
+LivePart::~LivePart() {
+    GoBack();
+}
+
+void LivePart::SetItem(QQuickItem* item) {
+    if (m_item == item)
+        return;
+    GoBack();
+    m_item = item;
+    emit changed();
+    Follow();
+}
+
+void LivePart::SetScene(QQuickItem* scene) {
+    if (m_scene == scene)
+        return;
+    GoBack();
+    m_scene = scene;
+    emit changed();
+    Follow();
+}
+
+void LivePart::SetMoving(bool moving) {
+    if (m_moving == moving)
+        return;
+    m_moving = moving;
+    emit changed();
+    Follow();
+}
+
+SnowLayer* LivePart::Snow() const {
+    return m_scene ? qvariant_cast<SnowLayer*>(m_scene->property("snow")) : nullptr;
+}
+
+void LivePart::Follow() {
+    SnowLayer* snow = Snow();
+    if (snow != m_watchedSnow) {
+        if (m_watchedSnow)
+            disconnect(m_watchedSnow, nullptr, this, nullptr);
+        m_watchedSnow = snow;
+        if (snow)
+            connect(snow, &QQuickItem::visibleChanged, this, &LivePart::Follow);
+    }
+    auto* place = m_scene ? qvariant_cast<QQuickItem*>(m_scene->property("livePlace")) : nullptr;
+    const bool live = m_moving && m_item && m_item->parentItem() && place && snow && snow->isVisible();
+    if (live && !m_standIn)
+        GoLive(place);
+    else if (!live && m_standIn)
+        GoBack();
+}
+
+void LivePart::GoLive(QQuickItem* place) {
+    m_home = m_item->parentItem();
+    const QList<QQuickItem*> siblings = m_home->childItems();
+    const qsizetype at = siblings.indexOf(m_item);
+    m_next = at + 1 < siblings.size() ? siblings[at + 1] : nullptr;
+
+    m_standIn = new QQuickItem(place);
+    m_standIn->setPosition(m_home->mapToItem(place, QPointF(0, 0)));
+    m_standIn->setSize(m_home->size());
+    // Away from its parent, the item still shows only while the parent does.
+    const auto showAsHome = [this] { m_standIn->setVisible(m_home->isVisible()); };
+    showAsHome();
+    connect(m_home, &QQuickItem::visibleChanged, m_standIn, showAsHome);
+    connect(m_home, &QObject::destroyed, this, &LivePart::GoBack);
+    // The picture would show the item for a frame or two after it left it, beneath its live drawing: the scene is
+    // drawn as it is until it has stood still again, as it is when the item comes back.
+    Snow()->Restill();
+    m_item->setParentItem(m_standIn);
+    emit liveChanged();
+}
+
+void LivePart::GoBack() {
+    if (!m_standIn)
+        return;
+    if (m_home)
+        disconnect(m_home, nullptr, this, nullptr);
+    if (SnowLayer* snow = Snow())
+        snow->Restill();
+    if (m_item && m_home) {
+        m_item->setParentItem(m_home);
+        if (m_next && m_next->parentItem() == m_home)
+            m_item->stackBefore(m_next);
+    }
+    delete m_standIn;
+    m_home = nullptr;
+    m_next = nullptr;
+    emit liveChanged();
+}
+
+}  // namespace MarodaKelvane
