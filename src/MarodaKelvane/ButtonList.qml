@@ -23,7 +23,7 @@ ListView {
     property string emptyText
     property alias emptyLine: emptyLine
     /// The still scene of an edition whose rows' looks move under the pointer: while they do in the falling snow, the
-    /// list is drawn live above the scene's picture (see LivePart), and they step in the snow's frames, `pace`.
+    /// row is drawn live above the scene's picture (see LivePart), and they step in the snow's frames, `pace`.
     property StillScene scene
     readonly property Pace pace: scene?.snow.pace ?? null
 
@@ -66,16 +66,6 @@ ListView {
     bottomMargin: 5
     clip: true
     boundsBehavior: Flickable.StopAtBounds
-
-    HoverHandler {
-        id: pointer
-    }
-
-    LivePart {
-        item: list
-        scene: list.scene
-        moving: pointer.hovered
-    }
 
     // With no rows there is nothing to scroll, so the line keeps its place in the list's content.
     Text {

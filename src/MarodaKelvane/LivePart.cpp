@@ -26,6 +26,15 @@ void LivePart::SetScene(QQuickItem* scene) {
     Follow();
 }
 
+void LivePart::SetClip(QQuickItem* clip) {
+    if (m_clip == clip)
+        return;
+    GoBack();
+    m_clip = clip;
+    emit changed();
+    Follow();
+}
+
 void LivePart::SetMoving(bool moving) {
     if (m_moving == moving)
         return;
@@ -49,9 +58,9 @@ void LivePart::Follow() {
     }
     auto* place = m_scene ? qvariant_cast<QQuickItem*>(m_scene->property("livePlace")) : nullptr;
     const bool live = m_moving && m_item && m_item->parentItem() && place && snow && snow->isVisible();
-    if (live && !m_standIn)
+    if (live && !m_frame)
         GoLive(place);
-    else if (!live && m_standIn)
+    else if (!live && m_frame)
         GoBack();
 }
 
@@ -61,13 +70,19 @@ void LivePart::GoLive(QQuickItem* place) {
     const qsizetype at = siblings.indexOf(m_item);
     m_next = at + 1 < siblings.size() ? siblings[at + 1] : nullptr;
 
-    m_standIn = new QQuickItem(place);
-    m_standIn->setPosition(m_home->mapToItem(place, QPointF(0, 0)));
-    m_standIn->setSize(m_home->size());
+    m_frame = new QQuickItem(place);
+    m_frame->setClip(m_clip != nullptr);
+    // Named as what it stands for, the item is found where it was, as a row of its list.
+    m_frame->setObjectName((m_clip ? m_clip.get() : m_home.get())->objectName());
+    m_standIn = new QQuickItem(m_frame);
+    Place();
+    // A list's rows move with its content as it scrolls.
+    connect(m_home, &QQuickItem::xChanged, m_frame, [this] { Place(); });
+    connect(m_home, &QQuickItem::yChanged, m_frame, [this] { Place(); });
     // Away from its parent, the item still shows only while the parent does.
-    const auto showAsHome = [this] { m_standIn->setVisible(m_home->isVisible()); };
+    const auto showAsHome = [this] { m_frame->setVisible(m_home->isVisible()); };
     showAsHome();
-    connect(m_home, &QQuickItem::visibleChanged, m_standIn, showAsHome);
+    connect(m_home, &QQuickItem::visibleChanged, m_frame, showAsHome);
     connect(m_home, &QObject::destroyed, this, &LivePart::GoBack);
     // The picture would show the item for a frame or two after it left it, beneath its live drawing: the scene is
     // drawn as it is until it has stood still again, as it is when the item comes back.
@@ -76,8 +91,16 @@ void LivePart::GoLive(QQuickItem* place) {
     emit liveChanged();
 }
 
+void LivePart::Place() {
+    QQuickItem* bounds = m_clip ? m_clip.get() : m_home.get();
+    m_frame->setPosition(bounds->mapToItem(m_frame->parentItem(), QPointF(0, 0)));
+    m_frame->setSize(bounds->size());
+    m_standIn->setPosition(m_home->mapToItem(bounds, QPointF(0, 0)));
+    m_standIn->setSize(m_home->size());
+}
+
 void LivePart::GoBack() {
-    if (!m_standIn)
+    if (!m_frame)
         return;
     if (m_home)
         disconnect(m_home, nullptr, this, nullptr);
@@ -88,7 +111,7 @@ void LivePart::GoBack() {
         if (m_next && m_next->parentItem() == m_home)
             m_item->stackBefore(m_next);
     }
-    delete m_standIn;
+    delete m_frame;
     m_home = nullptr;
     m_next = nullptr;
     emit liveChanged();
