@@ -1,5 +1,7 @@
 #include "MarodaKelvane/LivePart.h"
 
+#include <utility>
+
 #include "MarodaKelvane/SnowLayer.h"
 
 namespace MarodaKelvane {
@@ -84,6 +86,10 @@ void LivePart::GoLive(QQuickItem* place) {
     showAsHome();
     connect(m_home, &QQuickItem::visibleChanged, m_frame, showAsHome);
     connect(m_home, &QObject::destroyed, this, &LivePart::GoBack);
+    connect(m_item, &QQuickItem::parentChanged, m_frame, [this](QQuickItem* parent) {
+        if (parent != m_standIn)
+            GoBack();
+    });
     // The picture would show the item for a frame or two after it left it, beneath its live drawing: the scene is
     // drawn as it is until it has stood still again, as it is when the item comes back.
     Snow()->Restill();
@@ -102,16 +108,21 @@ void LivePart::Place() {
 void LivePart::GoBack() {
     if (!m_frame)
         return;
+    // Not deleted at once: this may be a step of an event's delivery to the item, which the stand-in holds.
+    QQuickItem* frame = std::exchange(m_frame, nullptr);
+    m_frame = nullptr;
     if (m_home)
         disconnect(m_home, nullptr, this, nullptr);
     if (SnowLayer* snow = Snow())
         snow->Restill();
-    if (m_item && m_home) {
+    // Unless its owner took it elsewhere meanwhile, as a list does with a row that it lets go.
+    if (m_item && m_home && m_item->parentItem() == m_standIn) {
         m_item->setParentItem(m_home);
         if (m_next && m_next->parentItem() == m_home)
             m_item->stackBefore(m_next);
     }
-    delete m_frame;
+    frame->setVisible(false);
+    frame->deleteLater();
     m_home = nullptr;
     m_next = nullptr;
     emit liveChanged();

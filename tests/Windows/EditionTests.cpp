@@ -249,13 +249,20 @@ TEST_P(EditionWindow, KeepsPicturesOfItsStillPartsOnlyWhileNothingButSnowMoves) 
     app.Hover(row);
     app.WaitForProperty("snow", "cachesStillScene", true);
     EXPECT_EQ(app.WaitFor(row), placed);
+    // The wheel turned over it scrolls the list, and back.
+    const double top = app.Property("ic", "contentY").toDouble();
+    app.Scroll(row, 1);
+    Driver::WaitUntil("the list to scroll", [&] { return app.Property("ic", "contentY").toDouble() > top; });
+    app.Scroll("ic", -1);
+    Driver::WaitUntil("the list to scroll back", [&] { return app.Property("ic", "contentY").toDouble() == top; });
+    app.Hover(row);
     for (const bool chosen : {true, false}) {
         const std::size_t logged = app.Log().size();
         app.Click(row);
         app.WaitForLog("Settings saved.", logged);
-        EXPECT_EQ(Builders::ReadText(SettingsFile()).find(R"(FileName="Clear Skies.a3" Include="true")") !=
-                      std::string::npos,
-                  chosen);
+        EXPECT_EQ(
+            Builders::ReadText(SettingsFile()).find(R"(FileName="Clear Skies.a3" Include="true")") != std::string::npos,
+            chosen);
         Desktop.Xdotool({"mousemove", "0", "0"});
     }
     EXPECT_EQ(app.WaitFor(row), placed);
