@@ -94,7 +94,6 @@ void LivePart::GoLive(QQuickItem* place) {
     // drawn as it is until it has stood still again, as it is when the item comes back.
     Snow()->Restill();
     m_item->setParentItem(m_standIn);
-    emit liveChanged();
 }
 
 void LivePart::Place() {
@@ -125,7 +124,6 @@ void LivePart::GoBack() {
     frame->deleteLater();
     m_home = nullptr;
     m_next = nullptr;
-    emit liveChanged();
 }
 
 }  // namespace MarodaKelvane

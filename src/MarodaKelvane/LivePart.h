@@ -25,8 +25,6 @@ class LivePart : public QObject {
     Q_PROPERTY(QQuickItem* clip READ Clip WRITE SetClip NOTIFY changed)
     /// Whether the item moves now.
     Q_PROPERTY(bool moving READ IsMoving WRITE SetMoving NOTIFY changed)
-    /// Whether it is drawn live now.
-    Q_PROPERTY(bool live READ IsLive NOTIFY liveChanged)
 
 public:
     using QObject::QObject;
@@ -40,11 +38,9 @@ public:
     void SetClip(QQuickItem* clip);
     bool IsMoving() const { return m_moving; }
     void SetMoving(bool moving);
-    bool IsLive() const { return m_frame != nullptr; }
 
 signals:
     void changed();
-    void liveChanged();
 
 private:
     SnowLayer* Snow() const;
