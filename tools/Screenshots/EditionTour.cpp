@@ -206,6 +206,9 @@ void TourInEnglish(const Album& album, RunningProgram& app, const Driver::Deskto
 
     app.Hover("ic > \"Clear Skies\"");
     album.Take(app, "list-hovered", "packageDescription");
+    // The window comes to rest in the falling snow with the pointer on the row, which shows as it did.
+    app.WaitForProperty("snow", "cachesStillScene", true);
+    album.Take(app, "list-hovered-resting", "ic");
     app.Click("ic > \"Clear Skies\"");
     app.Hover("packageOptionName0");
     album.Take(app, "list-selected-options", "packageOptionName0");
