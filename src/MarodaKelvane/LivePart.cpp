@@ -10,41 +10,6 @@ LivePart::~LivePart() {
     GoBack();
 }
 
-void LivePart::SetItem(QQuickItem* item) {
-    if (m_item == item)
-        return;
-    GoBack();
-    m_item = item;
-    emit changed();
-    Follow();
-}
-
-void LivePart::SetScene(QQuickItem* scene) {
-    if (m_scene == scene)
-        return;
-    GoBack();
-    m_scene = scene;
-    emit changed();
-    Follow();
-}
-
-void LivePart::SetClip(QQuickItem* clip) {
-    if (m_clip == clip)
-        return;
-    GoBack();
-    m_clip = clip;
-    emit changed();
-    Follow();
-}
-
-void LivePart::SetMoving(bool moving) {
-    if (m_moving == moving)
-        return;
-    m_moving = moving;
-    emit changed();
-    Follow();
-}
-
 SnowLayer* LivePart::Snow() const {
     return m_scene ? qvariant_cast<SnowLayer*>(m_scene->property("snow")) : nullptr;
 }

@@ -31,18 +31,28 @@ public:
     ~LivePart() override;
 
     QQuickItem* Item() const { return m_item; }
-    void SetItem(QQuickItem* item);
+    void SetItem(QQuickItem* item) { Change(m_item, item); }
     QQuickItem* Scene() const { return m_scene; }
-    void SetScene(QQuickItem* scene);
+    void SetScene(QQuickItem* scene) { Change(m_scene, scene); }
     QQuickItem* Clip() const { return m_clip; }
-    void SetClip(QQuickItem* clip);
+    void SetClip(QQuickItem* clip) { Change(m_clip, clip); }
     bool IsMoving() const { return m_moving; }
-    void SetMoving(bool moving);
+    void SetMoving(bool moving) { Change(m_moving, moving); }
 
 signals:
     void changed();
 
 private:
+    /// Sets a property: the item goes back to its parent first, and live again if it is to.
+    template <typename Member, typename Value>
+    void Change(Member& member, Value value) {
+        if (member == value)
+            return;
+        GoBack();
+        member = value;
+        emit changed();
+        Follow();
+    }
     SnowLayer* Snow() const;
     /// Takes the item live or back, as it moves in the snow or not.
     void Follow();
