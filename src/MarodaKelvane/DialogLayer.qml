@@ -14,8 +14,9 @@ Item {
     /// (see StillScene.still); any change drops the picture before the next frame, so that the change shows in it.
     readonly property bool resting: rest.rested && fadingIn && !dialog.inputVisible
     /// How far the veil over the window is up, from 0 to 1, for the edition to dim or hide the window by. It sinks
-    /// while the dialog fades out, hardly at first, so that a dialog which follows soon after takes it over from
-    /// wherever it has got to, before the player sees it sink.
+    /// while the dialog fades out: after an answer, which no dialog follows later than at once, fast at first, for the
+    /// player to see the window back as the answer is taken; else hardly at first, so that a dialog which follows soon
+    /// after takes it over from wherever it has got to, before the player sees it sink.
     property real veil: dialog.shown && fadingIn ? 1 : 0
     /// Milliseconds in which the veil rises from nothing.
     property int veilRise: 0
@@ -32,7 +33,7 @@ Item {
     Behavior on veil {
         NumberAnimation {
             duration: layer.fadingIn ? layer.veilRise : layer.dialog.fadeTime
-            easing.type: layer.fadingIn ? Easing.Linear : Easing.InCubic
+            easing.type: layer.fadingIn ? Easing.Linear : layer.dialog.answered ? Easing.OutQuint : Easing.InCubic
         }
     }
 
