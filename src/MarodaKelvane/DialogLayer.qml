@@ -14,9 +14,9 @@ Item {
     /// (see StillScene.still); any change drops the picture before the next frame, so that the change shows in it.
     readonly property bool resting: rest.rested && fadingIn && !dialog.inputVisible
     /// How far the veil over the window is up, from 0 to 1, for the edition to dim or hide the window by. It sinks
-    /// while the dialog fades out: after an answer, which no dialog follows later than at once, fast at first, for the
-    /// player to see the window back as the answer is taken; else hardly at first, so that a dialog which follows soon
-    /// after takes it over from wherever it has got to, before the player sees it sink.
+    /// while the dialog fades out: after an answer fast at first, for the player to see the window back as the answer
+    /// is taken, since a dialog that follows an answer mostly takes its place at once; else hardly at first, so that a
+    /// dialog which follows soon after takes it over from wherever it has got to, before the player sees it sink.
     property real veil: dialog.shown && fadingIn ? 1 : 0
     /// Milliseconds in which the veil rises from nothing.
     property int veilRise: 0
