@@ -14,9 +14,13 @@ Item {
     /// (see StillScene.still); any change drops the picture before the next frame, so that the change shows in it.
     readonly property bool resting: rest.rested && fadingIn && !dialog.inputVisible
     /// How far the veil over the window is up, from 0 to 1, for the edition to dim or hide the window by. It sinks
-    /// while the dialog fades out, hardly at first, so that a dialog which follows soon after takes it over from
-    /// wherever it has got to, before the player sees it sink.
-    property real veil: dialog.shown && fadingIn ? 1 : 0
+    /// while the dialog fades out: after an answer, a good part at once and then fast, for the player to see the window
+    /// back in the frame in which the answer is taken, since a dialog that follows an answer mostly takes its place at
+    /// once; else hardly at first, so that a dialog which follows soon after takes it over from wherever it has got
+    /// to, before the player sees it sink.
+    readonly property real veil: fadingIn || !dialog.answered ? veilLevel : 0.7 * veilLevel
+    /// The veil as it rises and sinks, but for the part that an answer takes away at once.
+    property real veilLevel: dialog.shown && fadingIn ? 1 : 0
     /// Milliseconds in which the veil rises from nothing.
     property int veilRise: 0
     /// The dialog's answer to a key that it does not take: a short shake from side to side. The edition gives it to the
@@ -29,10 +33,10 @@ Item {
     readonly property bool refusing: refusalShake.running
     readonly property int refusals: dialog.refusals
 
-    Behavior on veil {
+    Behavior on veilLevel {
         NumberAnimation {
             duration: layer.fadingIn ? layer.veilRise : layer.dialog.fadeTime
-            easing.type: layer.fadingIn ? Easing.Linear : Easing.InCubic
+            easing.type: layer.fadingIn ? Easing.Linear : layer.dialog.answered ? Easing.OutQuint : Easing.InCubic
         }
     }
 

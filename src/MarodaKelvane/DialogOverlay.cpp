@@ -90,6 +90,10 @@ int DialogOverlay::ProgressRadius() const {
     }
 }
 
+bool DialogOverlay::Answered() const {
+    return m_open && m_open->Answer;
+}
+
 bool DialogOverlay::TakesKeys() const {
     return m_shown && m_open && !m_open->Closed;
 }
@@ -218,8 +222,8 @@ QCoro::Task<> DialogOverlay::DialogClose() {
         open->Closing = true;
         // Whoever waits for this dialog goes on now, and a dialog that it shows soon after takes this one's place under
         // the veil. An answered dialog goes almost at once, for the player to see the answer taken; a loading dialog
-        // that its owner closed waits a moment longer for the next one. The veil then sinks, slowly at first, and a
-        // dialog that follows later takes it over from wherever it has got to.
+        // that its owner closed waits a moment longer for the next one. The veil then sinks, and a dialog that follows
+        // later takes it over from wherever it has got to.
         const auto handover = open->Answer ? AnswerHandoverTime : HandoverTime;
         open->Close();
         QTimer::singleShot(handover, Qt::PreciseTimer, this, [this, open] {

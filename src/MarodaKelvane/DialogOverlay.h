@@ -30,6 +30,10 @@ class DialogOverlay : public QObject {
     /// "FadeInAnim" while opening or open, "FadeOutAnim" while closing.
     Q_PROPERTY(QString fadeClass READ FadeClass NOTIFY changed)
     Q_PROPERTY(bool loading READ Loading NOTIFY changed)
+    /// Whether the player has answered the dialog that shows or goes. A flow mostly shows the dialog that follows an
+    /// answer at once, in its place, so an answered dialog that goes is seldom followed: it goes as fast as the player
+    /// is to see the answer taken.
+    Q_PROPERTY(bool answered READ Answered NOTIFY changed)
     Q_PROPERTY(QString header READ Header NOTIFY changed)
     Q_PROPERTY(QString desc READ Desc NOTIFY changed)
     Q_PROPERTY(QString okText READ OkText NOTIFY changed)
@@ -96,6 +100,7 @@ public:
     /// a second press meant for that dialog.
     bool JustAnswered() const { return m_answered.isValid() && !m_answered.hasExpired(FadeTime.count()); }
     bool Loading() const { return m_loading; }
+    bool Answered() const;
     QString Header() const { return m_header; }
     QString Desc() const { return m_desc; }
     QString OkText() const { return m_okText; }

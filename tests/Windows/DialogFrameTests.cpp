@@ -3,15 +3,15 @@
 #include <iostream>
 #include <thread>
 
-#include "Windows/FrameGrabber.h"
+#include "Driver/FrameGrabber.h"
 #include "Windows/WindowTest.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using TestSupport::Frame;
-using TestSupport::FrameGrabber;
-using TestSupport::Tile;
+using Driver::Frame;
+using Driver::FrameGrabber;
+using Driver::Tile;
 
 /// The mean grey of the squares of a frame: all of them, or a strip along the left edge of the window, which no dialog
 /// covers but every veil darkens.

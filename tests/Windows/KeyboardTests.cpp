@@ -2,7 +2,7 @@
 #include <thread>
 
 #include "Builders/Files.h"
-#include "Windows/FrameGrabber.h"
+#include "Driver/FrameGrabber.h"
 #include "Windows/WindowTest.h"
 
 namespace {
@@ -130,23 +130,6 @@ TEST_P(ShortcutKeys, TakeAKeyAMomentAfterALoadingDialogHasGone) {
     InstallByKey(app);
 }
 
-/// How far a frame has gone from `from` towards `to`: the share of the squares that differ between those two in which
-/// it has come a fifth of the way or more.
-double WayGone(const QImage& from, const QImage& shown, const QImage& to) {
-    int changing = 0;
-    int begun = 0;
-    for (int y = 0; y < from.height(); ++y) {
-        for (int x = 0; x < from.width(); ++x) {
-            const int change = std::abs(to.constScanLine(y)[x] - from.constScanLine(y)[x]);
-            if (change <= 12)
-                continue;  // no more than flakes
-            ++changing;
-            begun += std::abs(shown.constScanLine(y)[x] - from.constScanLine(y)[x]) * 5 >= change;
-        }
-    }
-    return changing == 0 ? 0 : static_cast<double>(begun) / changing;
-}
-
 INSTANTIATE_TEST_SUITE_P(Editions, ShortcutKeys, testing::ValuesIn(ShortcutEditions), EditionName);
 
 class QuicklyClosing : public Keyboard {};
@@ -160,25 +143,12 @@ TEST_P(QuicklyClosing, AMessageAnsweredWithSpaceGoesAtOnce) {
     app.WaitFor("button_ok");
     Desktop.Xdotool({"mousemove", "0", "0"});
     std::this_thread::sleep_for(1500ms);  // and it has come to rest
-    TestSupport::FrameGrabber grabber(Desktop, window, false);
-    std::this_thread::sleep_for(100ms);
-    app.KeyAsTyped("space");
-    const qint64 pressed = grabber.Elapsed();  // once the X server has it
-    std::this_thread::sleep_for(600ms);
-    const std::vector<TestSupport::Frame> frames = grabber.Stop();
-    const auto before =
-        std::ranges::find_if(frames, [&](const TestSupport::Frame& frame) { return frame.Time >= pressed; });
-    ASSERT_NE(before, frames.begin());
-    const QImage& asked = std::prev(before)->Squares;
-    const QImage& closed = frames.back().Squares;
-    const auto going = std::find_if(before, frames.end(), [&](const TestSupport::Frame& frame) {
-        return WayGone(asked, frame.Squares, closed) >= 0.3;
-    });
-    ASSERT_NE(going, frames.end()) << "the message stayed";
+    const Driver::SeenChange going = Driver::WatchKey(Desktop, window, "space", 600ms);
+    ASSERT_GE(going.Seen, 0) << "the message stayed";
     // The edition's own close may then take a while, but it begins in the frames right after the press: in 10 to
     // 40 ms on a quiet machine, where a wait for a following dialog, as a loading dialog has, would take 150 ms. How
-    // soon is a figure of the machine's load, printed here rather than held to a bound.
-    std::cout << "[ closing  ] seen " << going->Time - pressed << " ms after the press\n";
+    // soon is a figure of the machine's load, printed here rather than held to a bound (scripts/bench holds it).
+    std::cout << "[ closing  ] seen " << going.Seen << " ms after the press\n";
     // The next step: the keys are the window's.
     app.WaitUntilGone("animGrid");
     RestoreByKey(app);

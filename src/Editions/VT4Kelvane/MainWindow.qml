@@ -804,11 +804,12 @@ KelvaneWindow {
                             to: 1
                         }
 
+                        // Most of the way at once, for the player to see the answer taken in the next frame.
                         KeyFrames on shrinking {
                             when: !overlay.fadingIn
                             duration: 100
                             hold: true
-                            from: 1
+                            from: 0.6
                             to: 0
                         }
                     }
@@ -852,7 +853,7 @@ KelvaneWindow {
                             when: !overlay.fadingIn
                             duration: 100
                             hold: true
-                            from: 1
+                            from: 0.6
                             to: 0
                         }
 
