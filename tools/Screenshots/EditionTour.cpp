@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "Driver/Installation.h"
+#include "Driver/Waiting.h"
 #include "KelvaneDataCore/Foundation/KVXDocument.h"
 #include "KelvaneDataCore/Game/GameProfile.h"
 #include "Screenshots/Tours.h"
@@ -27,12 +28,21 @@ void OpenSaves(RunningProgram& app) {
 }
 
 /// Scrolls the list from its top, a notch at a time, until the row lies wholly within it: how far that is depends on
-/// the edition's row heights and on the categories that its packages bring.
+/// the edition's row heights and on the categories that its packages bring. Each notch waits for the list to stand
+/// still: the wheel flicks it, and a notch that comes while it still moves speeds it on, past the row.
 void ScrollTo(RunningProgram& app, const QString& list, const QString& row) {
     app.Scroll(list, -20);
+    app.WaitForProperty(list, "atYBeginning", true);
+    app.WaitForProperty(list, "moving", false);
     const QRect shown = app.WaitFor(list);
-    for (int notch = 0; notch < 20 && !(app.Count(row) > 0 && shown.contains(app.WaitFor(row))); ++notch)
+    for (int notch = 0; notch < 20 && !(app.Count(row) > 0 && shown.contains(app.WaitFor(row))); ++notch) {
+        const double from = app.Property(list, "contentY").toDouble();
         app.Scroll(list, 1);
+        Driver::WaitUntil(list + " to take the notch", [&] {
+            return app.Property(list, "contentY").toDouble() != from || app.Property(list, "atYEnd").toBool();
+        });
+        app.WaitForProperty(list, "moving", false);
+    }
 }
 
 /// The chooser and each editor that the edition has; nothing for an edition without editors.
