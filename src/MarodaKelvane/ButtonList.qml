@@ -1,4 +1,5 @@
 import QtQuick
+import UILibrary
 import MarodaKelvane
 
 // A list of ListButton rows that sends its rows' clicks and hovers to the window base's handlers for its kind of list.
@@ -21,6 +22,10 @@ ListView {
     // Why the list shows nothing, and what to do. The edition sets the line's font and colour.
     property string emptyText
     property alias emptyLine: emptyLine
+    /// The still scene of an edition whose rows' looks move under the pointer: while they do in the falling snow, the
+    /// row is drawn live above the scene's picture (see LivePart), and they step in the snow's frames, `pace`.
+    property StillScene scene
+    readonly property Pace pace: scene?.snow.pace ?? null
 
     function rowClicked(tag) {
         switch (kind) {

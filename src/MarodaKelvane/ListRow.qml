@@ -25,6 +25,13 @@ ButtonBase {
             list.rowEntered(tag);
     }
 
+    LivePart {
+        item: row
+        scene: row.list.scene ?? null
+        clip: row.list
+        moving: row.hovered
+    }
+
     MouseArea {
         anchors.fill: parent
         acceptedButtons: Qt.RightButton | Qt.MiddleButton

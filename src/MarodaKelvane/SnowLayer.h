@@ -48,6 +48,9 @@ public:
     /// Has the beat turn over in a few of the snow's next frames, while the still scene is kept in pictures: for a part
     /// that went away from them, which they would go on showing until some later change.
     Q_INVOKABLE void Nudge();
+    /// Drops the still scene's pictures until it has stood still again: its parts are drawn as they are meanwhile, as
+    /// when one of them moves from its picture to be drawn live (see LivePart).
+    Q_INVOKABLE void Restill();
 
 signals:
     void snowChanged();
@@ -65,8 +68,6 @@ private:
     void Step();
     void WatchWindow();
     void FollowSnow();
-    /// Drops the still scene's pictures until it has stood still again.
-    void Restill();
     /// Brings the picture up to the bitmap: only the pixels that changed since it was last drawn are drawn again.
     void Draw(std::span<const std::uint32_t> bitmap, bool software);
 

@@ -16,6 +16,8 @@ Item {
     property bool still: true
     /// Whether the picture shows in the parts' place.
     readonly property bool pictured: picture.shown
+    /// Where the parts that move for a while are drawn meanwhile, above the picture (see LivePart).
+    readonly property Item livePlace: livePlace
     default property alias content: parts.data
 
     anchors.fill: parent
@@ -75,6 +77,12 @@ Item {
             enabled: picture.visible && !picture.shown
             target: scene.Window.window
         }
+    }
+
+    Item {
+        id: livePlace
+
+        anchors.fill: parent
     }
 
     // The software renderer's picture goes on showing a part that was destroyed, such as a row of a list filled anew or

@@ -1,5 +1,7 @@
 // What the dialog overlay of each edition shows of a long message, and between two dialogs.
 #include <QElapsedTimer>
+#include <cmath>
+#include <numeric>
 
 #include "Builders/Files.h"
 #include "Builders/PackageBuilder.h"
@@ -15,16 +17,21 @@ double EdgeBrightness(const QImage& window) {
     return TestSupport::MeanGray(window.copy(0, 250, 100, 300));
 }
 
+/// Puts packages that cannot be read into the edition's folder, more of them than the list of load failures names.
+void AddBrokenPackages(const Driver::Installation& installed, const std::string& edition) {
+    for (int number = 1; number <= 9; ++number) {
+        Builders::WriteFile(
+            installed.BaseDir() / ("ModifiedFiles" + edition) / ("Broken Package " + std::to_string(number) + ".a3"),
+            "no archive");
+    }
+}
+
 using LongMessages = TestSupport::WindowTestWith<const char*>;
 
 TEST_P(LongMessages, ShowEveryLineOfTheLoadFailuresAtOnce) {
     Installed.AddSampleGames();
     const std::string edition = GetParam();
-    for (int number = 1; number <= 9; ++number) {
-        Builders::WriteFile(
-            Installed.BaseDir() / ("ModifiedFiles" + edition) / ("Broken Package " + std::to_string(number) + ".a3"),
-            "no archive");
-    }
+    AddBrokenPackages(Installed, edition);
     auto& app = Start({"-game=" + QString::fromStdString(edition).toLower()});
     app.WaitFor("button_ok");
 
@@ -37,6 +44,61 @@ TEST_P(LongMessages, ShowEveryLineOfTheLoadFailuresAtOnce) {
     // The dialog makes room for it rather than setting it in type too small to read.
     EXPECT_GE(app.Property("dialog_desc", "shownPixelSize").toInt(), 16);
 }
+
+/// How closely two pictures of one size follow one pattern, from -1 for opposite to 1 for the same, however faint.
+/// Each row counts from its own mean, so that streaks along the rows, as the dialog's brushed backdrop has, do not.
+double Likeness(const QImage& one, const QImage& other) {
+    double products = 0;
+    double ones = 0;
+    double others = 0;
+    std::vector<double> first(one.width());
+    std::vector<double> second(one.width());
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            first[x] = qGray(one.pixel(x, y));
+            second[x] = qGray(other.pixel(x, y));
+        }
+        const double firstMean = std::reduce(first.begin(), first.end()) / one.width();
+        const double secondMean = std::reduce(second.begin(), second.end()) / one.width();
+        for (int x = 0; x < one.width(); ++x) {
+            products += (first[x] - firstMean) * (second[x] - secondMean);
+            ones += (first[x] - firstMean) * (first[x] - firstMean);
+            others += (second[x] - secondMean) * (second[x] - secondMean);
+        }
+    }
+    return products / std::sqrt(ones * others);
+}
+
+using VT3Dialog = TestSupport::WindowTestWith<const char*>;
+
+// The two halves of the butterfly meet between the title and the text, the faint mirrored one behind a short text.
+TEST_P(VT3Dialog, ShowsBothHalvesOfTheButterflyBesideALongText) {
+    Installed.AddSampleGames();
+    Installed.AddSetting("VT3", "SnowEE", GetParam());
+    AddBrokenPackages(Installed, "VT3");
+    auto& app = Start({"-game=vt3"});
+    app.WaitFor("button_ok");
+    const QRect first = app.WaitFor("btf1");
+    const QRect mirrored = app.WaitFor("btf2");
+    EXPECT_FALSE(mirrored.intersects(app.WaitFor("dialog_desc")));
+    if (GetParam() != std::string("0"))
+        app.WaitForProperty("dialogPicture", "pictured", true);
+    // The lower wings, below the title: the mirrored one shows the lines of the first one.
+    const auto lowerWing = [](QRect half) { return half.adjusted(0, half.height() / 2, 0, 0); };
+    Driver::WaitUntil("the mirrored half to show", [&] {
+        return Likeness(Desktop.Grab(lowerWing(first)).mirrored(true, false), Desktop.Grab(lowerWing(mirrored))) > 0.5;
+    });
+    EXPECT_NEAR(app.Property("btf2", "opacity").toDouble(), 0.4, 0.01);
+    EXPECT_NEAR(app.Property("btf1", "opacity").toDouble(), 1, 0.01);
+    app.Click("button_ok");
+    app.WaitUntilGone("animGrid");
+}
+
+// Falling snow draws the resting dialog from a picture of it.
+INSTANTIATE_TEST_SUITE_P(Snow, VT3Dialog, testing::Values("0", "3000"),
+                         [](const testing::TestParamInfo<const char*>& snow) {
+                             return std::string("SnowEE") + snow.param;
+                         });
 
 using Handovers = TestSupport::WindowTestWith<const char*>;
 

@@ -243,6 +243,30 @@ TEST_P(EditionWindow, KeepsPicturesOfItsStillPartsOnlyWhileNothingButSnowMoves) 
         app.WaitForProperty("snow", "cachesStillScene", true);
     };
     comesToRest("the start");
+    // A row whose look moves under the pointer is drawn live above the pictures meanwhile, in its place in the list:
+    // the window rests with the pointer on it, and the row takes a click there, as it does after it went back.
+    const QString row = "ic > \"Clear Skies\"";
+    const QRect placed = app.WaitFor(row);
+    app.Hover(row);
+    app.WaitForProperty("snow", "cachesStillScene", true);
+    EXPECT_EQ(app.WaitFor(row), placed);
+    // The wheel turned over it scrolls the list, and back.
+    const double top = app.Property("ic", "contentY").toDouble();
+    app.Scroll(row, 1);
+    Driver::WaitUntil("the list to scroll", [&] { return app.Property("ic", "contentY").toDouble() > top; });
+    app.Scroll("ic", -1);
+    Driver::WaitUntil("the list to scroll back", [&] { return app.Property("ic", "contentY").toDouble() == top; });
+    app.Hover(row);
+    for (const bool chosen : {true, false}) {
+        const std::size_t logged = app.Log().size();
+        app.Click(row);
+        app.WaitForLog("Settings saved.", logged);
+        EXPECT_EQ(
+            Builders::ReadText(SettingsFile()).find(R"(FileName="Clear Skies.a3" Include="true")") != std::string::npos,
+            chosen);
+        Desktop.Xdotool({"mousemove", "0", "0"});
+    }
+    EXPECT_EQ(app.WaitFor(row), placed);
     // A button that lights up under the pointer is drawn as it is until it has stood still for a while. A machine
     // that draws more slowly than the snow falls cannot tell its frames from the snow's, so only the rest is awaited.
     app.Hover("button_restore");

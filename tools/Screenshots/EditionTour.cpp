@@ -51,13 +51,17 @@ void ShowHeaderPicture(const Album& album, RunningProgram& app, const Driver::De
     app.WaitUntilGone("headerPictureViewer");
 }
 
+void ChooseLanguage(const std::filesystem::path& settings, const std::string& language) {
+    auto chosen = KelvaneDataCore::KVXDocument::Load(settings);
+    chosen.Root().RequiredElement("Language").SetValue(language);
+    chosen.Save(settings);
+}
+
 /// The pickers, which every edition shares, with the hidden folders shown; and the saves in German, with the dates of a
 /// save's files.
 void TourPickersAndGermanSaves(const Album& album, const Driver::Desktop& desktop, const std::filesystem::path& program,
                                const std::filesystem::path& settings, const QString& option) {
-    auto german = KelvaneDataCore::KVXDocument::Load(settings);
-    german.Root().RequiredElement("Language").SetValue("de");
-    german.Save(settings);
+    ChooseLanguage(settings, "de");
     std::filesystem::create_directories(desktop.Home() / ".local/share/Steam");
     RunningProgram app(desktop, program, {option});
     app.Click("button_fi_continue");  // with the profile of the settings changed above
@@ -138,7 +142,24 @@ void TourPickersAndGermanSaves(const Album& album, const Driver::Desktop& deskto
     app.WaitUntilGone("pickerList");
 }
 
-/// The edition's tour, in English first when `inEnglish`, then its pickers and its saves in German.
+/// The dialog that lists the packages that could not be loaded, more of them than it names, in German and in English.
+void TourLoadFailures(const Album& album, const Driver::Desktop& desktop, const Driver::Installation& installed,
+                      const std::filesystem::path& settings, const QString& option, const GameProfile& profile) {
+    for (int number = 1; number <= 9; ++number) {
+        std::ofstream(installed.BaseDir() / profile.PackagesFolder() /
+                      ("Broken Package " + std::to_string(number) + ".a3"))
+            << "no archive";
+    }
+    for (const std::string language : {"de", "en"}) {
+        ChooseLanguage(settings, language);
+        RunningProgram app(desktop, installed.Program(), {option});
+        app.Click("button_fi_continue");
+        album.Take(app, language == "en" ? "dialog-load-failures" : "dialog-load-failures-de", "button_ok");
+    }
+}
+
+/// The edition's tour, in English first when `inEnglish`, then its pickers and its saves in German, and with
+/// `inEnglish` last the packages that could not be loaded.
 void TourWith(const Album& album, GameType type, bool inEnglish) {
     const GameProfile& profile = GameProfile::Of(type);
     const QString option = "-game=" + QString::fromStdString(profile.EditionTag).toLower();
@@ -156,6 +177,8 @@ void TourWith(const Album& album, GameType type, bool inEnglish) {
         TourInEnglish(album, app, desktop);
     }
     TourPickersAndGermanSaves(album, desktop, installed.Program(), settings, option);
+    if (inEnglish)
+        TourLoadFailures(album, desktop, installed, settings, option, profile);
 }
 
 }  // namespace
@@ -183,6 +206,9 @@ void TourInEnglish(const Album& album, RunningProgram& app, const Driver::Deskto
 
     app.Hover("ic > \"Clear Skies\"");
     album.Take(app, "list-hovered", "packageDescription");
+    // The window comes to rest in the falling snow with the pointer on the row, which shows as it did.
+    app.WaitForProperty("snow", "cachesStillScene", true);
+    album.Take(app, "list-hovered-resting", "ic");
     app.Click("ic > \"Clear Skies\"");
     app.Hover("packageOptionName0");
     album.Take(app, "list-selected-options", "packageOptionName0");

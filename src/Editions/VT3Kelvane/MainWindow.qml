@@ -891,8 +891,11 @@ KelvaneWindow {
                         opening: overlay.shownAt180
                     }
 
+                    // The butterfly's two halves meet between the title and the text, the faint mirrored one behind
+                    // the text. A text that is longer than its room would hide that half under its lines, so then the
+                    // pair stands aside, left of the text and under the title.
                     Repeater {
-                        model: [{x: 470, delay: 180}, {x: 670, delay: 160}]
+                        model: [{x: 470, delay: 180, opacity: 1}, {x: 670, delay: 160, opacity: 0.4}]
 
                         Stage {
                             id: butterfly
@@ -901,16 +904,15 @@ KelvaneWindow {
                             required property var modelData
 
                             objectName: "btf" + (index + 1)
-                            x: modelData.x
+                            x: modelData.x - (description.extra > 0 ? 200 : 0)
                             y: 300
                             width: 210
                             height: 250
-                            opening: ({duration: modelData.delay + 10, frames: {0: 0, 99.9: 0, 100: 1}})
+                            opening: ({duration: modelData.delay + 10, frames: {0: 0, 99.9: 0, 100: modelData.opacity}})
 
                             // The second one faces the first.
                             Picture {
                                 anchors.fill: parent
-                                opacity: butterfly.index === 1 ? 0.4 : 1
                                 stretch: Picture.Fill
                                 transform: Scale {
                                     origin.x: 105

@@ -107,6 +107,8 @@ KelvaneWindow {
         }
 
         StillScene {
+            id: controlsScene
+
             snow: snowLayer
 
             Rectangle {
@@ -235,6 +237,7 @@ KelvaneWindow {
                     Place.margin: [26, 150, 0, 85]
                     width: 580
                     base: window.base
+                    scene: controlsScene
                     kind: ButtonList.Languages
                     model: window.main?.firstRun.languages ?? null
                     delegate: PackageRow {}
@@ -260,6 +263,7 @@ KelvaneWindow {
                     width: 945
                     visible: window.main?.firstRun.hasProfiles ?? false
                     base: window.base
+                    scene: controlsScene
                     kind: ButtonList.Profiles
                     model: window.main?.firstRun.profiles ?? null
                     delegate: PackageRow {}
@@ -503,6 +507,7 @@ KelvaneWindow {
                     Place.margin: [26, 145, 0, 70]
                     width: 580
                     base: window.base
+                    scene: controlsScene
                     model: window.main?.list.rows ?? null
                     delegate: PackageRow {}
                     T.ScrollBar.vertical: ScrollBar4 {}
@@ -588,6 +593,7 @@ KelvaneWindow {
                     Place.margin: [26, 100, 0, 70]
                     width: 580
                     base: window.base
+                    scene: controlsScene
                     kind: ButtonList.HelpPages
                     model: window.main?.wiki.rows ?? null
                     delegate: PackageRow {}
@@ -627,6 +633,7 @@ KelvaneWindow {
                     Place.margin: [26, 100, 0, 65]
                     width: 580
                     base: window.base
+                    scene: controlsScene
                     kind: ButtonList.Saves
                     currentID: window.base.currentSave
                     model: window.main?.saves.rows ?? null

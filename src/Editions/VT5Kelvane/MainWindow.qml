@@ -82,6 +82,8 @@ KelvaneWindow {
         }
 
         StillScene {
+            id: controlsScene
+
             snow: snowLayer
 
             Picture {
@@ -209,6 +211,7 @@ KelvaneWindow {
                     Place.margin: [26, 140, 0, 85]
                     width: 580
                     base: window.base
+                    scene: controlsScene
                     kind: ButtonList.Languages
                     model: window.main?.firstRun.languages ?? null
                     delegate: PackageRow {}
@@ -234,6 +237,7 @@ KelvaneWindow {
                     width: 945
                     visible: window.main?.firstRun.hasProfiles ?? false
                     base: window.base
+                    scene: controlsScene
                     kind: ButtonList.Profiles
                     model: window.main?.firstRun.profiles ?? null
                     delegate: PackageRow {}
@@ -531,6 +535,7 @@ KelvaneWindow {
                     Place.margin: [26, 140, 0, 85]
                     width: 580
                     base: window.base
+                    scene: controlsScene
                     model: window.main?.list.rows ?? null
                     delegate: PackageRow {}
                     T.ScrollBar.vertical: ScrollBar5 {}
@@ -628,6 +633,7 @@ KelvaneWindow {
                     Place.margin: [26, 100, 0, 85]
                     width: 580
                     base: window.base
+                    scene: controlsScene
                     kind: ButtonList.HelpPages
                     model: window.main?.wiki.rows ?? null
                     delegate: PackageRow {}
@@ -828,6 +834,7 @@ KelvaneWindow {
                     Place.margin: [26, 100, 0, 80]
                     width: 580
                     base: window.base
+                    scene: controlsScene
                     kind: ButtonList.Saves
                     currentID: window.base.currentSave
                     model: window.main?.saves.rows ?? null

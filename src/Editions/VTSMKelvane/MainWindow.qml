@@ -192,6 +192,8 @@ KelvaneWindow {
         }
 
         StillScene {
+            id: controlsScene
+
             snow: snowLayer
 
             // The dark panel with its ragged edges.
@@ -320,6 +322,7 @@ KelvaneWindow {
                     Place.margin: [26, 150, 0, 70]
                     width: 580
                     base: window.base
+                    scene: controlsScene
                     kind: ButtonList.Languages
                     model: window.main?.firstRun.languages ?? null
                     delegate: PackageRow {}
@@ -345,6 +348,7 @@ KelvaneWindow {
                     width: 945
                     visible: window.main?.firstRun.hasProfiles ?? false
                     base: window.base
+                    scene: controlsScene
                     kind: ButtonList.Profiles
                     model: window.main?.firstRun.profiles ?? null
                     delegate: PackageRow {}
@@ -591,6 +595,7 @@ KelvaneWindow {
                     Place.margin: [26, 150, 0, 70]
                     width: 580
                     base: window.base
+                    scene: controlsScene
                     model: window.main?.list.rows ?? null
                     delegate: PackageRow {}
                     T.ScrollBar.vertical: ScrollBarSM {}
@@ -670,6 +675,7 @@ KelvaneWindow {
                     Place.margin: [26, 100, 0, 70]
                     width: 580
                     base: window.base
+                    scene: controlsScene
                     kind: ButtonList.HelpPages
                     model: window.main?.wiki.rows ?? null
                     delegate: PackageRow {}
@@ -800,6 +806,7 @@ KelvaneWindow {
                     Place.margin: [26, 100, 0, 80]
                     width: 580
                     base: window.base
+                    scene: controlsScene
                     kind: ButtonList.Saves
                     currentID: window.base.currentSave
                     model: window.main?.saves.rows ?? null

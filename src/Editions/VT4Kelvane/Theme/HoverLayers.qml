@@ -7,6 +7,9 @@ Item {
     id: layers
 
     property bool pressed
+    /// Frames drawn anyway, in which it steps while they come, as a list's rows do under the pointer (see
+    /// ButtonList.pace).
+    property Pace pace
 
     // The fill, corner to corner.
     Shade {
@@ -20,6 +23,8 @@ Item {
 
         KeyFrames on cycle {
             when: !layers.pressed
+            pace: layers.pace
+            interval: layers.pace?.running ? 50 : 0
             duration: 8000
             loops: KeyFrames.Infinite
             frames: ({0: ["#AAFF4CB4", "#AA9537CA"], 12.5: ["#AA9537CA", "#AA9537CA"],
@@ -49,6 +54,8 @@ Item {
 
         KeyFrames on cycle {
             when: !layers.pressed
+            pace: layers.pace
+            interval: layers.pace?.running ? 50 : 0
             duration: 3000
             loops: KeyFrames.Infinite
             alternate: true

@@ -32,6 +32,7 @@ ListRow {
                 active: row.hovered
 
                 sourceComponent: HoverLayers {
+                    pace: row.list.pace
                     pressed: row.down
                 }
             }

@@ -26,6 +26,7 @@ ListRow {
                 clip: true
 
                 Glow {
+                    pace: row.list.pace
                     anchors.fill: parent
                 }
 
@@ -94,6 +95,7 @@ ListRow {
 
             sourceComponent: Item {
                 Pulse {
+                    pace: row.list.pace
                     Place.h: Place.Left
                     Place.v: Place.Top
                     Place.margin: [2, 1, 0, 0]
@@ -102,6 +104,7 @@ ListRow {
                 }
 
                 Pulse {
+                    pace: row.list.pace
                     Place.h: Place.Right
                     Place.v: Place.Bottom
                     Place.margin: [0, 0, 2, 2]
@@ -111,6 +114,7 @@ ListRow {
                 }
 
                 Pulse {
+                    pace: row.list.pace
                     Place.h: Place.Left
                     Place.v: Place.Bottom
                     Place.margin: [2, 0, 0, 2]
@@ -120,6 +124,7 @@ ListRow {
                 }
 
                 Pulse {
+                    pace: row.list.pace
                     Place.h: Place.Right
                     Place.v: Place.Top
                     Place.margin: [0, 0, 200, 0]

@@ -8,12 +8,17 @@ Picture {
 
     property int duration: 3000
     property int delay
+    /// Frames drawn anyway, in which it steps while they come, as a list's rows do under the pointer (see
+    /// ButtonList.pace).
+    property Pace pace
     // Nothing shows before the first pulse.
     property real level
 
     opacity: level
 
     KeyFrames on level {
+        pace: pulse.pace
+        interval: pulse.pace?.running ? 50 : 0
         delay: pulse.delay
         duration: pulse.duration
         loops: KeyFrames.Infinite

@@ -43,6 +43,7 @@ ListRow {
 
                 sourceComponent: Item {
                     Pulse {
+                        pace: row.list.pace
                         anchors.fill: parent
                     }
 

@@ -4,6 +4,11 @@ import VTSMKelvane
 
 // The pink at the top and bottom of a hovered control, pulsing. `middle` is how far the black reaches.
 Shade {
+    id: pulse
+
+    /// Frames drawn anyway, in which it steps while they come, as a list's rows do under the pointer (see
+    /// ButtonList.pace).
+    property Pace pace
     property var middle: [0.45, 0.55]
     property real level
 
@@ -12,6 +17,8 @@ Shade {
     opacity: level
 
     KeyFrames on level {
+        pace: pulse.pace
+        interval: pulse.pace?.running ? 50 : 0
         duration: 2000
         loops: KeyFrames.Infinite
         alternate: true
