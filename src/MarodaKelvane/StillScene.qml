@@ -40,26 +40,38 @@ Item {
         }
     }
 
+    // Drawn upright, in the window's own pixels, the parts look in the picture as they do drawn live. Turned upside
+    // down, as the renderer would draw it, or at the canvas's size, scaled with the window, their text's edges would
+    // change as the picture takes the parts' place.
+    ShaderEffectSource {
+        id: drawing
+
+        anchors.fill: parent
+        sourceItem: parts
+        textureMirroring: ShaderEffectSource.NoMirroring
+        textureSize: {
+            const window = scene.Window.window;
+            const scale = window ? Math.min(window.width / 1600, window.height / 900) : 1;
+            return Qt.size(Math.ceil(width * scale), Math.ceil(height * scale));
+        }
+        visible: picture.visible
+        // Shown by the picture below instead, the right way up.
+        opacity: 0
+        hideSource: picture.shown
+    }
+
     // The software renderer draws a new picture only after the frame that first shows it, which would show an empty
     // picture for a frame: the window without its still parts, or black where they are opaque. So the picture is first
     // drawn unseen, under the parts as they are, and takes their place only once frames have been drawn with it.
-    ShaderEffectSource {
+    UprightPicture {
         id: picture
 
         property bool shown: false
         property int framesDrawn: 0
 
         anchors.fill: parent
-        sourceItem: parts
-        // Drawn in the window's own pixels, the parts look in the picture as they do drawn live. At the canvas's size the
-        // picture would be scaled with the window, and its text's edges would soften as it takes the parts' place.
-        textureSize: {
-            const window = scene.Window.window;
-            const scale = window ? Math.min(window.width / 1600, window.height / 900) : 1;
-            return Qt.size(Math.ceil(width * scale), Math.ceil(height * scale));
-        }
+        source: drawing
         visible: scene.snow.cachesStillScene && scene.still
-        hideSource: shown
         // As faint as the renderer still draws, at first. Only an opaque scene's picture hides what lies under it: the
         // renderer takes any picture at full opacity for an opaque one, and would leave out what lies beneath.
         opacity: !shown ? 0.002 : scene.opaque ? 1 : 0.999

@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 using KelvaneDataCore::Game;
 using KelvaneDataCore::GameType;
 using testing::HasSubstr;
+using TestSupport::Differing;
 
 /// What differs between the editions as a player meets them.
 struct Edition {
@@ -287,26 +288,6 @@ TEST_P(EditionWindow, KeepsPicturesOfItsStillPartsOnlyWhileNothingButSnowMoves) 
     app.WaitUntilGone("animGrid");
     EXPECT_FALSE(app.Property("snow", "underDialog").toBool());
     comesToRest("the message");
-}
-
-/// The share of the pixels of two screenshots of the window that differ by more than the faint edge of a flake.
-double Differing(const QImage& one, const QImage& other) {
-    const QImage a = one.convertToFormat(QImage::Format_RGB32);
-    const QImage b = other.convertToFormat(QImage::Format_RGB32);
-    if (a.size() != b.size())
-        return 1;
-    qint64 differing = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto* left = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const auto* right = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            const int most =
-                std::max({std::abs(qRed(left[x]) - qRed(right[x])), std::abs(qGreen(left[x]) - qGreen(right[x])),
-                          std::abs(qBlue(left[x]) - qBlue(right[x]))});
-            differing += most > 40;
-        }
-    }
-    return static_cast<double>(differing) / (static_cast<double>(a.width()) * a.height());
 }
 
 TEST_P(EditionWindow, ShowsEachChangeUnderTheSnowInTheNextFrame) {
