@@ -4,14 +4,14 @@
 #include <iostream>
 #include <thread>
 
-#include "Windows/FrameGrabber.h"
+#include "Driver/FrameGrabber.h"
 #include "Windows/WindowTest.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using TestSupport::Frame;
-using TestSupport::FrameGrabber;
+using Driver::Frame;
+using Driver::FrameGrabber;
 
 /// Whether the part of a frame looks more like that part of the first view than of the second: flakes tell any two
 /// frames apart.
