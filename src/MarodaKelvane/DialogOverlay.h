@@ -30,9 +30,8 @@ class DialogOverlay : public QObject {
     /// "FadeInAnim" while opening or open, "FadeOutAnim" while closing.
     Q_PROPERTY(QString fadeClass READ FadeClass NOTIFY changed)
     Q_PROPERTY(bool loading READ Loading NOTIFY changed)
-    /// Whether the player has answered the dialog that shows or goes. A flow mostly shows the dialog that follows an
-    /// answer at once, in its place, so an answered dialog that goes is seldom followed: it goes as fast as the player
-    /// is to see the answer taken.
+    /// Whether the player answered the dialog that shows or goes. The dialog that follows an answer, if any, mostly
+    /// comes at once, so an answered dialog may go fast, for the player to see the answer taken (see DialogLayer.veil).
     Q_PROPERTY(bool answered READ Answered NOTIFY changed)
     Q_PROPERTY(QString header READ Header NOTIFY changed)
     Q_PROPERTY(QString desc READ Desc NOTIFY changed)

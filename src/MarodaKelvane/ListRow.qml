@@ -29,7 +29,7 @@ ButtonBase {
         item: row
         scene: row.list.scene ?? null
         clip: row.list
-        moving: row.hovered
+        moving: row.hovered && (row.list.scene?.livePartsAllowed ?? false)
     }
 
     MouseArea {

@@ -44,14 +44,14 @@ void LivePart::GoLive(QQuickItem* place) {
     m_standIn = new QQuickItem(m_frame);
     Place();
     // A list's rows move with its content as it scrolls.
-    connect(m_home, &QQuickItem::xChanged, m_frame, [this] { Place(); });
-    connect(m_home, &QQuickItem::yChanged, m_frame, [this] { Place(); });
+    connect(m_home, &QQuickItem::xChanged, this, &LivePart::Place);
+    connect(m_home, &QQuickItem::yChanged, this, &LivePart::Place);
     // Away from its parent, the item still shows only while the parent does.
     const auto showAsHome = [this] { m_frame->setVisible(m_home->isVisible()); };
     showAsHome();
-    connect(m_home, &QQuickItem::visibleChanged, m_frame, showAsHome);
+    connect(m_home, &QQuickItem::visibleChanged, this, showAsHome);
     connect(m_home, &QObject::destroyed, this, &LivePart::GoBack);
-    connect(m_item, &QQuickItem::parentChanged, m_frame, [this](QQuickItem* parent) {
+    connect(m_item, &QQuickItem::parentChanged, this, [this](QQuickItem* parent) {
         if (parent != m_standIn)
             GoBack();
     });
@@ -74,9 +74,10 @@ void LivePart::GoBack() {
         return;
     // Not deleted at once: this may be a step of an event's delivery to the item, which the stand-in holds.
     QQuickItem* frame = std::exchange(m_frame, nullptr);
-    m_frame = nullptr;
     if (m_home)
         disconnect(m_home, nullptr, this, nullptr);
+    if (m_item)
+        disconnect(m_item, nullptr, this, nullptr);
     if (SnowLayer* snow = Snow())
         snow->Restill();
     // Unless its owner took it elsewhere meanwhile, as a list does with a row that it lets go.

@@ -18,6 +18,9 @@ Item {
     readonly property bool pictured: picture.shown
     /// Where the parts that move for a while are drawn meanwhile, above the picture (see LivePart).
     readonly property Item livePlace: livePlace
+    /// Whether such a part may be drawn there now: not while another part of the scene lies over it, as a picture
+    /// viewer does over the lists, since the live place lies above them all.
+    property bool livePartsAllowed: true
     default property alias content: parts.data
 
     anchors.fill: parent

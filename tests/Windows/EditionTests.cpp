@@ -290,6 +290,44 @@ TEST_P(EditionWindow, KeepsPicturesOfItsStillPartsOnlyWhileNothingButSnowMoves) 
     comesToRest("the message");
 }
 
+TEST_P(EditionWindow, DrawsTheRowUnderThePointerLiveOnlyWhereNothingLiesOverIt) {
+    auto& app = OpenInTheSnow();
+    const int rows = app.Property("ic", "count").toInt();
+    // The picture viewer lies over the list: the row under the pointer stays beneath it, and a click closes the viewer.
+    const QString row = "ic > \"Crystal Water\"";
+    app.Click("search_input");
+    app.Type("Crystal");
+    app.Hover(row);
+    const QRect placed = app.WaitFor(row);
+    std::this_thread::sleep_for(1s);  // for the description to show the package's pictures
+    const QRect description = app.WaitFor("packageDescription");
+    Desktop.Xdotool({"mousemove", QString::number(description.center().x()), QString::number(description.top() + 100),
+                     "click", "1"});
+    app.WaitFor("headerPictureViewer");
+    Desktop.Xdotool({"mousemove", QString::number(placed.center().x()), QString::number(placed.center().y())});
+    app.WaitForProperty("snow", "cachesStillScene", true);
+    const std::size_t logged = app.Log().size();
+    Desktop.Xdotool({"click", "1"});
+    app.WaitUntilGone("headerPictureViewer");
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(app.Log().find("Settings saved.", logged), std::string::npos) << "the row took the viewer's click";
+
+    // The list shrinks under the row, as a search does, once the list has been scrolled: the row goes with the rest.
+    const auto clearSearch = [&] {
+        app.Click("search_input");
+        app.Key("ctrl+a");
+        app.Key("BackSpace");
+        Driver::WaitUntil("the whole list", [&] { return app.Property("ic", "count").toInt() == rows; });
+    };
+    clearSearch();
+    app.Scroll("ic", 5);
+    app.WaitForProperty("snow", "cachesStillScene", true);
+    app.Type("Clear Skies");
+    app.WaitFor("ic > \"Clear Skies\"");
+    EXPECT_LT(app.Property("ic", "count").toInt(), rows);
+    clearSearch();
+}
+
 TEST_P(EditionWindow, ShowsEachChangeUnderTheSnowInTheNextFrame) {
     // Each panel opens and closes as often as asked: 40 times takes minutes, and a busy machine still shows a close
     // late now and then, when its frames come more slowly than the snow's.

@@ -110,6 +110,8 @@ KelvaneWindow {
             id: controlsScene
 
             snow: snowLayer
+            // The picture viewer and the drop hint lie over the lists.
+            livePartsAllowed: !window.base.dropHintShown && !headerPictureViewer.visible
 
             Rectangle {
                 anchors.fill: parent

@@ -85,6 +85,8 @@ KelvaneWindow {
             id: controlsScene
 
             snow: snowLayer
+            // The picture viewer and the drop hint lie over the lists.
+            livePartsAllowed: !window.base.dropHintShown && !headerPictureViewer.visible
 
             Picture {
                 Place.h: Place.Left

@@ -195,6 +195,8 @@ KelvaneWindow {
             id: controlsScene
 
             snow: snowLayer
+            // The picture viewer and the drop hint lie over the lists.
+            livePartsAllowed: !window.base.dropHintShown && !headerPictureViewer.visible
 
             // The dark panel with its ragged edges.
             Picture {
