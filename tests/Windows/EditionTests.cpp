@@ -281,7 +281,8 @@ TEST_P(EditionWindow, KeepsPicturesOfItsStillPartsOnlyWhileNothingButSnowMoves) 
     app.Hover("dialog_desc");
     app.WaitForProperty("dialogPicture", "pictured", true);
     app.Hover("button_ok");
-    EXPECT_FALSE(app.Property("dialogPicture", "pictured").toBool());
+    // The pointer's move reaches the window on its own way, after the driver has moved it.
+    app.WaitForProperty("dialogPicture", "pictured", false);
     std::this_thread::sleep_for(1500ms);
     EXPECT_FALSE(app.Property("dialogPicture", "pictured").toBool());
     app.Click("button_ok");
