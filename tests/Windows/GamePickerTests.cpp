@@ -161,7 +161,7 @@ TEST_P(GamePicker, FindsARowByItsFirstLettersGoesBackToTheFolderItCameFromAndScr
     chosen("Bravo");
     app.Key("Return");
     app.WaitForProperty("pickerPath", "text", QString::fromStdString((folder / "Bravo").string()));
-    EXPECT_TRUE(app.IsShown("pickerEmpty"));  // and it says why it shows nothing
+    app.WaitFor("pickerEmpty");  // and it says why it shows nothing, once it has looked
     app.Key("BackSpace");
     chosen("Bravo");
     app.Type("g");
