@@ -80,4 +80,13 @@ Bytes WithEndRecordLeftOpen(Bytes zip) {
     return zip;
 }
 
+std::string ZippedByPythonAs(const std::vector<std::pair<std::string, std::string>>& namesAndFiles) {
+    std::string command =
+        "/usr/bin/python3 -c \"import sys, zipfile; z = zipfile.ZipFile('../out.bin', 'w', zipfile.ZIP_DEFLATED); "
+        "[z.writestr(n, open(f, 'rb').read()) for n, f in zip(sys.argv[1::2], sys.argv[2::2])]; z.close()\"";
+    for (const auto& [name, file] : namesAndFiles)
+        command += " '" + name + "' '" + file + "'";
+    return command;
+}
+
 }  // namespace Builders

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "KelvaneDataCore/Foundation/Bytes.h"
@@ -27,5 +28,9 @@ KelvaneDataCore::Bytes WithArchiveInComment(KelvaneDataCore::Bytes zip);
 
 /// The ZIP64 archive as some writers leave it: every field of its old end record at its highest value.
 KelvaneDataCore::Bytes WithEndRecordLeftOpen(KelvaneDataCore::Bytes zip);
+
+/// The command by which Python's zipfile writes "../out.bin" for PackageBuilder::WrittenBy: each file of the package
+/// under the name given with it, which it stores as it stands, "./" and all.
+std::string ZippedByPythonAs(const std::vector<std::pair<std::string, std::string>>& namesAndFiles);
 
 }  // namespace Builders

@@ -124,6 +124,7 @@ enum class TextId {
     ClearSelectionQuestion = 98221,
     Uncategorised = 97361,
     RequirementMissingMark = 49901,
+    PackagesNoMatch = 49902,
     AdultTitle = 48021,
     AdultQuestion = 77901,
     AdultConfirm = 66489,
@@ -139,6 +140,10 @@ enum class TextId {
     SettingsChangeNotKept = 20764,
     AddPackageRefused = 20765,
     AddPackageForAnotherGame = 20766,
+    LoadFailureMissingElement = 20790,
+    LoadFailureMissingAttribute = 20791,
+    LoadFailureDuplicateEntry = 20792,
+    LoadFailureAlikeEntries = 20793,
     // A damaged file of a package, at load and at install
     EntryDamaged = 20761,
     EntryChecksumWrong = 20762,
@@ -389,6 +394,8 @@ enum class TextId {
     SyncConnectionLost = 20556,
     SyncNoTls = 20557,
     SyncLostWhileFetchingList = 20558,
+    SyncListingTooLong = 20559,
+    SyncListingTooLongCounted = 20560,
 };
 Q_ENUM_NS(TextId)
 

@@ -39,6 +39,16 @@ QString LoadFailureText(const LoadFailure& failure) {
         case LoadFailureReason::UnreadMethod: return UnreadMethodText(failure.Method);
         case LoadFailureReason::Link: return GetString(TextId::LoadFailureLink, {{"file", entry}});
         case LoadFailureReason::Entities: return GetString(TextId::LoadFailureEntities, {{"file", entry}});
+        case LoadFailureReason::MissingElement:
+            return GetString(TextId::LoadFailureMissingElement,
+                             {{"file", entry}, {"element", failure.Part}, {"parent", failure.Element}});
+        case LoadFailureReason::MissingAttribute:
+            return GetString(TextId::LoadFailureMissingAttribute,
+                             {{"file", entry}, {"attribute", failure.Part}, {"parent", failure.Element}});
+        case LoadFailureReason::DuplicateEntry:
+            if (failure.OtherEntry.empty())
+                return GetString(TextId::LoadFailureDuplicateEntry, {{"file", entry}});
+            return GetString(TextId::LoadFailureAlikeEntries, {{"file", entry}, {"other", failure.OtherEntry}});
         case LoadFailureReason::Damaged:
             if (!failure.Entry.empty())
                 return DamagedEntryText(failure.Entry, failure.ChecksumWrong);

@@ -74,13 +74,18 @@ void PackageList::UpdateList() {
 }
 
 QString PackageList::EmptyText() const {
-    if (!m_panels.ScriptsPanelOpen() || m_model.rowCount() > 0)
+    if (m_model.rowCount() > 0)
         return {};
-    const bool anyScripts =
-        std::ranges::any_of(m_packages.Packages, [&](const Package& package) { return BelongsToOpenPanel(package); });
-    if (anyScripts)
-        return Languages::GetString(TextId::ScriptsNoMatch, {{"search", SearchText()}});
-    return Languages::GetString(TextId::ScriptsNone, {{"folder", ToQString(m_packagesFolder)}});
+    if (m_panels.ScriptsPanelOpen()) {
+        const bool anyScripts = std::ranges::any_of(
+            m_packages.Packages, [&](const Package& package) { return BelongsToOpenPanel(package); });
+        if (anyScripts)
+            return Languages::GetString(TextId::ScriptsNoMatch, {{"search", SearchText()}});
+        return Languages::GetString(TextId::ScriptsNone, {{"folder", ToQString(m_packagesFolder)}});
+    }
+    if (m_noPackages || m_conflictsOnly || SearchText().size() < ShortestSearch)
+        return {};
+    return Languages::GetString(TextId::PackagesNoMatch, {{"search", SearchText()}});
 }
 
 void PackageList::UpdateStates() {

@@ -21,7 +21,8 @@ class PackageList : public QObject {
     Q_PROPERTY(KelvaneData::ListButtonModel* rows READ Model CONSTANT)
     Q_PROPERTY(bool conflicting READ IsConflicting NOTIFY changed)
     Q_PROPERTY(bool noPackages READ HasNoPackages NOTIFY changed)
-    /// Why the scripts panel lists nothing, and what to do; empty while it lists anything, and on the main panel.
+    /// Why the list shows nothing, and what to do: the scripts panel's, or a search's that finds no package. Empty
+    /// while it lists anything, and for an empty packages folder, which the main panel has a notice of its own for.
     Q_PROPERTY(QString emptyText READ EmptyText NOTIFY changed)
 
 public:

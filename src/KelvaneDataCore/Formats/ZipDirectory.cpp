@@ -280,7 +280,7 @@ void RefuseDuplicates(const std::vector<DirectoryEntry>& entries) {
     names.reserve(entries.size());
     for (const DirectoryEntry& entry : entries) {
         if (!names.insert(entry.Entry.FullName).second)
-            Refuse("Two entries are named " + entry.Entry.FullName);
+            throw DuplicateEntryError("Two entries are named " + entry.Entry.FullName + ".", entry.Entry.FullName);
     }
 }
 

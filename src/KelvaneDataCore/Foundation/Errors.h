@@ -29,6 +29,36 @@ public:
     std::string File;
 };
 
+/// A document without an element or an attribute that its kind requires: sound, but not complete.
+class MissingPartError : public FormatError {
+public:
+    MissingPartError(std::string element, std::string part, bool isAttribute)
+        : FormatError("The element " + element + " has no " + (isAttribute ? "attribute " : "element ") + part + "."),
+          Element(std::move(element)),
+          Part(std::move(part)),
+          IsAttribute(isAttribute) {}
+
+    /// The element that lacks it.
+    std::string Element;
+    std::string Part;
+    bool IsAttribute;
+    /// The file inside a package, as the package spells it, once that is known.
+    std::string File;
+};
+
+/// An archive with two entries of one name, or of two names that the game takes for one: which of them is meant
+/// cannot be told.
+class DuplicateEntryError : public FormatError {
+public:
+    DuplicateEntryError(const std::string& what, std::string entry, std::string other = {})
+        : FormatError(what), Entry(std::move(entry)), Other(std::move(other)) {}
+
+    /// As the archive spells it.
+    std::string Entry;
+    /// The other's name where it is spelt otherwise.
+    std::string Other;
+};
+
 /// An entry of an archive that is sound but that Kelvane does not read: encrypted, or compressed by a method that it
 /// does not know.
 class UnreadableEntryError : public FormatError {
@@ -97,6 +127,8 @@ auto NamingFile(const std::string& file, Read read) {
         throw TooLargeToUnpackError(file + ": " + error.what());
     } catch (const DamagedEntryError& error) {
         throw error.NamedIn(file);
+    } catch (const DuplicateEntryError& error) {
+        throw DuplicateEntryError(file + ": " + error.what(), error.Entry, error.Other);
     } catch (const FormatError& error) {
         throw FormatError(file + ": " + error.what());
     }

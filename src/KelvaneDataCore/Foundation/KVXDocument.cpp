@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <sstream>
 
 #include <pugixml.hpp>
@@ -77,56 +78,113 @@ void Export(const KVXElement& element, pugi::xml_node parent) {
         Export(child, node);
 }
 
+/// The line of `text` in which `offset` stands, counted from 1.
+std::string LineAt(std::string_view text, std::ptrdiff_t offset) {
+    const auto before = text.substr(0, static_cast<std::size_t>(std::max<std::ptrdiff_t>(offset, 0)));
+    return std::to_string(std::ranges::count(before, '\n') + 1);
+}
+
 void ParseInto(pugi::xml_document& document, std::string_view text) {
     constexpr unsigned Options =
         pugi::parse_default | pugi::parse_declaration | pugi::parse_doctype | pugi::parse_ws_pcdata_single;
     // Authors' editors also write UTF-16, with its byte order mark, and Latin-1 with its declaration.
     const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size(), Options, pugi::encoding_auto);
-    if (!result) {
-        const auto line = std::ranges::count(text.substr(0, result.offset), '\n') + 1;
-        throw FormatError(std::string(result.description()) + " in line " + std::to_string(line));
-    }
+    if (!result)
+        throw FormatError(std::string(result.description()) + " in line " + LineAt(text, result.offset));
     for (pugi::xml_node node = document.document_element().next_sibling(); node; node = node.next_sibling()) {
         if (node.type() == pugi::node_element)
             throw FormatError("it has more than one root element");
     }
 }
 
-/// Whether `text` refers to an entity by name other than the five that XML itself defines.
-bool RefersToNamedEntities(std::string_view text) {
-    const auto isNameStart = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; };
-    const auto isName = [&](char c) {
-        return isNameStart(c) || std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == ':';
+/// A reference to an entity by name, other than the five that XML itself defines.
+struct NamedReference {
+    std::string Text;         ///< as written, "&name;"
+    std::ptrdiff_t Offset{};  ///< in the text, or at least in its line
+};
+
+/// The first named reference in `value`, which is a text or an attribute's value as written, or "".
+std::string_view NamedReferenceIn(std::string_view value) {
+    const auto isNameStart = [](char c) {
+        return std::isalpha(static_cast<unsigned char>(c)) || c == '_' || c == ':' ||
+               static_cast<unsigned char>(c) >= 0x80;
     };
-    for (std::size_t at = text.find('&'); at != std::string_view::npos; at = text.find('&', at + 1)) {
+    const auto isName = [&](char c) {
+        return isNameStart(c) || std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-';
+    };
+    for (std::size_t at = value.find('&'); at != std::string_view::npos; at = value.find('&', at + 1)) {
         std::size_t end = at + 1;
-        if (end == text.size() || !isNameStart(text[end]))
+        if (end == value.size() || !isNameStart(value[end]))
             continue;
-        while (end < text.size() && isName(text[end]))
+        while (end < value.size() && isName(value[end]))
             ++end;
-        const std::string_view name = text.substr(at + 1, end - at - 1);
-        if (end < text.size() && text[end] == ';' && name != "lt" && name != "gt" && name != "amp" && name != "apos" &&
-            name != "quot")
-            return true;
+        const std::string_view reference = value.substr(at, end + 1 - at);
+        if (end < value.size() && value[end] == ';' && reference != "&lt;" && reference != "&gt;" &&
+            reference != "&amp;" && reference != "&apos;" && reference != "&quot;")
+            return reference;
     }
-    return false;
+    return {};
 }
 
-/// Whether the DOCTYPE declares entities, which pugixml leaves unexpanded, in itself or in an outside file that the
+/// Finds the first text or attribute value that holds what looks like a named reference. pugixml walks the tree
+/// without recursion, which matters since its depth is only checked later.
+class ReferenceFinder : public pugi::xml_tree_walker {
+public:
+    bool for_each(pugi::xml_node& node) override {
+        m_found = NamedReferenceIn(node.type() == pugi::node_pcdata ? node.value() : "");
+        for (const pugi::xml_attribute attribute : node.attributes()) {
+            if (m_found.empty())
+                m_found = NamedReferenceIn(attribute.value());
+        }
+        m_node = node;
+        return m_found.empty();
+    }
+
+    std::string_view Found() const { return m_found; }
+    pugi::xml_node Node() const { return m_node; }
+
+private:
+    std::string_view m_found;
+    pugi::xml_node m_node;
+};
+
+/// A reference that nothing declared stays in the parsed values as it was written, but so does "&amp;h;" once
+/// expanded: only then is the text read again with its references left as written, in texts and attributes alone,
+/// since those in comments and CDATA sections are no references.
+std::optional<NamedReference> FindNamedReference(pugi::xml_document& document, std::string_view text) {
+    ReferenceFinder expanded;
+    if (text.find('&') == std::string_view::npos || document.traverse(expanded))
+        return std::nullopt;
+    pugi::xml_document raw;
+    raw.load_buffer(text.data(), text.size(), pugi::parse_minimal, pugi::encoding_auto);
+    ReferenceFinder written;
+    if (raw.traverse(written))
+        return std::nullopt;
+    const std::ptrdiff_t node = written.Node().offset_debug();
+    const std::size_t at = text.find(written.Found(), static_cast<std::size_t>(std::max<std::ptrdiff_t>(node, 0)));
+    return NamedReference{std::string(written.Found()),
+                          at == std::string_view::npos ? node : static_cast<std::ptrdiff_t>(at)};
+}
+
+/// Kelvane expands no entity but the five that XML itself defines: others are refused, since their references would
+/// stand in the texts as they are written. A DOCTYPE may declare entities, in itself or in an outside file that the
 /// text then uses; a bare DOCTYPE does no harm.
-bool DeclaresEntities(const pugi::xml_document& document, std::string_view text) {
+void RefuseEntities(pugi::xml_document& document, std::string_view text, std::string_view sourceName) {
+    const std::optional<NamedReference> reference = FindNamedReference(document, text);
     for (pugi::xml_node node = document.first_child(); node; node = node.next_sibling()) {
         if (node.type() != pugi::node_doctype)
             continue;
         const std::string_view doctype = node.value();
-        if (doctype.find("<!ENTITY") != std::string_view::npos)
-            return true;
         const std::string_view outside = doctype.substr(0, doctype.find('['));
-        if ((outside.find("SYSTEM") != std::string_view::npos || outside.find("PUBLIC") != std::string_view::npos) &&
-            RefersToNamedEntities(text))
-            return true;
+        if (doctype.find("<!ENTITY") != std::string_view::npos ||
+            ((outside.find("SYSTEM") != std::string_view::npos || outside.find("PUBLIC") != std::string_view::npos) &&
+             reference))
+            throw DeclaredEntitiesError(std::string(sourceName) +
+                                        " declares entities in its DOCTYPE, which Kelvane does not read.");
     }
-    return false;
+    if (reference)
+        throw FormatError("Reference to the undeclared entity " + reference->Text + " in line " +
+                          LineAt(text, reference->Offset));
 }
 
 }  // namespace
@@ -139,9 +197,7 @@ KVXDocument KVXDocument::Parse(std::string_view text, std::string_view sourceNam
         pugi::xml_document document;
         const std::string_view trimmed = TrimInvisible(text);
         ParseInto(document, trimmed);
-        if (DeclaresEntities(document, trimmed))
-            throw DeclaredEntitiesError(std::string(sourceName) +
-                                        " declares entities in its DOCTYPE, which Kelvane does not read.");
+        RefuseEntities(document, trimmed, sourceName);
         return KVXDocument(Import(document.document_element(), annotations, 1),
                            ImportDeclaration(document, sourceName));
     } catch (const DeclaredEntitiesError&) {

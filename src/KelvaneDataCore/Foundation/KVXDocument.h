@@ -12,7 +12,9 @@ struct KVXDeclaration {
     std::string Standalone = "yes";  ///< left out when empty
 };
 
-/// An XML document in UTF-8. Only the five predefined entities and character references are expanded.
+/// An XML document in UTF-8. Only the five predefined entities and character references are expanded: a text that
+/// declares others is refused as a DeclaredEntitiesError, one that refers to others that nothing declares as not
+/// well-formed.
 class KVXDocument {
 public:
     static constexpr int MaxDepth = 256;

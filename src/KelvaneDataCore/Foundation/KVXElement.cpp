@@ -46,7 +46,7 @@ std::optional<std::string> KVXElement::Attribute(std::string_view name) const {
 const std::string& KVXElement::RequiredAttribute(std::string_view name) const {
     const auto found = std::ranges::find(m_attributes, name, &KVXAttribute::Name);
     if (found == m_attributes.end())
-        throw FormatError("The element " + m_name + " has no attribute " + std::string(name) + ".");
+        throw MissingPartError(m_name, std::string(name), true);
     return found->Value;
 }
 
@@ -71,7 +71,7 @@ KVXElement* KVXElement::Element(std::string_view name) {
 const KVXElement& KVXElement::RequiredElement(std::string_view name) const {
     if (const KVXElement* child = Element(name))
         return *child;
-    throw FormatError("The element " + m_name + " has no element " + std::string(name) + ".");
+    throw MissingPartError(m_name, std::string(name), false);
 }
 
 KVXElement& KVXElement::RequiredElement(std::string_view name) {

@@ -18,6 +18,10 @@ LoadFailureReason ReasonOf(const std::exception& error) {
         return LoadFailureReason::NotXml;
     if (dynamic_cast<const LinkEntryError*>(&error))
         return LoadFailureReason::Link;
+    if (const auto* missing = dynamic_cast<const MissingPartError*>(&error))
+        return missing->IsAttribute ? LoadFailureReason::MissingAttribute : LoadFailureReason::MissingElement;
+    if (dynamic_cast<const DuplicateEntryError*>(&error))
+        return LoadFailureReason::DuplicateEntry;
     if (dynamic_cast<const FormatError*>(&error))
         return LoadFailureReason::Damaged;
     if (dynamic_cast<const UnsafePathError*>(&error))
@@ -35,6 +39,10 @@ std::string EntryOf(const std::exception& error) {
         return link->Entry;
     if (const auto* entities = dynamic_cast<const DeclaredEntitiesError*>(&error))
         return entities->File;
+    if (const auto* missing = dynamic_cast<const MissingPartError*>(&error))
+        return missing->File;
+    if (const auto* duplicate = dynamic_cast<const DuplicateEntryError*>(&error))
+        return duplicate->Entry;
     return {};
 }
 
@@ -45,13 +53,18 @@ LoadFailure LoadFailure::Of(std::string fileName, const std::exception& error) {
     const auto* unreadable = dynamic_cast<const UnreadableEntryError*>(&error);
     const auto* unsafe = dynamic_cast<const UnsafePathError*>(&error);
     const auto* damaged = dynamic_cast<const DamagedEntryError*>(&error);
+    const auto* missing = dynamic_cast<const MissingPartError*>(&error);
+    const auto* duplicate = dynamic_cast<const DuplicateEntryError*>(&error);
     return {std::move(fileName),
             ReasonOf(error),
             std::move(detail),
             unreadable ? unreadable->Method : "",
             unsafe ? unsafe->Path : "",
             EntryOf(error),
-            damaged && damaged->ChecksumWrong};
+            damaged && damaged->ChecksumWrong,
+            missing ? missing->Element : "",
+            missing ? missing->Part : "",
+            duplicate ? duplicate->Other : ""};
 }
 
 std::vector<std::string> FileNamesOf(const std::vector<LoadFailure>& failures) {

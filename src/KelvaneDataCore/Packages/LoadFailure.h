@@ -18,6 +18,9 @@ enum class LoadFailureReason {
     NotXml,            ///< a description in it is not valid XML
     Link,              ///< a file that it installs is a link
     Entities,          ///< a description in it declares entities, which Kelvane does not read
+    MissingElement,    ///< a description in it lacks an element that it must have
+    MissingAttribute,  ///< a description in it lacks an attribute that it must have
+    DuplicateEntry,    ///< it holds two files of one name, or of names that are one to the game
     // Left out without a failure: the file is sound but gives no package.
     NoDescription,    ///< it holds no description of a package, or none with a root element that Kelvane knows
     OldFormat,        ///< its description has the old format, which this edition does not read
@@ -35,11 +38,16 @@ struct LoadFailure {
     std::string Method;
     /// With UnsafePath: the path that it names, when that is known.
     std::string Path;
-    /// With Damaged: the damaged file of the package, when that is known; with Link: the link; with Entities: the
-    /// description.
+    /// With Damaged: the damaged file of the package, when that is known; with Link: the link; with Entities,
+    /// MissingElement and MissingAttribute: the description, when that is known; with DuplicateEntry: the name.
     std::string Entry;
     /// With Damaged: the file unpacks, but not to what was packed.
     bool ChecksumWrong = false;
+    /// With MissingElement and MissingAttribute: the element that lacks it, and what it lacks.
+    std::string Element;
+    std::string Part;
+    /// With DuplicateEntry: the other name, where the two are spelt apart.
+    std::string OtherEntry;
 
     static LoadFailure Of(std::string fileName, const std::exception& error);
 

@@ -65,6 +65,10 @@ std::unique_ptr<Container> OpenContainer(const ContainerKind& kind, const Packag
     });
 }
 
+std::string FileNameOf(const std::string& path) {
+    return path.substr(path.find_last_of("/\\") + 1);
+}
+
 }  // namespace
 
 std::vector<std::string_view> PackageArchive::Extensions() {
@@ -73,6 +77,20 @@ std::vector<std::string_view> PackageArchive::Extensions() {
     for (const ContainerKind& kind : ContainerKinds)
         extensions.push_back(kind.Extension);
     return extensions;
+}
+
+std::string PackageArchive::AsUnpacked(std::string_view spelled) {
+    const auto isSlash = [](char c) { return c == '/' || c == '\\'; };
+    std::string name(spelled.substr(0, !spelled.empty() && isSlash(spelled.front()) ? 1 : 0));
+    const std::size_t root = name.size();
+    for (std::size_t start = root; start < spelled.size();) {
+        const std::size_t end = std::min(spelled.find_first_of("/\\", start), spelled.size());
+        if (const std::string_view part = spelled.substr(start, end - start); !part.empty() && part != ".")
+            name += spelled.substr(start, end + 1 - start);  // with the slash after it
+        start = end + 1;
+    }
+    // A name of nothing but "." names and slashes names no file; it stays as it is, for what uses it to refuse.
+    return name.size() == root ? std::string(spelled) : name;
 }
 
 PackageArchive PackageArchive::LoadArchive(const PackageLoadData& loadData, const std::filesystem::path& baseDir,
@@ -87,22 +105,28 @@ PackageArchive PackageArchive::LoadArchive(const PackageLoadData& loadData, cons
 PackageArchive::PackageArchive(std::string fileName, ContainerType type, std::unique_ptr<Container> container)
     : m_fileName(std::move(fileName)), m_type(type), m_container(std::move(container)) {
     m_entries.reserve(m_container->Items().size());
-    for (const auto& [fullName, size] : m_container->Items()) {
+    for (const auto& [spelled, size] : m_container->Items()) {
         const std::size_t index = m_entries.size();
-        m_entries.push_back({fullName.substr(fullName.find_last_of("/\\") + 1), fullName, size, index});
-        // The game knows no case and no kind of slash, so names that differ only so would be one file there.
+        std::string fullName = AsUnpacked(spelled);
+        std::string name = FileNameOf(fullName);
+        // The game knows no case and no kind of slash, so names that differ only so, or by what unzip drops, would be
+        // one file there.
         if (const auto [taken, added] = m_indexByPath.try_emplace(ToGamePath(fullName), index); !added) {
-            const std::string& first = m_entries[taken->second].FullName;
-            throw FormatError(m_fileName + ": Two entries are named " + first +
-                              (first == fullName ? "" : " and " + fullName + ", which is one name to the game") + ".");
+            const std::string& first = m_container->Items()[taken->second].FullName;
+            throw DuplicateEntryError(
+                m_fileName + ": Two entries are named " + first +
+                    (first == spelled ? "" : " and " + spelled + ", which is one name to the game") + ".",
+                first, first == spelled ? "" : spelled);
         }
-        m_indexByName.try_emplace(ToGamePath(m_entries.back().Name), index);
+        m_indexByName.try_emplace(ToGamePath(name), index);
+        m_entries.push_back({std::move(name), std::move(fullName), size, index});
     }
     // Only files are installed; the log says what was left out, since the author may have meant its target.
     for (const std::string& link : m_container->Links()) {
         Logging::Write(m_fileName + " - " + link + " is a link, not a file, and is left out.");
-        m_linkByPath.try_emplace(ToGamePath(link), link);
-        m_linkByName.try_emplace(ToGamePath(link.substr(link.find_last_of("/\\") + 1)), link);
+        const std::string path = AsUnpacked(link);
+        m_linkByPath.try_emplace(ToGamePath(path), link);
+        m_linkByName.try_emplace(ToGamePath(FileNameOf(path)), link);
     }
 }
 

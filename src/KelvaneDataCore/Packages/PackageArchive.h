@@ -17,7 +17,7 @@ enum class ContainerType { Zip = 1, Rar, SevenZip, ReplaceXml, ReplaceBin, Repla
 /// One file inside a package. Folders have no entry.
 struct PackageArchiveEntry {
     std::string Name;        ///< without folders
-    std::string FullName;    ///< as the container spells it
+    std::string FullName;    ///< as unzip reads it: without "." names and repeated slashes
     std::uint64_t Size = 0;  ///< as declared; reading holds the content to it
     std::size_t Index = 0;   ///< in PackageArchive::Entries
 };
@@ -30,6 +30,11 @@ public:
 
     /// The extensions of package files, with their dot.
     static std::vector<std::string_view> Extensions();
+
+    /// A name in a package as unzip reads it, so that the game gets the files under the names that the author saw
+    /// unpacked: "." names and repeated slashes fall away, whichever slash the package uses. ".." stays, so that a
+    /// name that climbs out is still refused where it is used, and so does a slash in front. Entries are named so.
+    static std::string AsUnpacked(std::string_view spelled);
 
     /// The extension says what kind of container to expect. Some RAR files are read by `7zz` from the base folder.
     static PackageArchive LoadArchive(const PackageLoadData& loadData, const std::filesystem::path& baseDir,

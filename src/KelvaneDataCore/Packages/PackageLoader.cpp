@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "KelvaneDataCore/Foundation/Errors.h"
 #include "KelvaneDataCore/Foundation/Helpers.h"
 #include "KelvaneDataCore/Foundation/NameLengthComparer.h"
 #include "KelvaneDataCore/Foundation/Parallel.h"
@@ -46,7 +47,7 @@ void ReadContent(DescriptorKind kind, const DescriptorSource& source, Package& p
 }
 
 void LoadDescriptor(const PackageLoadData& loadData, const PackageArchive& archive, const PackageArchiveEntry& entry,
-                    const GameProfile& game, const PackageLoadOptions& options, LoadedFile& loaded) {
+                    const GameProfile& game, const PackageLoadOptions& options, LoadedFile& loaded) try {
     const DescriptorFormat* format = DescriptorFormat::Of(entry.Name);
     if (!format)
         return;
@@ -77,6 +78,9 @@ void LoadDescriptor(const PackageLoadData& loadData, const PackageArchive& archi
     ReadChoices(source, options, package);
     ReadContent(format->Kind, source, package);
     loaded.Packages.push_back(std::move(package));
+} catch (MissingPartError& missing) {
+    missing.File = entry.FullName;  // where the author has to look
+    throw;
 }
 
 }  // namespace

@@ -40,14 +40,16 @@ TEST_F(PackageFiles, WhatCannotBeInstalledIsRefusedAndStaysWhereItIs) {
     Start();
 
     // What the list would leave out is refused with the reason that the list would give.
-    const auto leftOut = [](const char* file, TextId reason) {
-        return Text(TextId::AddPackageRefused, {{"file", file}, {"reason", Languages::GetString(reason)}});
+    const auto leftOut = [](const char* file, TextId reason, const LangRepl& replacements = {}) {
+        return Text(TextId::AddPackageRefused,
+                    {{"file", file}, {"reason", Languages::GetString(reason, replacements)}});
     };
+    const LangRepl noGames{{"file", "info.xml"}, {"element", "Games"}, {"parent", "PackageInfo"}};
     const std::pair<const char*, std::string> refusals[] = {
         {"LOUD.A3", Text(TextId::NotAPackage, {{"file", "LOUD.A3"}})},
         {"broken.a3", leftOut("broken.a3", TextId::FailureDamaged)},
         {"old.a3", leftOut("old.a3", TextId::FailureDamaged)},
-        {"gameless.a3", leftOut("gameless.a3", TextId::FailureDamaged)},
+        {"gameless.a3", leftOut("gameless.a3", TextId::LoadFailureMissingElement, noGames)},
         {"bare.a3", leftOut("bare.a3", TextId::LoadFailureNoDescription)},
         {"other.a3", Text(TextId::AddPackageForAnotherGame, {{"file", "other.a3"}})},
         {"tied.a3", Text(TextId::PackageHasOwnFolder, {{"file", "tied.a3"}})},
@@ -64,8 +66,8 @@ TEST_F(PackageFiles, WhatCannotBeInstalledIsRefusedAndStaysWhereItIs) {
     // The reason in the player's language.
     Start({"-language=de"});
     Drop({Elsewhere("gameless.a3")});
-    EXPECT_THAT(User.TakeMessages(),
-                ElementsAre(AllOf(HasSubstr("wurde nicht hinzugefügt"), HasSubstr(Text(TextId::FailureDamaged)))));
+    EXPECT_THAT(User.TakeMessages(), ElementsAre(AllOf(HasSubstr("wurde nicht hinzugefügt"),
+                                                       HasSubstr(Text(TextId::LoadFailureMissingElement, noGames)))));
 }
 
 TEST_F(PackageFiles, AnInstalledPackageIsReplacedOnlyWhenAskedAndNeverByItself) {

@@ -79,6 +79,38 @@ TEST_F(PackageListing, SearchFollowsWhatIsTyped) {
     }
 }
 
+TEST_F(PackageListing, ASearchThatFindsNothingSaysSoWithWhatWasTyped) {
+    AddPackage("w.a3", FilePackage("Wolves", "w", "<Description>They hunt in packs.</Description>"));
+    AddPackage("c.a3", PackageBuilder("Free Camera").Script("<Script><File>c.lua</File></Script>").File("c.lua", ""));
+    Start();
+    const auto noMatch = [](const char* search) { return Text(TextId::PackagesNoMatch, {{"search", search}}); };
+    // As the list follows the box: from three letters on, with the text that still filters it, and not once the
+    // categories are back. A script is no package of the main panel.
+    const std::pair<const char*, std::string> searches[] = {
+        {"w p", noMatch("w p")},
+        {"wol", ""},
+        {"pac", noMatch("pac")},
+        {"pac*", ""},
+        {"cam", noMatch("cam")},
+        {"zzzz", noMatch("zzzz")},
+        {"z", noMatch("zzzz")},
+        {"zz", ""},
+        {"", ""},
+    };
+    for (const auto& [search, says] : searches) {
+        Main->List.SearchPackages(search);
+        EXPECT_EQ(Main->List.EmptyText().toStdString(), says) << search;
+    }
+
+    // An empty packages folder has a notice of its own.
+    for (const char* file : {"w.a3", "c.a3"})
+        fs::remove(Main->Core.PackagesFolder() / file);
+    Start();
+    Main->List.SearchPackages("w p");
+    EXPECT_TRUE(Main->List.HasNoPackages());
+    EXPECT_TRUE(Main->List.EmptyText().isEmpty());
+}
+
 TEST_F(PackageListing, NamesTheFilesThatDidNotLoadAndWhy) {
     const std::string longName = std::string(230, 'x') + ".a3";
     WriteFile(Sample.PackagesFolder() / longName, "no archive");
@@ -91,7 +123,8 @@ TEST_F(PackageListing, NamesTheFilesThatDidNotLoadAndWhy) {
 
     const std::vector<std::string> lines{
         "escape.a3: " + Text(TextId::LoadFailureUnsafeNamedPath, {{"path", "../../outside.txt"}}),
-        "nameless.a3: " + Text(TextId::FailureDamaged),
+        "nameless.a3: " +
+            Text(TextId::LoadFailureMissingElement, {{"file", "info.xml"}, {"element", "Source"}, {"parent", "Pair"}}),
         "sealed.a3: " + Text(TextId::FailureEncrypted),
         std::string(200, 'x') + "...",
     };
@@ -115,6 +148,28 @@ TEST_F(PackageListing, NamesADescriptionThatDeclaresEntitiesAndLoadsOneWithABare
     EXPECT_THAT(Rows(), ElementsAre(Other(), "Bare"));
     EXPECT_THAT(User.TakeMessages(),
                 ElementsAre(HasSubstr("\nentities.a3: " + Text(TextId::LoadFailureEntities, {{"file", "info.xml"}}))));
+}
+
+TEST_F(PackageListing, LeavesOutADescriptionThatRefersToAnEntityNothingDeclaresAsNotValidXml) {
+    // Read as it stands, it would give a package called "&h;".
+    const auto info = [](const std::string& name) {
+        return PackageBuilder("").File(
+            "info.xml", "<?xml version='1.0'?>\n<PackageInfo>\n<Name>" + name + "</Name><Games/></PackageInfo>");
+    };
+    AddPackage("undeclared.a3", info("&h;"));
+    AddPackage("defined.a3", info("R&amp;D &#233;t&#xE9;"));
+    for (const char* language : {"en", "de"}) {
+        SCOPED_TRACE(language);
+        const CapturedLog log;
+        Start({std::string("-language=") + language});
+
+        EXPECT_THAT(Rows(), ElementsAre(Other(), "R&D été"));
+        EXPECT_THAT(User.TakeMessages(), ElementsAre(EndsWith("\nundeclared.a3: " + Text(TextId::LoadFailureNotXml))));
+        EXPECT_THAT(log.Text(),
+                    HasSubstr("undeclared.a3 - info.xml is not valid XML: Reference to the undeclared entity "
+                              "&h; in line 3."));
+    }
+    EXPECT_EQ(Text(TextId::LoadFailureNotXml), "die Paketbeschreibung ist kein gültiges XML");
 }
 
 TEST_F(PackageListing, NamesTheFilesThatDidNotLoadInThePlayersLanguageOnly) {
@@ -225,20 +280,28 @@ TEST_F(PackageListing, LeavesOutAZipMadeToHurtAndNamesIt) {
     const std::uint32_t size = 200;
     for (const std::size_t field : {20, 24})
         std::memcpy(&overlapping[text.rfind("file.txt") - 46 + field], &size, sizeof size);
-    const std::pair<Bytes, std::string> cases[] = {
-        {overlapping, "file.txt: Its data overlaps that of file.txu"},
-        {renamed(zip, text.find("file.txu"), "file.txv"), "file.txu: Its local header names another file"},
+    // What the log says, and what the player is told: a name held twice is no damage, and is named.
+    const std::tuple<Bytes, std::string, TextId, LangRepl> cases[] = {
+        {overlapping, "file.txt: Its data overlaps that of file.txu", TextId::FailureDamaged, {}},
+        {renamed(zip, text.find("file.txu"), "file.txv"),
+         "file.txu: Its local header names another file",
+         TextId::FailureDamaged,
+         {}},
         {renamed(renamed(zip, text.find("file.txu"), "file.txt"), text.rfind("file.txu"), "file.txt"),
-         "Two entries are named file.txt"},
+         "Two entries are named file.txt",
+         TextId::LoadFailureDuplicateEntry,
+         {{"file", "file.txt"}}},
         {renamed(renamed(zip, text.find("file.txu"), "FILE.TXT"), text.rfind("file.txu"), "FILE.TXT"),
-         "Two entries are named file.txt and FILE.TXT, which is one name to the game"},
+         "Two entries are named file.txt and FILE.TXT, which is one name to the game",
+         TextId::LoadFailureAlikeEntries,
+         {{"file", "file.txt"}, {"other", "FILE.TXT"}}},
     };
-    for (const auto& [bytes, reason] : cases) {
+    for (const auto& [bytes, reason, shown, named] : cases) {
         const CapturedLog log;
         WriteFile(Sample.PackagesFolder() / "forged.a3", bytes);
         const Snapshot game = TakeSnapshot(Sample.Game.Root());
         Start();
-        EXPECT_THAT(User.TakeMessages(), ElementsAre(HasSubstr("forged.a3"))) << reason;
+        EXPECT_THAT(User.TakeMessages(), ElementsAre(HasSubstr("forged.a3: " + Text(shown, named)))) << reason;
         EXPECT_THAT(log.Text(),
                     HasSubstr("forged.a3 - Package has not been loaded." + std::string(ExceptionNote) + reason + ".\n"))
             << reason;

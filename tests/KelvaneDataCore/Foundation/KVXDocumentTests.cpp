@@ -5,7 +5,9 @@
 #include "Support/CapturedLog.h"
 
 using namespace KelvaneDataCore;
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 using testing::ThrowsMessage;
 
 TEST(KVXDocument, ReadsBackWhatItWrites) {
@@ -61,7 +63,11 @@ TEST(KVXDocument, RefusesMalformedAndBottomlessTextsByName) {
         for (int level = 0; level < 100'000; ++level)
             bottomless += tag;
     }
-    for (const std::string& text : std::vector<std::string>{"", "text", "<a><b></a>", "<a/><b/>", bottomless})
+    // Its references are looked for before its depth is checked.
+    const std::string bottomlessWithReference =
+        bottomless.substr(0, bottomless.size() / 2) + "&amp;h;" + bottomless.substr(bottomless.size() / 2);
+    for (const std::string& text :
+         std::vector<std::string>{"", "text", "<a><b></a>", "<a/><b/>", bottomless, bottomlessWithReference})
         EXPECT_THAT([&] { KVXDocument::Parse(text, "info.xml"); }, ThrowsMessage<FormatError>(HasSubstr("info.xml")));
 }
 
@@ -73,5 +79,30 @@ TEST(KVXDocument, RefusesADoctypeThatDeclaresEntitiesAndReadsABareOne) {
     EXPECT_THROW(KVXDocument::Parse(R"(<!DOCTYPE a SYSTEM "names.dtd"><a>&h;</a>)", "a.xml"), DeclaredEntitiesError);
     EXPECT_EQ(KVXDocument::Parse(R"(<!DOCTYPE a PUBLIC "-//K//A" "a.dtd"><a>R&amp;D &#65;</a>)", "").Root().Value(),
               "R&D A");
-    EXPECT_EQ(KVXDocument::Parse("<!DOCTYPE a><a>&x;&#65;&lt;</a>", "").Root().Value(), "&x;A<");
+    EXPECT_EQ(KVXDocument::Parse("<!DOCTYPE a><a>&#65;&lt;</a>", "").Root().Value(), "A<");
+}
+
+TEST(KVXDocument, RefusesAReferenceToAnEntityThatNothingDeclaresWithItsLine) {
+    // Left as it is written, it would stand in the text as "&h;".
+    const std::pair<std::string, std::string> refused[] = {
+        {"<a>\n<b>&h;</b></a>", "&h; in line 2"},
+        {"<a>\n\n<b c='x&h;'/></a>", "&h; in line 3"},
+        {"<a>&amp;<!-- &c; --><![CDATA[&d;]]>\n&été;</a>", "&été; in line 2"},
+        {"<!DOCTYPE a><a>&x;</a>", "&x; in line 1"},
+        {"<?xml version='1.0' encoding='UTF-16'?>\n<a>&h;</a>", "&h; in line"},
+    };
+    for (const auto& [text, shown] : refused) {
+        const std::string utf16 = text.find("UTF-16") == std::string::npos ? text : Utf16(text, false);
+        EXPECT_THAT([&] { KVXDocument::Parse(utf16, "info.xml"); },
+                    ThrowsMessage<NotXmlError>(AllOf(HasSubstr("info.xml is not valid XML: Reference to the undeclared "
+                                                               "entity " +
+                                                               shown),
+                                                     Not(HasSubstr("DOCTYPE")))))
+            << text;
+    }
+    // What XML itself defines still reads, and what only looks like a reference in a comment or CDATA section stays.
+    const KVXElement read =
+        KVXDocument::Parse("<a b='&amp;h;&#233;'>&amp;h; &#233;&#xE9;&quot;<!-- &c; --><![CDATA[&d;]]></a>", "").Root();
+    EXPECT_EQ(read.Value(), "&h; éé\"&d;");
+    EXPECT_EQ(read.Attribute("b"), "&h;é");
 }

@@ -226,6 +226,72 @@ TEST(Links, AreLeftOutAndLoggedWithTheirPackageAndFailOnePackageWhoseSourceNames
     }
 }
 
+TEST(DotSlashNames, FallAwayFromTheNamesOfEveryKindOfPackageAsUnzipDropsThem) {
+    // bsdtar given "." writes "./info.xml"; Python's zipfile and RAR store the names that they are given.
+    PackageBuilder dotted("");
+    dotted.File("./info.xml", Xml("PackageInfo", "<Name>Dotted</Name><Games/>"));
+    dotted.File("./gfx//./sky.xbt", Sky).File(".//sub/beside.bin", "beside");
+    dotted.File("./gfx/gfx.xml", Xml("Manifest", "<ToDatFiles><ToDatFile>Worlds/A.fat</ToDatFile></ToDatFiles>"));
+    const std::string password = PackagesFolder().Options.Secrets.RarPassword;
+    const std::pair<std::string, Bytes> packages[] = {
+        {".a3", dotted.WrittenBy("bsdtar --format zip -cf ../out.bin .")},
+        {".a5", dotted.WrittenBy("bsdtar --format 7zip -cf ../out.bin .")},
+        {".a3", dotted.WrittenBy(ZippedByPythonAs({{"./info.xml", "info.xml"},
+                                                   {"./gfx//./sky.xbt", "gfx/sky.xbt"},
+                                                   {".//sub/beside.bin", "sub/beside.bin"},
+                                                   {"./gfx/gfx.xml", "gfx/gfx.xml"}}))},
+        {".a4", ToRar(dotted)},
+        {".a4", ToRar(dotted, {.Solid = true})},  // unpacked by 7zz
+        {".ae", ToRar(dotted, {.Password = password})},
+    };
+    for (const auto& [extension, bytes] : packages) {
+        PackagesFolder folder;
+        folder.Options.Secrets.RarPassword = password;
+        WriteFile(folder / ("Dotted" + extension), bytes);
+        const Package& package = folder.LoadOne();
+        std::vector<std::string> routes;
+        for (const PackageFile& file : package.Files)
+            routes.push_back(file.Target + " > " + Join(file.ToDatFile, " "));
+        EXPECT_THAT(routes, UnorderedElementsAre("sky.xbt > worlds/a.fat", "sub\\beside.bin > patch.fat")) << extension;
+
+        const PackageArchive archive = OpenArchive(folder, package.LoadData);
+        std::vector<std::string> names;
+        for (const PackageArchiveEntry& entry : archive.Entries())
+            names.push_back(entry.FullName);
+        EXPECT_THAT(names, UnorderedElementsAre("info.xml", "gfx/sky.xbt", "sub/beside.bin", "gfx/gfx.xml"))
+            << extension;
+        EXPECT_TRUE(archive.Read(*archive.FindByPath("gfx\\sky.xbt")) == Sky) << extension;
+        EXPECT_EQ(AsText(Read(archive, "sub/beside.bin")), "beside") << extension;
+    }
+}
+
+TEST(DotSlashNames, LeaveANameThatClimbsOrThatAnotherHasRefused) {
+    // Each beside a file gfx/a.xbt.
+    const PackageBuilder package = PackageBuilder("Far").Info().File("a.xbt", "far");
+    const std::tuple<std::string, LoadFailureReason, std::string> refused[] = {
+        {"./../x.xbt", LoadFailureReason::UnsafePath, "../x.xbt"},
+        {"a/./../../x.xbt", LoadFailureReason::UnsafePath, "a/../../x.xbt"},
+        {"./gfx/a.xbt", LoadFailureReason::DuplicateEntry, "Two entries are named ./gfx/a.xbt and gfx/a.xbt"},
+    };
+    for (const auto& [name, reason, shown] : refused) {
+        PackagesFolder folder;
+        WriteFile(
+            folder / "Far.a3",
+            package.WrittenBy(ZippedByPythonAs({{"info.xml", "info.xml"}, {name, "a.xbt"}, {"gfx/a.xbt", "a.xbt"}})));
+        ASSERT_THAT(folder.Load().FailedPackages, SizeIs(1)) << name;
+        const LoadFailure& failure = folder.Set.FailedPackages[0];
+        EXPECT_EQ(failure.Reason, reason) << name;
+        // A path that climbs is named as unzip reads it.
+        EXPECT_THAT(reason == LoadFailureReason::UnsafePath ? failure.Path : failure.Detail, StartsWith(shown)) << name;
+        if (reason == LoadFailureReason::DuplicateEntry) {
+            // Named to the player as the package spells them.
+            EXPECT_EQ(failure.Entry, name);
+            EXPECT_EQ(failure.OtherEntry, "gfx/a.xbt");
+        }
+        EXPECT_THAT(folder.Set.Packages, IsEmpty()) << name;
+    }
+}
+
 TEST(SevenZip, HoldsWhatItsPassTakesOfTheMemoryThatUnpackingShares) {
     PackagesFolder folder;
     WriteFile(folder / "Sky.a5", SevenZip("7z"));

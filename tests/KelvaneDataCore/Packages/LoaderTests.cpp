@@ -97,6 +97,33 @@ TEST(Loader, NamesTheDamagedAndForeignFilesAndLoadsAllOthers) {
     EXPECT_EQ(folder.Set.LeftOutPackages[0].Reason, LoadFailureReason::SevenZipTooLong);
 }
 
+// What the author has to mend, for the player to be told: which part a description lacks, which name is held twice.
+TEST(Loader, NamesWhatADescriptionLacksAndTheNameThatAPackageHoldsTwice) {
+    using Reason = LoadFailureReason;
+    const struct {
+        PackageBuilder Package;
+        LoadFailure Expected;
+    } cases[] = {
+        {PackageBuilder("").File("info.xml", Xml("PackageInfo", "<Name>Gameless</Name>")),
+         {.Reason = Reason::MissingElement, .Entry = "info.xml", .Element = "PackageInfo", .Part = "Games"}},
+        {PackageBuilder("Pairless").Info("<Pairs><Pair><Source>a.xbt</Source></Pair></Pairs>"),
+         {.Reason = Reason::MissingElement, .Entry = "info.xml", .Element = "Pair", .Part = "Target"}},
+        {PackageBuilder("Unnumbered").Info("<Options><Option name='Speed'><option name='Fast'/></Option></Options>"),
+         {.Reason = Reason::MissingAttribute, .Entry = "info.xml", .Element = "Option", .Part = "ID"}},
+        {PackageBuilder("Twice").Info().File("e.txt", "a").File("E.TXT", "b"),
+         {.Reason = Reason::DuplicateEntry, .Entry = "e.txt", .OtherEntry = "E.TXT"}},
+    };
+    for (const auto& [package, expected] : cases) {
+        PackagesFolder folder;
+        folder.Add("Bad.a3", package);
+        ASSERT_THAT(folder.Load().FailedPackages, SizeIs(1)) << expected.Part;
+        const LoadFailure& failure = folder.Set.FailedPackages[0];
+        EXPECT_EQ(failure.Reason, expected.Reason) << failure.Detail;
+        EXPECT_EQ(std::tie(failure.Entry, failure.Element, failure.Part, failure.OtherEntry),
+                  std::tie(expected.Entry, expected.Element, expected.Part, expected.OtherEntry));
+    }
+}
+
 TEST(Loader, TellsWhySoundFilesGaveNoPackageWithoutCountingThemAsFailed) {
     PackagesFolder folder(GameType::VT6);
     folder.Add("Bare.a3", PackageBuilder("").File("readme.txt", "Unpack it into the game."));

@@ -13,13 +13,13 @@ bool HasPlaceholder(std::string_view path) {
     return path.find('{') != std::string_view::npos && path.find('}') != std::string_view::npos;
 }
 
-/// A Source or SourcePath: a path inside the package, or in a game archive, that must not climb out of it. Throws
-/// UnsafePathError.
+/// A Source or SourcePath: a path inside the package, or in a game archive, that must not climb out of it. It is
+/// read as the package's own names are, so "./a/b.xbt" names what unzip unpacks as a/b.xbt. Throws UnsafePathError.
 std::string ReadSourcePath(const KVXElement& parent, const char* name) {
     const std::string& spelled = parent.RequiredElement(name).Value();
     if (!spelled.empty())
         ContainedPath::Parse(spelled);
-    return ToGamePath(spelled);
+    return ToGamePath(PackageArchive::AsUnpacked(spelled));
 }
 
 void ReadHdUse(const KVXElement& element, PackageFile& file, const GameProfile& game) {
