@@ -76,10 +76,10 @@ public:
             m_sample.Core.Restore();
             auto install = std::async(std::launch::async, [&] { return m_sample.Core.Pack(false).Result; });
             std::this_thread::sleep_for(std::chrono::duration<double>(after));
-            m_sample.Core.CancelRequested = true;
+            m_sample.Core.CancelRequested.Request();
             worst = std::max(
                 worst, Seconds(1, [&] { Require(install.get() == PackResult::Cancelled, "a cancelled install"); }));
-            m_sample.Core.CancelRequested = false;
+            m_sample.Core.CancelRequested.Clear();
         }
         return worst;
     }

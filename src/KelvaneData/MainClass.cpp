@@ -81,7 +81,7 @@ MainClass::MainClass(Launch launch, Dialogs& dialogs)
 }
 
 MainClass::~MainClass() {
-    Core.CancelRequested = true;
+    Core.CancelRequested.Request("the program's end");
     Work.FinishNow();
 }
 
@@ -126,17 +126,26 @@ QCoro::Task<> MainClass::LoadWithCommandLineFiles() {
     co_await Presets.Import(pendingPreset);
 }
 
-QCoro::Task<> MainClass::StopWork() {
-    if (Packing.IsInstalling() || Restoring.IsRestoring())
+QCoro::Task<> MainClass::StopWork(std::string cause) {
+    const bool restoring = Restoring.IsRestoring();
+    if (Packing.IsInstalling())
         Logging::Write(
             "Ending while the game's files are being changed: the work stops at the next point from which "
             "the game can be restored.");
-    Core.CancelRequested = true;
-    return Work.Finish();
+    Core.CancelRequested.Request(std::move(cause));
+    auto finishing = Work.Finish();
+    co_await finishing;
+    // A restore is not stopped halfway: once begun it runs to its end, from which the game needs nothing more.
+    if (restoring) {
+        Logging::Write(Restoring.HasBegun()
+                           ? "Ending now that the restore under way has ended: a restore is not stopped halfway."
+                           : "Ending before the restore began; the game's files are as they were.");
+    }
 }
 
-QCoro::Task<> MainClass::CloseWindow() {
-    co_await StopWork();
+QCoro::Task<> MainClass::CloseWindow(std::string cause) {
+    auto stopping = StopWork(std::move(cause));
+    co_await stopping;
     // Until the first-run panel has been left, no settings file has been chosen and read.
     if (!Panels.FirstRunOpen()) {
         // The player has been told already that a file which cannot be read keeps none of their changes.
@@ -154,7 +163,8 @@ QCoro::Task<> MainClass::CloseWindow() {
 }
 
 QCoro::Task<> MainClass::EndWithoutSaving() {
-    co_await StopWork();
+    auto stopping = StopWork("the countdown");
+    co_await stopping;
     m_dialogs.RequestExit();
 }
 

@@ -86,10 +86,12 @@ public:
 
     /// The start sequence, due once the first-run panel is done with.
     QCoro::Task<> InitWindow();
-    /// Cancels a running install, and completes when no worker is left. Nothing is started after this.
-    QCoro::Task<> StopWork();
+    /// Stops a running install at its next point from which the game can be restored, lets a restore that has begun
+    /// run to its end, and completes when no worker is left. Nothing is started after this. `cause` tells the log what
+    /// ends the program: "SIGTERM", "closing the window".
+    QCoro::Task<> StopWork(std::string cause);
     /// Stops the work and saves the settings.
-    QCoro::Task<> CloseWindow();
+    QCoro::Task<> CloseWindow(std::string cause = "closing the window");
 
     const StartModes Modes;
     KelvaneDataCore::CoreClass Core;

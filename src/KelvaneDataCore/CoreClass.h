@@ -1,8 +1,7 @@
 #pragma once
 
-#include <atomic>
-
 #include "KelvaneDataCore/Foundation/LanguageRecords.h"
+#include "KelvaneDataCore/Foundation/StopRequest.h"
 #include "KelvaneDataCore/Game/GameVerification.h"
 #include "KelvaneDataCore/Install/PackOutcome.h"
 #include "KelvaneDataCore/Packages/PackageSecrets.h"
@@ -35,7 +34,7 @@ public:
     std::vector<LanguageClass> LanguageList;
 
     /// Asks a running Pack to stop. Whoever starts the next one clears it.
-    std::atomic<bool> CancelRequested = false;
+    StopRequest CancelRequested;
 
     std::filesystem::path PackagesFolder() const { return BaseDir / Game.Profile.PackagesFolder(); }
 

@@ -4,6 +4,7 @@
 
 #include "KelvaneDataCore/Foundation/Helpers.h"
 #include "KelvaneDataCore/Foundation/Logging.h"
+#include "MarodaKelvane/KelvaneWindowBase.h"
 #include "UILibrary/Text/Fonts.h"
 #include "VTKelvane/Launcher/Launcher.h"
 #include "VTKelvane/SelectKV.h"
@@ -81,8 +82,13 @@ void App::ShowLauncher(const Arguments& arguments) {
 
 void App::EndOnRequest(int signal) {
     Logging::Write(std::string("Asked to end by ") + EndingSignals::NameOf(signal) + ".");
-    for (QWindow* window : topLevelWindows())
-        window->close();
+    for (QWindow* window : topLevelWindows()) {
+        // An edition's window tells the work that it stops what stopped it.
+        if (auto* base = qobject_cast<MarodaKelvane::KelvaneWindowBase*>(window->property("base").value<QObject*>()))
+            base->CloseFor(EndingSignals::NameOf(signal));
+        else
+            window->close();
+    }
 }
 
 void App::OpenFromLauncher(GameType game) {

@@ -135,7 +135,12 @@ TEST_F(Ending, DuringAnInstallEachSignalStopsWhereTheGameCanBeRestored) {
         EXPECT_EQ(TemporaryFolders(), 1);
         const std::string log = EndedBy(installing, [&, signal = signal] { installing.Signal(signal); });
         EXPECT_THAT(log, HasSubstr("the work stops at the next point from which the game can be restored.")) << name;
-        EXPECT_THAT(log, HasSubstr("THREAD 1 - User cancelled packing.")) << name;
+        EXPECT_THAT(
+            log, HasSubstr(std::string("THREAD 1 - Stopped by ") + name + " at a point the game can be restored from."))
+            << name;
+        // Neither did the player cancel, nor did the install finish.
+        EXPECT_THAT(log, Not(HasSubstr("User cancelled packing."))) << name;
+        EXPECT_THAT(log, Not(HasSubstr("Installation took"))) << name;
         EXPECT_EQ(TemporaryFolders(), 0);
 
         auto& restoring = StartChecked("vt5");
@@ -217,10 +222,15 @@ TEST_F(Ending, ASignalEndsThroughTheCloseWithADialogOrAPickerOpenOrARestoreUnder
         EXPECT_EQ(Occurrences(log, "Proper Kelvane exit."), 1) << moment.Open << ": the close runs once";
         EXPECT_EQ(TemporaryFolders(), 0) << moment.Open;
         EXPECT_EQ(TestSupport::TakeSnapshot(GameRoot()), moment.Game) << moment.Open;
-        EXPECT_EQ(
-            log.find("the work stops at the next point from which the game can be restored.") != std::string::npos,
-            &moment.Game == &shipped)
-            << moment.Open;
+        // The log tells that the restore ran to its end, and promises no stop that did not come.
+        const std::string ranToItsEnd =
+            "Ending now that the restore under way has ended: a restore is not stopped "
+            "halfway.";
+        EXPECT_THAT(log, Not(HasSubstr("the work stops"))) << moment.Open;
+        EXPECT_EQ(log.find(ranToItsEnd) != std::string::npos, &moment.Game == &shipped) << moment.Open;
+        if (&moment.Game == &shipped) {
+            EXPECT_LT(log.find("Restoring done."), log.find(ranToItsEnd));
+        }
     }
 
     // The edition opened for the saves alone ends the same way.

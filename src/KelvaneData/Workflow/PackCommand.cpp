@@ -149,7 +149,7 @@ QCoro::Task<> PackCommand::Pack() {
     if (!verified)
         co_return;
 
-    m_core.CancelRequested = false;
+    m_core.CancelRequested.Clear();
     // The install begins as the loading dialog opens, not once it has shown for its least time: the dialog stays
     // that long all the same.
     auto shown = m_dialogs.ShowDialogLoading(PackingTexts());

@@ -49,8 +49,11 @@ QCoro::Task<bool> RestoreCommand::RestoreIfWanted() {
 
     {
         const QScopedValueRollback restoring(m_restoring, true);
-        auto work =
-            m_dialogs.WhileLoading(TextId::RestoreTitle, TextId::Restoring, m_activity, [this] { m_core.Restore(); });
+        m_begun = false;
+        auto work = m_dialogs.WhileLoading(TextId::RestoreTitle, TextId::Restoring, m_activity, [this] {
+            m_begun = true;
+            m_core.Restore();
+        });
         co_await work;
     }
     co_await m_dialogs.Message(TextId::RestoreTitle, TextId::Restored);

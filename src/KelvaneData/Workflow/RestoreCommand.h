@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "KelvaneData/Workflow/Tasks.h"
 
 namespace KelvaneDataCore {
@@ -19,8 +21,10 @@ public:
         : m_core(core), m_check(check), m_dialogs(dialogs), m_activity(activity) {}
 
     QCoro::Task<> RestorePatchFiles();
-    /// The game's files are being changed.
+    /// The game's files are being changed, or are about to be.
     bool IsRestoring() const { return m_restoring; }
+    /// The last restore's worker has begun, from which it runs to its end.
+    bool HasBegun() const { return m_begun; }
 
 private:
     QCoro::Task<bool> RestoreIfWanted();
@@ -30,6 +34,7 @@ private:
     Dialogs& m_dialogs;
     Activity& m_activity;
     bool m_restoring = false;
+    std::atomic<bool> m_begun = false;
 };
 
 }  // namespace KelvaneData

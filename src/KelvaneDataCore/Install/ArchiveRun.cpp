@@ -176,7 +176,9 @@ bool PackArchives(PackRun& run) try {
     }
     return true;
 } catch (const PackCancelled&) {
-    Log("User cancelled packing.");
+    const std::string cause = run.CancelRequested.Cause();
+    Log(cause.empty() ? "User cancelled packing."
+                      : "Stopped by " + cause + " at a point the game can be restored from.");
     return false;
 }
 

@@ -107,7 +107,7 @@ std::vector<std::string> GetDATEditList(PackageSet& packages, const Game& game) 
 }
 
 PackOutcome Pack(PackageSet& packages, const Game& game, const PackOptions& options,
-                 const std::atomic<bool>& cancelRequested) {
+                 const StopRequest& cancelRequested) {
     bool changed = false;
     try {
         VerifySelectedPackages(packages, game);
@@ -126,8 +126,10 @@ PackOutcome Pack(PackageSet& packages, const Game& game, const PackOptions& opti
                     .Sources = {game, options.BaseDir, options.Secrets, [&run] { run.ThrowIfCancelled(); }},
                     .Replacer = ReplacerEngine(packages)};
         const bool completed = ChangeGame(run, changed);
-        Logging::Write("Done.");
-        Logging::Write("Installation took " + ToText(Clock::now() - start));
+        if (completed) {
+            Logging::Write("Done.");
+            Logging::Write("Installation took " + ToText(Clock::now() - start));
+        }
         return Conclude(run, completed);
     } catch (const std::exception& error) {
         Logging::WriteCaught("", error);

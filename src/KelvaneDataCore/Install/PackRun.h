@@ -1,10 +1,10 @@
 #pragma once
 
-#include <atomic>
 #include <mutex>
 #include <set>
 
 #include "KelvaneDataCore/Foundation/LanguageRecords.h"
+#include "KelvaneDataCore/Foundation/StopRequest.h"
 #include "KelvaneDataCore/Install/FileSources.h"
 #include "KelvaneDataCore/Install/PackOutcome.h"
 #include "KelvaneDataCore/Install/PackPlan.h"
@@ -40,14 +40,14 @@ struct PackRun {
     const KelvaneDataCore::Game& Game;
     const PackageSet& Packages;
     const PackOptions& Options;
-    const std::atomic<bool>& CancelRequested;
+    const StopRequest& CancelRequested;
     const PackPlan Plan;
     FileSources Sources;
     ReplacerEngine Replacer;
     KelvaneDataCore::MissingFiles MissingFiles;
 
     void ThrowIfCancelled() const {
-        if (CancelRequested)
+        if (CancelRequested.IsRequested())
             throw PackCancelled();
     }
 };

@@ -271,7 +271,7 @@ TEST_F(GameCommands, NothingElseStartsWhileAPackRuns) {
 
 TEST_F(GameCommands, ACancelledPackSaysSoAndDoesNotCancelTheNext) {
     StartWithSelection();
-    User.WhileOpen = [&](const QString&) { Main->Core.CancelRequested = true; };
+    User.WhileOpen = [&](const QString&) { Main->Core.CancelRequested.Request(); };
     Run(Main->Packing.Pack());
     User.WhileOpen = {};
     Run(Main->Packing.Pack());
@@ -301,7 +301,8 @@ TEST_F(GameCommands, ClosingAsARestoreBeginsLeavesTheGameAsItWasAndSaysSo) {
     const QCoro::Task<> restoring = Main->Restoring.RestorePatchFiles();
     ControllerDriver::WaitUntil([&] { return closing && closing->isReady() && restoring.isReady(); });
 
-    EXPECT_THAT(log.Text(), HasSubstr("the work stops at the next point from which the game can be restored."));
+    EXPECT_THAT(log.Text(), HasSubstr("Ending before the restore began; the game's files are as they were."));
+    EXPECT_THAT(log.Text(), Not(HasSubstr("the work stops")));
     EXPECT_THAT(log.Text(), HasSubstr("Proper Kelvane exit."));
     EXPECT_EQ(TakeSnapshot(Sample.Game.Root()), installed);
 }

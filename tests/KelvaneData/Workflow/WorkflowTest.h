@@ -29,7 +29,7 @@ protected:
     /// Work like an install's: it ends a moment after it has been asked to stop, and then sets `ended`.
     QCoro::Task<> WorkUntilCancelled(std::atomic<bool>& ended) {
         return Main->Work.OnWorker([this, &ended] {
-            while (!Main->Core.CancelRequested)
+            while (!Main->Core.CancelRequested.IsRequested())
                 std::this_thread::yield();
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             ended = true;

@@ -167,17 +167,17 @@ bool FillDiskAt(Step step, Stage& stage) {
 
 /// The user cancels as the operation comes to that step.
 bool CancelAt(Step step, Stage& stage) {
-    std::atomic<bool>& cancel = stage.Sample.Core.CancelRequested;
+    KelvaneDataCore::StopRequest& cancel = stage.Sample.Core.CancelRequested;
     int seen = 0;
     {
         const FileCallWatcher watcher([&](const FileCall& call) {
             if (step.Counts(call) && seen++ == step.Number)
-                cancel = true;
+                cancel.Request();
             return Fate::Proceed;
         });
         stage.Operate();
     }
-    cancel = false;
+    cancel.Clear();
     return seen > step.Number;
 }
 

@@ -318,6 +318,66 @@ TEST_F(PackArchives, InstallsZipPackagesAsOtherProgramsWriteThemByteForByte) {
     }
 }
 
+TEST_F(PackArchives, InstallsZipsWhoseNamesBeginWithDotSlashByteForByteAsUnzipUnpacksThem) {
+    // bsdtar given "." writes "./info.xml" and "./gfx/sky.xbt"; Python's zipfile writes the names it is given.
+    const Bytes sky = CompressibleNoise(300'000, 7);
+    const PackageBuilder byFolders =
+        PackageBuilder("Folders").Info().File("gfx/sky.xbt", sky).File("gfx/empty.xbt", "");
+    const PackageBuilder pairs = PackageBuilder("Pairs")
+                                     .Info("<Pairs>" + Pair("sub/beside.bin", "beside.bin") + "</Pairs>")
+                                     .File("sub/beside.bin", "beside");
+    // What a descriptor names with "./" is the same file, whether the zip's names have it or not.
+    const PackageBuilder named =
+        PackageBuilder("Named")
+            .Info("<Pairs>" + Pair("./sub/./beside.bin", "beside.bin") +
+                  "</Pairs><Directories><Directory><SourcePath>./gfx/</SourcePath><TargetPath>art/</TargetPath>"
+                  "</Directory></Directories>")
+            .File("sub/beside.bin", "beside")
+            .File("gfx/sky.xbt", sky);
+    const std::string bsdtar = "bsdtar --format zip -cf ../out.bin .";
+    struct Made {
+        std::string Writer;
+        Bytes Package;
+        std::vector<std::pair<std::string, std::string>> Files;  ///< game path, and where unzip unpacks it
+    };
+    const std::vector<std::pair<std::string, std::string>> inFolders{{"gfx/sky.xbt", "gfx/sky.xbt"},
+                                                                     {"gfx/empty.xbt", "gfx/empty.xbt"}};
+    const std::vector<std::pair<std::string, std::string>> byName{{"beside.bin", "sub/beside.bin"},
+                                                                  {"art/sky.xbt", "gfx/sky.xbt"}};
+    const Made packages[] = {
+        {"bsdtar, by folders", byFolders.WrittenBy(bsdtar), inFolders},
+        {"Python, by folders",
+         byFolders.WrittenBy(ZippedByPythonAs(
+             {{"./info.xml", "info.xml"}, {"./gfx//./sky.xbt", "gfx/sky.xbt"}, {".//gfx/empty.xbt", "gfx/empty.xbt"}})),
+         inFolders},
+        {"bsdtar, by pairs", pairs.WrittenBy(bsdtar), {{"beside.bin", "sub/beside.bin"}}},
+        {"Python, by pairs",
+         pairs.WrittenBy(ZippedByPythonAs({{"./info.xml", "info.xml"}, {"./sub/./beside.bin", "sub/beside.bin"}})),
+         {{"beside.bin", "sub/beside.bin"}}},
+        {"bsdtar, named with ./", named.WrittenBy(bsdtar), byName},
+        {"zip, named with ./", named.WrittenBy("zip -q -r ../out.bin ."), byName},
+    };
+    for (const auto& [writer, bytes, files] : packages) {
+        const TempFolder unpacked;
+        WriteFile(unpacked / "made.zip", bytes);
+        const std::string unzip =
+            "unzip -q -d '" + (unpacked / "out").string() + "' '" + (unpacked / "made.zip").string() + "'";
+        ASSERT_EQ(std::system(unzip.c_str()), 0) << writer;
+        for (const bool inModPack : {false, true}) {
+            const fs::path path = Sample.Core.PackagesFolder() / (inModPack ? "_VT5_Made.bin" : "Made.a3");
+            WriteFile(path, inModPack ? ModPackBuilder(GameType::VT5).Add("Made.a3", bytes).Build() : bytes);
+            const CapturedLog log;
+            ASSERT_EQ(Sample.Install({"Made.a3"}), Installed) << writer << "\n" << log.Text();
+            for (const auto& [gamePath, unpackedPath] : files)
+                EXPECT_TRUE(Sample.GameFile(gamePath) == ReadText(unpacked / "out" / unpackedPath))
+                    << writer << " " << gamePath;
+            EXPECT_THAT(log.Text(), Not(HasSubstr("was not found"))) << writer;
+            Sample.Core.Restore();
+            fs::remove(path);
+        }
+    }
+}
+
 TEST_F(PackArchives, Installs7zPackagesByteForByteWhateverTheSizesOfTheFilesPassedOver) {
     // In 7-Zip's order; those before info.xml, and those passed over between the files installed, add up to whole
     // multiples of 64 KiB, which libarchive once lost its way past.
@@ -449,11 +509,27 @@ TEST_F(PackArchives, WritesNoMoreOfAnInflatedBlobThanItsIndexLists) {
 
 TEST_F(PackArchives, StopsWhenCancelledAndLeavesTheGamesOwnFiles) {
     Sample.Add("A.a3", Plain("A", StoredFile));
-    Sample.Core.CancelRequested = true;
+    Sample.Core.CancelRequested.Request();
     EXPECT_EQ(Sample.Install({"A.a3"}), Cancelled);
     EXPECT_THAT(Sample.GameFile(StoredFile), Optional(StartsWith("<Graphics")));
     EXPECT_EQ(ReadInstallState(Sample.Root()), InstallState::Started);
     EXPECT_THAT(Log.Text(), HasSubstr("THREAD 1 - User cancelled packing."));
+    EXPECT_THAT(Log.Text(), Not(HasSubstr("Installation took")));  // for an install that did not finish
+}
+
+TEST_F(PackArchives, SaysWhatStoppedItWhereThePlayerDidNot) {
+    Sample.Add("A.a3", Plain("A", StoredFile));
+    Sample.Core.CancelRequested.Request("SIGTERM");
+    Sample.Core.CancelRequested.Request();  // comes later, and the first request stands
+    EXPECT_EQ(Sample.Install({"A.a3"}), Cancelled);
+    EXPECT_EQ(ReadInstallState(Sample.Root()), InstallState::Started);
+    EXPECT_THAT(Log.Text(), HasSubstr("THREAD 1 - Stopped by SIGTERM at a point the game can be restored from."));
+    EXPECT_THAT(Log.Text(), Not(HasSubstr("User cancelled packing.")));
+    EXPECT_THAT(Log.Text(), Not(HasSubstr("Installation took")));
+
+    Sample.Core.CancelRequested.Clear();
+    EXPECT_EQ(Sample.Install({"A.a3"}), Installed);
+    EXPECT_THAT(Log.Text(), HasSubstr("Installation took"));
 }
 
 TEST_F(PackArchives, NamesThePackageTheFileInsideItAndTheReasonOfAFailure) {
