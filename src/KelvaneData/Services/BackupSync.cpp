@@ -17,6 +17,17 @@ bool IsUpload(SyncMode mode) {
 /// Names the cause where the user can act on it.
 QString Failure(const std::exception& error, std::optional<SyncMode> mode = std::nullopt) {
     Logging::WriteCaught("", error);
+    if (const auto* tooLong = dynamic_cast<const ListingTooLongError*>(&error)) {
+        // As an FTP program shows the folder, the login's own being the top one.
+        std::string_view folder = tooLong->Folder;
+        if (folder.ends_with('/'))
+            folder.remove_suffix(1);
+        const QString shown = folder.empty() ? QString("/") : ToQString(folder);
+        if (tooLong->Entries == 0)
+            return Languages::GetString(TextId::SyncListingTooLong, {{"folder", shown}});
+        return Languages::GetString(TextId::SyncListingTooLongCounted,
+                                    {{"folder", shown}, {"count", QString::number(tooLong->Entries)}});
+    }
     const auto* failed = dynamic_cast<const FtpError*>(&error);
     switch (failed ? failed->Failure : FtpFailure::Other) {
         case FtpFailure::OnlyNewerTls: return Languages::GetString(TextId::SyncOnlyNewerTls);

@@ -55,6 +55,19 @@ bool IsGranted(const CurlSession& session, const std::function<void()>& request,
     }
 }
 
+/// Collects the listing of `folder` into `text`, and throws rather than let it grow beyond MaxListingSize.
+ByteSink CollectListing(std::string& text, const std::string& folder) {
+    return [&text, &folder](ByteView portion) {
+        if (text.size() + portion.size() <= MaxListingSize) {
+            text += AsText(portion);
+            return;
+        }
+        const std::string_view read = AsText(portion).substr(0, MaxListingSize - text.size());
+        const auto lines = std::ranges::count(text, '\n') + std::ranges::count(read, '\n');
+        throw ListingTooLongError(folder, static_cast<std::size_t>(lines));
+    };
+}
+
 /// A reply of 421 tells that the server closes the connection, and one of 426 that it broke off the transfer.
 FtpFailure FailureOf(CURLcode code, long status) {
     switch (code) {
@@ -81,6 +94,13 @@ CURLcode OnNewTlsContext(CURL*, void* context, void* agreed) {
 }
 
 }  // namespace
+
+ListingTooLongError::ListingTooLongError(std::string folder, std::size_t entries)
+    : std::runtime_error("The server's listing of " + (folder.empty() ? std::string("the login's folder") : folder) +
+                         " is longer than the " + std::to_string(MaxListingSize >> 20) + " MiB that Kelvane reads" +
+                         (entries > 0 ? ": it names more than " + std::to_string(entries) + " entries." : ".")),
+      Folder(std::move(folder)),
+      Entries(entries) {}
 
 FtpClient::FtpClient(SyncLogin login, std::stop_token stop) : m_login(std::move(login)), m_session(std::move(stop)) {
     m_login.Host = std::string(Trim(m_login.Host));
@@ -182,7 +202,7 @@ ListedFiles FtpClient::ListWithSizes(const std::string& folder) {
         // A folder that is missing, or empty where a server refuses to list an empty one, holds no files.
         IsGranted(m_session, [&] {
             known = IsGranted(
-                m_session, [&] { Perform(command, folder, CollectInto(listing, MaxListingSize)); }, IsUnknownCommand);
+                m_session, [&] { Perform(command, folder, CollectListing(listing, folder)); }, IsUnknownCommand);
         });
         if (known)
             return m_listing == Listing::Mlsd ? ParseMlsdListing(listing) : ParseLongListing(listing);
@@ -280,7 +300,7 @@ std::vector<std::string> FtpClient::List(const std::string& folder) {
     NewRequest(folder);
     m_session.Set(CURLOPT_DIRLISTONLY, 1L);
     // Some servers refuse to list an empty folder.
-    IsGranted(m_session, [&] { Perform("NLST", folder, CollectInto(listing, MaxListingSize)); });
+    IsGranted(m_session, [&] { Perform("NLST", folder, CollectListing(listing, folder)); });
     std::vector<std::string> names = Split(ReplaceAll(listing, "\r", "\n"), '\n');
     std::erase_if(names, std::not_fn(ContainedPath::IsFileName));
     return names;

@@ -40,6 +40,16 @@ public:
     std::string Path;
 };
 
+/// A listing of a folder longer than Kelvane reads, as a folder of very many files gives.
+class ListingTooLongError : public std::runtime_error {
+public:
+    ListingTooLongError(std::string folder, std::size_t entries);
+
+    std::string Folder;
+    /// The entries in the part that was read, which the listing goes on beyond; 0 where not even one ended there.
+    std::size_t Entries;
+};
+
 /// A connection to an FTP server with explicit TLS, on the data channel too. Its operations block; failures are thrown.
 /// Paths are relative to the login's working folder, and a folder's ends in "/". A request that the server or the
 /// connection fails throws FtpError.

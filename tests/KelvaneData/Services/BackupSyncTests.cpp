@@ -615,6 +615,41 @@ TEST_F(FtpBackup, NamesTheCauseOfAFailureAndLogsTheCommandThatFailed) {
     }
 }
 
+// A folder of so many files that its listing is longer than Kelvane reads: neither the connection, nor the login, nor
+// the certificate is to blame.
+TEST_F(FtpBackup, SaysThatTheServersListOfAFolderIsTooLongAndHowManyEntriesItNames) {
+    LogIn(m_sync);
+    ASSERT_EQ(Upload(), Text(TextId::SyncDone));
+    constexpr int strays = 6000;
+    for (int number = 0; number < strays; ++number)
+        WriteFile(m_remote / (std::to_string(number) + std::string(240, 'x')), "");
+    const std::string told =
+        Text(TextId::SyncListingTooLongCounted, {{"folder", "Vantrel Kelvane Backup"}, {"count", "\n"}});
+    const std::string before = told.substr(0, told.find('\n'));
+    const std::string after = told.substr(told.find('\n') + 1);
+    const std::pair<std::string, std::vector<std::string>> listings[] = {
+        {"MLSD", {"SIZE"}}, {"LIST", {"SIZE", "MLSD"}}, {"NLST", {}}};
+    for (const auto& [listing, unknown] : listings) {
+        DoNotKnow(unknown);
+        if (listing == "NLST")
+            fs::remove(m_remote / "upload.xml");  // so that the folder is emptied, name by name
+        else
+            WriteFile(m_base / "SettingsVT5.xml", "changed for " + listing);  // sent, then looked for
+        const std::size_t logSize = m_log.Text().size();
+        const std::string result = Upload();
+        ASSERT_TRUE(result.starts_with(before) && result.ends_with(after)) << listing << ": " << result;
+        const std::string count = result.substr(before.size(), result.size() - before.size() - after.size());
+        ASSERT_THAT(count, testing::MatchesRegex("[0-9]+")) << listing;
+        EXPECT_GT(std::stoi(count), 1000) << listing;
+        EXPECT_LT(std::stoi(count), strays) << listing;
+        EXPECT_THAT(m_log.Text().substr(logSize),
+                    HasSubstr("The server's listing of Vantrel Kelvane Backup/ is longer than the 1 MiB that Kelvane "
+                              "reads: it names more than " +
+                              count + " entries."))
+            << listing;
+    }
+}
+
 TEST_F(FtpBackup, FailsWhenTheServerKeepsOnlyPartOfAFile) {
     LogIn(m_sync);
     for (const std::vector<std::string>& unknown :
