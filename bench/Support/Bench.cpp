@@ -50,9 +50,14 @@ double Seconds(int runs, const std::function<void()>& work, const std::function<
 
 void Compare(std::string_view what, double seconds, std::string_view yardstick, double yardstickSeconds,
              double allowedRatio) {
-    const double ratio = seconds / yardstickSeconds;
-    BeginRow(what, seconds * 1000, "ms", ratio <= allowedRatio ? "met" : "MISSED")
-        << ratio << " x " << yardstick << " (" << yardstickSeconds * 1000 << " ms), at most " << allowedRatio
+    Against(what, seconds * 1000, "ms", yardstick, yardstickSeconds * 1000, allowedRatio);
+}
+
+void Against(std::string_view what, double value, std::string_view unit, std::string_view yardstick,
+             double yardstickValue, double allowedRatio) {
+    const double ratio = value / yardstickValue;
+    BeginRow(what, value, unit, ratio <= allowedRatio ? "met" : "MISSED")
+        << ratio << " x " << yardstick << " (" << yardstickValue << ' ' << unit << "), at most " << allowedRatio
         << std::endl;
 }
 

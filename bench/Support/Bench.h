@@ -21,6 +21,10 @@ double Seconds(int runs, const std::function<void()>& work, const std::function<
 void Compare(std::string_view what, double seconds, std::string_view yardstick, double yardstickSeconds,
              double allowedRatio);
 
+/// Prints a figure beside the yardstick of which it may be `allowedRatio` times, both in `unit`.
+void Against(std::string_view what, double value, std::string_view unit, std::string_view yardstick,
+             double yardstickValue, double allowedRatio);
+
 /// Prints a figure that has no bound, with what it is to be weighed against.
 void Tell(std::string_view what, double value, std::string_view unit, std::string_view beside);
 

@@ -23,10 +23,11 @@ Item {
     property real veilLevel: dialog.shown && fadingIn ? 1 : 0
     /// Milliseconds in which the veil rises from nothing.
     property int veilRise: 0
-    /// The dialog's answer to a key that it does not take: a short shake from side to side. The edition gives it to the
-    /// parts that make up its dialog, leaving the veil behind them still.
+    /// The dialog's answer to a key that it does not take: a short shake from side to side, wide enough to be seen in
+    /// its first swings, by whole pixels of the layout, so that its texts are drawn as sharp as at rest. The edition
+    /// gives it to each part of its dialog that does not lie in another, leaving the veil behind them still.
     readonly property Translate refusal: Translate {
-        x: refusalShake.running ? 9 * Math.sin(layer.shakePhase * 6 * Math.PI) * (1 - layer.shakePhase) : 0
+        x: refusalShake.running ? Math.round(12 * Math.sin(layer.shakePhase * 5 * Math.PI) * (1 - layer.shakePhase)) : 0
     }
     /// From 0 to 1 through a shake.
     property real shakePhase: 0
@@ -43,11 +44,8 @@ Item {
     objectName: "animGrid"
     visible: dialog.shown
 
-    // Keeps the pointer from what lies beneath, and shows that the window is busy while a loading dialog is up.
-    MouseArea {
-        anchors.fill: parent
-        acceptedButtons: Qt.AllButtons
-        hoverEnabled: true
+    // Shows that the window is busy while a loading dialog is up.
+    PointerShield {
         cursorShape: layer.dialog.loading && layer.fadingIn ? Qt.WaitCursor : Qt.ArrowCursor
     }
 
@@ -77,7 +75,7 @@ Item {
         property: "shakePhase"
         from: 0
         to: 1
-        duration: 320
+        duration: 400
     }
 
     Connections {

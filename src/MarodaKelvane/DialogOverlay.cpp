@@ -1,6 +1,7 @@
 #include "MarodaKelvane/DialogOverlay.h"
 
 #include <QRandomGenerator>
+#include <utility>
 
 #include <QCoro/QCoroSignal>
 
@@ -131,7 +132,8 @@ QCoro::Task<bool> DialogOverlay::Ask(const KelvaneData::DialogTexts& texts, bool
     co_return open->Answer.value_or(false);
 }
 
-QCoro::Task<> DialogOverlay::ShowDialogLoading(KelvaneData::LoadingDialogTexts texts, std::atomic<bool>* cancel) {
+QCoro::Task<> DialogOverlay::ShowDialogLoading(KelvaneData::LoadingDialogTexts texts,
+                                               KelvaneDataCore::StopRequest* cancel) {
     SetHeader(texts.Header);
     m_desc = texts.Body;
     m_okText.clear();
@@ -158,13 +160,13 @@ void DialogOverlay::DialogOpen(bool loading) {
     m_cancelVisible = false;
     m_progress = 50;
     m_progressVisible = false;
-    m_loadingPicture = 0;
+    ShowLoadingPicture(0);  // hidden in between, a loading picture drawn again starts afresh
     emit focusCleared();
 
     if (loading) {
         open.Busy = true;
         const int drawn = QRandomGenerator::global()->bounded(1, 4);
-        m_loadingPicture = HasLoadingPicture(m_type, drawn) ? drawn : 1;
+        ShowLoadingPicture(HasLoadingPicture(m_type, drawn) ? drawn : 1);
         open.Arc.setInterval(ArcDelay);
         connect(&open.Arc, &QTimer::timeout, this, &DialogOverlay::ArcTick);
         open.Arc.start();
@@ -248,7 +250,7 @@ void DialogOverlay::FadeOut() {
         m_shown = false;
         m_fadingOut = false;
         m_loading = false;
-        m_loadingPicture = 0;
+        ShowLoadingPicture(0);
         m_progressVisible = false;
         emit changed();
     });
@@ -275,7 +277,7 @@ void DialogOverlay::button_cancel_Click() {
     if (!m_cancelVisible)
         return;
     if (m_cancel)
-        *m_cancel = true;
+        m_cancel->Request();
     m_desc = m_loadingTexts.BodyAfterCancel;
     m_header = m_loadingTexts.HeaderAfterCancel;
     m_cancelVisible = false;
@@ -285,6 +287,11 @@ void DialogOverlay::button_cancel_Click() {
 void DialogOverlay::RefuseKey() {
     ++m_refusals;
     emit keyRefused();
+}
+
+void DialogOverlay::ShowLoadingPicture(int picture) {
+    if (std::exchange(m_loadingPicture, picture) != picture)
+        emit loadingPictureChanged();
 }
 
 void DialogOverlay::SetHeader(const QString& title) {

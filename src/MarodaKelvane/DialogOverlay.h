@@ -9,6 +9,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "KelvaneData/Workflow/Dialogs.h"
+#include "KelvaneDataCore/Foundation/StopRequest.h"
 #include "KelvaneDataCore/Game/GameProfile.h"
 
 namespace MarodaKelvane {
@@ -45,8 +46,10 @@ class DialogOverlay : public QObject {
     /// What has been typed into `dialog_input`.
     Q_PROPERTY(QString inputText READ InputText WRITE SetInputText NOTIFY inputTextChanged)
     Q_PROPERTY(bool buttonsEnabled READ ButtonsEnabled NOTIFY changed)
-    /// 1 to 3 for the loading picture that is shown, 0 for none.
-    Q_PROPERTY(int loadingPicture READ LoadingPicture NOTIFY changed)
+    /// 1 to 3 for the loading picture that is shown, 0 for none. Each loading dialog shows its picture afresh, from the
+    /// first frame of its animations: one that takes another's place goes through 0 even where it draws the same
+    /// picture.
+    Q_PROPERTY(int loadingPicture READ LoadingPicture NOTIFY loadingPictureChanged)
     /// The arc of `progressBar`, in percent of a circle of `progressRadius`.
     Q_PROPERTY(bool progressVisible READ ProgressVisible NOTIFY changed)
     Q_PROPERTY(double progress READ Progress NOTIFY changed)
@@ -80,7 +83,7 @@ public:
     QCoro::Task<bool> ShowDialog(const KelvaneData::DialogTexts& texts);
     QCoro::Task<std::optional<QString>> ShowInputDialog(KelvaneData::DialogTexts texts);
     /// Completes a second after the overlay opened. It stays until DialogClose; its cancel button sets `cancel`.
-    QCoro::Task<> ShowDialogLoading(KelvaneData::LoadingDialogTexts texts, std::atomic<bool>* cancel);
+    QCoro::Task<> ShowDialogLoading(KelvaneData::LoadingDialogTexts texts, KelvaneDataCore::StopRequest* cancel);
     QCoro::Task<> DialogClose();
 
     Q_INVOKABLE void button_ok_Click();
@@ -124,6 +127,7 @@ public:
 signals:
     void changed();
     void inputTextChanged();
+    void loadingPictureChanged();
     /// The keyboard focus is to leave whatever text box behind the overlay has it.
     void focusCleared();
     void keyRefused();
@@ -135,6 +139,7 @@ private:
     QCoro::Task<bool> Ask(const KelvaneData::DialogTexts& texts, bool input);
     void DialogOpen(bool loading);
     void SetHeader(const QString& title);
+    void ShowLoadingPicture(int picture);
     void Answer(bool ok);
     /// Fades the overlay out and hides it, unless a dialog opens meanwhile.
     void FadeOut();
@@ -162,7 +167,7 @@ private:
     int m_refusals = 0;
 
     KelvaneData::LoadingDialogTexts m_loadingTexts;
-    std::atomic<bool>* m_cancel = nullptr;
+    KelvaneDataCore::StopRequest* m_cancel = nullptr;
     /// What belongs to the dialog that is up: its answer and its timers. A new dialog gets a new one.
     std::shared_ptr<Open> m_open;
     /// Since the last answer.

@@ -224,12 +224,18 @@ bool KelvaneWindowBase::MainWindow_Closing() {
 }
 
 QCoro::Task<> KelvaneWindowBase::Close() {
-    auto closing = m_main->CloseWindow();
+    auto closing = m_main->CloseWindow(m_closedFor);
     co_await closing;
     m_mayClose = true;
     // Queued, because the closing sequence may have ended within the close that it answers, which closes nothing.
     QMetaObject::invokeMethod(
         this, [this] { Button_exit_Click(); }, Qt::QueuedConnection);
+}
+
+void KelvaneWindowBase::CloseFor(std::string cause) {
+    if (!m_closing)
+        m_closedFor = std::move(cause);
+    Button_exit_Click();
 }
 
 void KelvaneWindowBase::MainWindow_Deactivated() {

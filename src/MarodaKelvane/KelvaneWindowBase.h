@@ -71,6 +71,8 @@ public:
     /// once it has ended.
     Q_INVOKABLE bool MainWindow_Closing();
     Q_INVOKABLE void MainWindow_Deactivated();
+    /// Closes the window as its close button does, on behalf of `cause`, such as "SIGTERM", which the log then names.
+    void CloseFor(std::string cause);
     Q_INVOKABLE void Window_MouseDown(int clickCount);
     Q_INVOKABLE void Button_exit_Click();
     Q_INVOKABLE void MinimizeButton_Click();
@@ -221,6 +223,7 @@ private:
     bool m_firstRunOpened = false;
     bool m_closing = false;
     bool m_mayClose = false;
+    std::string m_closedFor = "closing the window";
     bool m_settingsLoaded = false;
     bool m_scaled = false;
     bool m_dropHintShown = false;

@@ -102,11 +102,13 @@ T.Popup {
         return entries.status !== FolderListModel.Ready && PickerPaths.IsFolder(chosenUrl) ? chosenUrl : "";
     }
 
-    // Chooses the next row whose name begins with what has been typed. The same letter again steps on through the
-    // names that begin with it.
+    // Chooses the next row whose name begins with what has been typed, spaces and all. The same letter again steps on
+    // through the names that begin with it. A space before the first letter begins no name.
     function find(letter) {
         typingPause.restart();
-        const prefix = (lettersTyped + letter).toLocaleLowerCase();
+        const prefix = (lettersTyped + letter).toLocaleLowerCase().replace(/^\s+/, "");
+        if (prefix === "")
+            return;
         const repeated = prefix.length > 1 && prefix.split("").every(character => character === prefix[0]);
         let found = firstBeginning(prefix, lettersTyped === "" ? chosenIndex + 1 : Math.max(0, chosenIndex));
         if (found < 0 && repeated)
@@ -345,6 +347,9 @@ T.Popup {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             activeFocusOnTab: true
+            // The list holds the keys itself: a current row would take the focus, and with it the space of a name
+            // typed. The chosen row is the picker's own.
+            currentIndex: -1
             keyNavigationEnabled: false
             Keys.onUpPressed: picker.choose(Math.max(0, picker.chosenIndex - 1))
             Keys.onDownPressed: picker.choose(Math.min(count - 1, picker.chosenIndex + 1))
@@ -363,7 +368,7 @@ T.Popup {
                     picker.up();
                 else if (event.key in steps && count > 0)
                     picker.choose(Math.max(0, Math.min(count - 1, picker.chosenIndex + steps[event.key])));
-                else if (letter && (event.text !== " " || picker.lettersTyped !== ""))
+                else if (letter)
                     picker.find(event.text);
                 else
                     return;

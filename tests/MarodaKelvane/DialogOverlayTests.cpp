@@ -72,7 +72,7 @@ TEST_F(Overlay, AnInputDialogStartsEmptyAndGivesWhatWasTyped) {
 }
 
 TEST_F(Overlay, ALoadingDialogStaysASecondAndItsCancelAsksTheWorkToStop) {
-    std::atomic<bool> cancel = false;
+    KelvaneDataCore::StopRequest cancel;
     QElapsedTimer clock;
     clock.start();
     ControllerDriver::Run(
@@ -85,7 +85,8 @@ TEST_F(Overlay, ALoadingDialogStaysASecondAndItsCancelAsksTheWorkToStop) {
 
     ASSERT_TRUE(Dialog.CancelVisible());
     Dialog.button_cancel_Click();
-    EXPECT_TRUE(cancel);
+    EXPECT_TRUE(cancel.IsRequested());
+    EXPECT_EQ(cancel.Cause(), "") << "the player's";
     EXPECT_EQ(Dialog.Header(), "Cancelling");
     EXPECT_EQ(Dialog.Desc(), "Stopping...");
     EXPECT_FALSE(Dialog.CancelVisible());
@@ -93,6 +94,27 @@ TEST_F(Overlay, ALoadingDialogStaysASecondAndItsCancelAsksTheWorkToStop) {
     ControllerDriver::Run(Dialog.DialogClose());
     WaitUntil([&] { return !Dialog.Shown(); });
     EXPECT_EQ(Dialog.LoadingPicture(), 0);
+}
+
+TEST(LoadingPicture, GoesBetweenTwoLoadingDialogsInARowSoThatTheSecondStartsItAfresh) {
+    // VT2 has one loading picture, which every loading dialog draws.
+    DialogOverlay dialog(GameType::VT2, [](const QString& current) { return current; });
+    std::vector<int> shown;
+    QObject::connect(&dialog, &DialogOverlay::loadingPictureChanged, [&] { shown.push_back(dialog.LoadingPicture()); });
+    auto flow = [&]() -> QCoro::Task<> {
+        auto checking = dialog.ShowDialogLoading({"Checking the game", "Checking..."}, nullptr);
+        co_await checking;
+        auto checked = dialog.DialogClose();
+        co_await checked;
+        auto installing = dialog.ShowDialogLoading({"Installing", "Packing files..."}, nullptr);
+        co_await installing;
+        EXPECT_EQ(dialog.Header(), "Installing");
+        auto installed = dialog.DialogClose();
+        co_await installed;
+    };
+    ControllerDriver::Run(flow());
+    WaitUntil([&] { return !dialog.Shown(); });
+    EXPECT_THAT(shown, testing::ElementsAre(1, 0, 1, 0));
 }
 
 TEST_F(Overlay, ADialogShownStraightAfterAnotherTakesItsPlaceUnderTheSameVeil) {

@@ -254,6 +254,8 @@ TEST_P(EditionWindow, KeepsPicturesOfItsStillPartsOnlyWhileNothingButSnowMoves) 
     const double top = app.Property("ic", "contentY").toDouble();
     app.Scroll(row, 1);
     Driver::WaitUntil("the list to scroll", [&] { return app.Property("ic", "contentY").toDouble() > top; });
+    // A notch sent while the list still moves would take it back from where it had got to, not to the top.
+    app.WaitForProperty("ic", "moving", false);
     app.Scroll("ic", -1);
     Driver::WaitUntil("the list to scroll back", [&] { return app.Property("ic", "contentY").toDouble() == top; });
     app.Hover(row);
@@ -327,6 +329,77 @@ TEST_P(EditionWindow, DrawsTheRowUnderThePointerLiveOnlyWhereNothingLiesOverIt) 
     app.WaitFor("ic > \"Clear Skies\"");
     EXPECT_LT(app.Property("ic", "count").toInt(), rows);
     clearSearch();
+}
+
+TEST_P(EditionWindow, LetsNothingBehindThePictureViewerOrADialogAnswerThePointer) {
+    Installed.AddSampleGames();
+    Installed.AddSetting(GetParam().Name, "SnowEE", "0");  // nothing falls over the rows
+    auto& app = Start({GameOption()});
+    app.WaitFor("ic");
+    app.WaitUntilGone("animGrid");
+    app.Activate();
+    // The first row, whose package has two pictures, and those of the others that the list shows without scrolling.
+    std::vector<std::pair<QString, QPoint>> rows;
+    for (const char* name : {"Clear Skies", "Dense Forests", "Living Weather", "Starry Nights", "Crystal Water"}) {
+        const QString row = QString("ic > \"%1\"").arg(name);
+        if (rows.empty() || app.IsShown(row))
+            rows.emplace_back(row, app.WaitFor(row).center());
+    }
+    ASSERT_GE(rows.size(), 2u);
+    const auto pointAt = [&](QPoint at) {
+        Desktop.Xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())});
+    };
+    const auto lights = [&](const std::pair<QString, QPoint>& row) {
+        pointAt(row.second + QPoint(0, 2));
+        app.WaitForProperty(row.first, "hovered", true);
+    };
+    // The pointer passes over the rows, the wheel turns over them, and nothing of what lies behind changes.
+    const auto answersNone = [&](const char* over, bool stillBehind) {
+        const int scrolled = app.Property("ic", "contentY").toInt();
+        const QString described = app.Property("packageDescription > html", "html").toString();
+        const QImage before = app.Screenshot();
+        for (const auto& [row, centre] : rows) {
+            pointAt(centre);
+            std::this_thread::sleep_for(200ms);
+            EXPECT_FALSE(app.Property(row, "hovered").toBool()) << row.toStdString() << " lit behind " << over;
+        }
+        Desktop.Xdotool({"click", "--repeat", "3", "--delay", "30", "5"});
+        std::this_thread::sleep_for(300ms);
+        EXPECT_EQ(app.Property("ic", "contentY").toInt(), scrolled) << "the list scrolled behind " << over;
+        EXPECT_EQ(app.Property("packageDescription > html", "html").toString(), described) << over;
+        // Nothing moves in the window but the pointer, which the screen may show.
+        if (stillBehind) {
+            EXPECT_LT(Differing(before, app.Screenshot()), 0.0005) << "the window changed behind " << over;
+        }
+    };
+
+    lights(rows[0]);
+    std::this_thread::sleep_for(1s);  // for the description to show the package's pictures
+    // The first of the two pictures side by side at the top of the description opens the viewer.
+    const QRect description = app.WaitFor("packageDescription");
+    pointAt({description.left() + description.width() / 4, description.top() + 100});
+    Desktop.Xdotool({"click", "1"});
+    app.WaitFor("headerPictureViewer");
+    answersNone("the picture viewer", true);
+    // The next step: a click closes the viewer, and the row under the pointer lights up as it moves.
+    Desktop.Xdotool({"click", "1"});
+    app.WaitUntilGone("headerPictureViewer");
+    lights(rows[0]);
+
+    // With nothing installed, a message says so. A message that comes up under the pointer takes it from the row.
+    if (GetParam().Shortcuts) {
+        app.Key("p");
+        app.WaitFor("button_ok");
+        app.WaitForProperty(rows[0].first, "hovered", false);
+    } else {
+        app.Click("button_restore");
+        app.WaitFor("button_ok");
+    }
+    // Some dialogs' parts never stand still; the rows, the description and the list's scrolling do.
+    answersNone("a message", false);
+    app.Click("button_ok");
+    app.WaitUntilGone("animGrid");
+    lights(rows[1]);
 }
 
 TEST_P(EditionWindow, ShowsEachChangeUnderTheSnowInTheNextFrame) {

@@ -106,12 +106,12 @@ TEST_P(GamePicker, IsWorkedByTheKeysOfADesktopPickerAndSaysWhenItsFolderHasGone)
     if (!app.IsShown("PatchButton"))
         app.Click("expandButton");
     app.Click("PatchButton");
-    // The list's keys reach it through its rows.
+    // The list takes its keys itself: none of its rows does.
     const auto takesTheKeys = [&](const QString& element) {
         Driver::WaitUntil("the " + element + " to take the keys",
                           [&] { return app.Focused().Name.startsWith(element); });
     };
-    takesTheKeys("pickerRow");
+    takesTheKeys("pickerList");
 
     app.Key("ctrl+l");
     takesTheKeys("pickerPath");
@@ -134,6 +134,7 @@ TEST_P(GamePicker, IsWorkedByTheKeysOfADesktopPickerAndSaysWhenItsFolderHasGone)
     app.Key("alt+Up");
     app.WaitForProperty("pickerPath", "text", QString::fromStdString(folder.string()));
     app.WaitUntilGone("pickerNotFound");
+    takesTheKeys("pickerList");
     app.Key("Escape");
     app.WaitUntilGone("pickerList");
 }
@@ -190,3 +191,98 @@ TEST_P(GamePicker, FindsARowByItsFirstLettersGoesBackToTheFolderItCameFromAndScr
 
 INSTANTIATE_TEST_SUITE_P(Editions, GamePicker, testing::Values(GameType::VT5, GameType::VT2),
                          [](const auto& edition) { return GameProfile::Of(edition.param).EditionTag; });
+
+namespace {
+
+enum class Picking { Game, Saves };
+
+struct PickerCase {
+    GameType Edition;
+    Picking Picker;
+};
+
+/// The game picker and the saves picker of each edition, which share their list and its keys.
+class EachPicker : public TestSupport::WindowTestWith<PickerCase> {
+protected:
+    const GameProfile& Profile() const { return GameProfile::Of(GetParam().Edition); }
+
+    Driver::RunningProgram& StartAndOpen() {
+        auto& app = StartOnSamples(QString::fromStdString(Profile().EditionTag));
+        const QString opener = GetParam().Picker == Picking::Game ? "PatchButton" : "SavesButton";
+        if (!app.IsShown(opener))
+            app.Click("expandButton");
+        app.Click(opener);
+        if (GetParam().Picker == Picking::Saves) {
+            app.WaitForLog("Saves loaded.");
+            app.WaitUntilGone("animGrid");
+            app.Click("profilePath");
+        }
+        app.WaitFor("pickerList");
+        return app;
+    }
+};
+
+std::vector<PickerCase> AllPickers() {
+    std::vector<PickerCase> cases;
+    for (const GameProfile& edition : GameProfile::All())
+        for (const Picking picker : {Picking::Game, Picking::Saves})
+            cases.push_back({edition.Type, picker});
+    return cases;
+}
+
+}  // namespace
+
+TEST_P(EachPicker, FindsANameWithASpaceAsTypedAndEntersItOnEnter) {
+    auto& app = StartAndOpen();
+    const fs::path library = Desktop.Home() / "Steam Library";
+    const fs::path wanted = library / "Vantrel 5";
+    for (const char* folder : {"Saves", "Vantrel 2", "Vantrel 5"})
+        fs::create_directories(library / folder);
+    // Where the saves picker takes the saves from in the folder chosen.
+    const fs::path saves = GetParam().Edition == GameType::VT2 ? wanted / "Saved Games" : wanted;
+    fs::create_directories(saves);
+    const auto shows = [&](const fs::path& folder) {
+        app.WaitForProperty("pickerPath", "text", QString::fromStdString(folder.string()));
+    };
+    app.Key("ctrl+l");
+    app.Type(QString::fromStdString(library.string()));
+    app.Key("Return");
+    shows(library);
+    app.WaitFor("pickerList > \"Vantrel 5\"");
+
+    // The whole name finds its row, whatever was chosen before and wherever the list's keys were; the space is part
+    // of it, and only the chosen row is gone into.
+    const struct {
+        const char* KeyBefore;
+        const char* Typed;
+    } ways[] = {{"", "Vantrel 5"}, {"Home", " Vantrel 5"}, {"Up", "Vantrel 5"}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(std::string("\"") + way.Typed + "\" after " + way.KeyBefore);
+        if (*way.KeyBefore != '\0')
+            app.Key(way.KeyBefore);
+        app.Type(way.Typed);
+        app.WaitForProperty("pickerList > \"Vantrel 5\"", "chosen", true);
+        app.Key("Return");
+        shows(wanted);
+        app.Click("pickerUp");
+        shows(library);
+    }
+
+    // And the folder gone into is the one taken.
+    app.Key("Return");
+    shows(wanted);
+    if (GetParam().Picker == Picking::Saves) {
+        app.Key("Return");
+        app.WaitUntilGone("pickerList");
+        app.WaitForLog("Saves path " + (saves / "").string());
+    } else {
+        app.Key("Escape");
+        app.WaitUntilGone("pickerList");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, EachPicker, testing::ValuesIn(AllPickers()),
+                         [](const testing::TestParamInfo<PickerCase>& picking) {
+                             return GameProfile::Of(picking.param.Edition).EditionTag +
+                                    (picking.param.Picker == Picking::Game ? "Game" : "Saves");
+                         });

@@ -107,6 +107,36 @@ TEST_P(Panels, FilterTheScriptsPanelByItsOwnSearchBoxOnly) {
     EXPECT_FALSE(app.IsShown("ic > \"Dense Forests\""));
 }
 
+TEST_P(Panels, SayThatASearchFindsNoPackageInThePlayersLanguage) {
+    Installed.AddSampleGames();
+    const struct {
+        const char* Language;
+        const char* Says;
+    } languages[] = {{"en", "No package matches \"w p\""}, {"de", "Kein Paket passt zu „w p“"}};
+    for (const auto& [language, says] : languages) {
+        auto settings = KelvaneDataCore::KVXDocument::Load(SettingsFile());
+        settings.Root().RequiredElement("Language").SetValue(language);
+        settings.Save(SettingsFile());
+        auto& app = StartChecked(GetParam().Name);
+        const int rows = app.Property("ic", "count").toInt();
+        app.Click("search_input");
+        app.Type("w p");
+        // In the list's own place, where the scripts panel says why it shows nothing, and wholly within it.
+        const QRect line = app.WaitFor("icEmpty");
+        EXPECT_THAT(app.Text("icEmpty"), HasSubstr(says)) << language;
+        EXPECT_TRUE(app.WaitFor("ic").contains(line)) << language;
+        EXPECT_FALSE(app.Property("icEmpty", "truncated").toBool()) << language;
+
+        // Emptied, the box brings every package back.
+        app.Key("ctrl+a");
+        app.Key("BackSpace");
+        app.WaitUntilGone("icEmpty");
+        app.WaitForProperty("ic", "count", rows);
+        app.Click("closeButton");
+        EXPECT_EQ(app.WaitForExit(), 0);
+    }
+}
+
 TEST_P(Panels, DescribeTheMarkedChoiceOfTheFirstRunPanelFromTheStart) {
     Installed.AddSampleGames();
     const fs::path spare = SettingsFile().replace_extension("").concat("_Spare.xml");

@@ -72,6 +72,55 @@ TEST_F(Refusals, SayWhyPackagesWereLeftOutAndTheKeysStillInstall) {
     EXPECT_NE(TestSupport::TakeSnapshot(GameRoot()), Shipped);
 }
 
+// What an author must mend is named as the log names it, and a package that is damaged is still called so.
+TEST_F(Refusals, SayWhatADescriptionLacksAndWhichNameAPackageHoldsTwiceInThePlayersLanguage) {
+    const auto zipped = [](const std::string& entries) {
+        return "/usr/bin/python3 -c \"import zipfile; z = zipfile.ZipFile('../out.bin', 'w'); z.write('info.xml'); " +
+               entries + "; z.close()\"";
+    };
+    const auto descriptorOnly =
+        Builders::PackageBuilder("").File("info.xml", "<PackageInfo><Name>Twice</Name><Games /></PackageInfo>");
+    Builders::WriteFile(PackagesFolder() / "gameless.a3",
+                        Builders::PackageBuilder("")
+                            .File("info.xml", "<PackageInfo><Name>Gameless</Name></PackageInfo>")
+                            .WrittenBy("zip -q ../out.bin info.xml"));
+    Builders::WriteFile(PackagesFolder() / "twice.a3",
+                        descriptorOnly.WrittenBy(zipped("z.writestr('e.txt', 'a'); z.writestr('e.txt', 'b')")));
+    Builders::WriteFile(PackagesFolder() / "alike.a3",
+                        descriptorOnly.WrittenBy(zipped("z.writestr('E.txt', 'a'); z.writestr('e.txt', 'b')")));
+    // A link, then a file of its name: 7-Zip and bsdtar unpack the file over the link, or through it.
+    Builders::WriteFile(PackagesFolder() / "linked.a3",
+                        descriptorOnly.WrittenBy(zipped("l = zipfile.ZipInfo('e.txt'); l.create_system = 3; "
+                                                        "l.external_attr = 0o120777 << 16; z.writestr(l, '/etc'); "
+                                                        "z.writestr('e.txt', 'b')")));
+    Builders::WriteFile(PackagesFolder() / "broken.a3", "no archive");
+
+    const struct {
+        const char* Language;
+        std::vector<std::string> Lines;
+    } languages[] = {
+        {"en",
+         {"gameless.a3: its package description info.xml has no element <Games> in <PackageInfo>",
+          "twice.a3: it holds e.txt twice", "linked.a3: it holds e.txt twice",
+          "alike.a3: it holds E.txt and e.txt, which are one name to the game", "broken.a3: its data is damaged"}},
+        {"de",
+         {"gameless.a3: in der Paketbeschreibung info.xml fehlt das Element <Games> in <PackageInfo>",
+          "twice.a3: es enthält e.txt zweimal", "linked.a3: es enthält e.txt zweimal",
+          "alike.a3: es enthält E.txt und e.txt, für das Spiel ein und derselbe Name",
+          "broken.a3: die Daten sind beschädigt"}},
+    };
+    for (const auto& [language, lines] : languages) {
+        auto& app = Start({"-game=vt5", QString("-language=") + language});
+        const std::string text = Answer(app);
+        for (const std::string& line : lines)
+            EXPECT_THAT(text, HasSubstr(line)) << language;
+        EXPECT_THAT(app.Log(), HasSubstr("The element PackageInfo has no element Games.")) << language;
+        EXPECT_THAT(app.Log(), HasSubstr("Two entries are named e.txt.")) << language;
+        app.Click("closeButton");
+        EXPECT_EQ(app.WaitForExit(), 0);
+    }
+}
+
 TEST_F(Refusals, NameTheFilesAPackageLackedAndRestoreStillPutsTheGameBack) {
     Builders::PackageBuilder("Gaps")
         .Info(
@@ -142,7 +191,8 @@ TEST_F(Refusals, AnOpenedPackageThatTheListWouldLeaveOutIsRefusedInThePlayersLan
     auto& app = Start({"-game=vt5", "-language=de", QString::fromStdString(opened.string())});
 
     EXPECT_THAT(Answer(app), HasSubstr("gameless.a3 wurde nicht hinzugefügt, da Kelvane es in der Liste auslassen "
-                                       "würde: die Daten sind beschädigt."));
+                                       "würde: in der Paketbeschreibung info.xml fehlt das Element <Games> in "
+                                       "<PackageInfo>."));
     EXPECT_TRUE(fs::exists(opened));
     EXPECT_FALSE(fs::exists(PackagesFolder() / "gameless.a3"));
     // The window carries on with the list as it was.

@@ -177,7 +177,8 @@ TEST_F(VT5Window, LeavesOutOfTheGameAPackageDeletedJustBeforeTheInstall) {
     // The list is read again without it, behind a dialog of its own, and the rest of the selection installs at once.
     app.WaitForLog("Packages loaded.", logged);
     app.WaitUntilGone("animGrid");
-    EXPECT_FALSE(app.IsShown("ic > \"Vanishing Rules\""));
+    EXPECT_EQ(app.Property("ic", "count").toInt(), 0);  // and the search for it says that it finds nothing
+    EXPECT_THAT(app.Text("icEmpty"), HasSubstr("Vanishing Rules"));
     app.Click("button_pack");
     app.WaitFor("button_ok");
     EXPECT_THAT(app.Text("dialog_desc"), HasSubstr("The selected packages are in the game"));

@@ -24,12 +24,18 @@ QImage Squares(const QImage& window) {
 }
 
 FrameGrabber::FrameGrabber(const Desktop& desktop, QRect window, bool keepShown)
-    : m_grabbing([this, &desktop, window, keepShown] {
+    : FrameGrabber(desktop, window, [keepShown](const QImage& shot) {
+          return keepShown ? shot.scaled(shot.size() / 2, Qt::IgnoreAspectRatio, Qt::FastTransformation) : QImage();
+      }) {}
+
+FrameGrabber::FrameGrabber(const Desktop& desktop, QRect window, QRect kept)
+    : FrameGrabber(desktop, window, [kept](const QImage& shot) { return shot.copy(kept); }) {}
+
+FrameGrabber::FrameGrabber(const Desktop& desktop, QRect window, std::function<QImage(const QImage&)> shown)
+    : m_grabbing([this, &desktop, window, shown = std::move(shown)] {
           while (!m_stop) {
               const QImage shot = desktop.Grab(window);
-              Frame frame{
-                  m_clock.elapsed(), Squares(shot),
-                  keepShown ? shot.scaled(shot.size() / 2, Qt::IgnoreAspectRatio, Qt::FastTransformation) : QImage()};
+              Frame frame{m_clock.elapsed(), Squares(shot), shown(shot)};
               const std::scoped_lock lock(m_mutex);
               m_frames.push_back(std::move(frame));
           }

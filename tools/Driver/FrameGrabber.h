@@ -4,6 +4,7 @@
 #include <QImage>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -13,7 +14,7 @@
 namespace Driver {
 
 /// A frame as the screen showed it, from the time the grabbing began: the mean grey of each square of `Tile` pixels,
-/// and, where the frames are to be looked at, the frame itself at half its size.
+/// and, where the frames are to be looked at, the frame itself at half its size or a part of it at its full size.
 struct Frame {
     qint64 Time = 0;
     QImage Squares;
@@ -28,6 +29,8 @@ QImage Squares(const QImage& window);
 class FrameGrabber {
 public:
     FrameGrabber(const Desktop& desktop, QRect window, bool keepShown);
+    /// Keeps of each frame the part `kept`, in the window's pixels, at its full size.
+    FrameGrabber(const Desktop& desktop, QRect window, QRect kept);
     ~FrameGrabber() { Stop(); }
 
     /// Milliseconds since the grabbing began, as the frames' times are.
@@ -41,6 +44,8 @@ public:
     std::vector<Frame> Stop();
 
 private:
+    FrameGrabber(const Desktop& desktop, QRect window, std::function<QImage(const QImage&)> shown);
+
     static QElapsedTimer Started() {
         QElapsedTimer clock;
         clock.start();

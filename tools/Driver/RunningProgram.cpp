@@ -87,6 +87,12 @@ QVariant RunningProgram::Property(const QString& element, const QString& name) {
     return AskUntil(element, {{"element", element}, {"property", name}}, Found)["value"].toVariant();
 }
 
+std::optional<QVariant> RunningProgram::PropertyIfShown(const QString& element, const QString& name) {
+    const QJsonObject answer =
+        AskUntil("a window", {{"element", element}, {"property", name}}, [](const QJsonObject&) { return true; });
+    return Found(answer) ? std::optional(answer["value"].toVariant()) : std::nullopt;
+}
+
 void RunningProgram::WaitForProperty(const QString& element, const QString& name, const QVariant& value) {
     AskUntil(element + '.' + name + " to be " + value.toString(), {{"element", element}, {"property", name}},
              [&value](const QJsonObject& answer) { return answer["value"] == QJsonValue::fromVariant(value); });

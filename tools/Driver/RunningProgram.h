@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QVariant>
 #include <chrono>
+#include <optional>
 
 #include "Driver/Desktop.h"
 
@@ -28,6 +29,8 @@ public:
     /// Those made, whether shown or hidden.
     int CountNamed(const QString& element);
     QVariant Property(const QString& element, const QString& name);
+    /// The property while the element is shown; nothing, without waiting, while it is not.
+    std::optional<QVariant> PropertyIfShown(const QString& element, const QString& name);
     void WaitForProperty(const QString& element, const QString& name, const QVariant& value);
     std::string Text(const QString& element) { return Property(element, "text").toString().toStdString(); }
 

@@ -123,7 +123,12 @@ void TourPickersAndGermanSaves(const Album& album, const Driver::Desktop& deskto
     app.WaitUntilGone("pickerList");
     app.ResizeWindow(QSize(1600, 900));
 
-    // The scripts panel when its search finds none.
+    // The package list when its search finds none, and then the scripts panel.
+    app.Click("search_input");
+    app.Type("Nebel");
+    album.Take(app, "search-none-de", "icEmpty");
+    app.Key("ctrl+a");
+    app.Key("BackSpace");
     OpenMenu(app);
     app.Click("button_scripts");
     app.Click("script_search_input");
@@ -247,7 +252,11 @@ void TourInEnglish(const Album& album, RunningProgram& app, const Driver::Deskto
     app.Hover("ic > \"Crystal Water\"");
     album.Take(app, "search-table-and-list", "packageDescription");
     ShowHeaderPicture(album, app, desktop);
+    // A search that finds nothing says so.
     app.Click("search_input");
+    app.Key("ctrl+a");
+    app.Type("w p");
+    album.Take(app, "search-none", "icEmpty");
     app.Key("ctrl+a");
     app.Key("BackSpace");
     app.Hover("langEntryHeader");

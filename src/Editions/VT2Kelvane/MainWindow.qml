@@ -826,6 +826,8 @@ KelvaneWindow {
                 anchors.fill: parent
                 opacity: overlay.veil
                 source: Theme2.clouds
+                covered: paperCore.visible ? Qt.rect(paperCore.x, paperCore.y, paperCore.width, paperCore.height) :
+                                             Qt.rect(0, 0, 0, 0)
 
                 CloudLayer {
                     objectName: "headerPictureViewerBgAnim1D"
@@ -873,10 +875,41 @@ KelvaneWindow {
                 }
             }
 
-            // The note once it rests. The clouds stay out of pictures: at each of their changes the software renderer
-            // would draw a picture of them and then copy it whole, which costs more than drawing them every frame.
+            // Nothing shows through the paper of the note: while its picture shows, a stand-in that the renderer takes
+            // for opaque lies under the paper, and spares it the clouds, the snow and the window's pictures beneath, in
+            // every frame; the clouds leave that part out as they are drawn anew. The note's picture over it is all but
+            // opaque, so that the stand-in's colour is not seen.
+            Rectangle {
+                id: paperCore
+
+                // The part of note.png, a picture of 770 × 1150, that no light passes, less a pixel or two of the edge
+                // that stretching blends in.
+                readonly property rect opaque: Qt.rect(20, 18, 666, 694)
+                readonly property real xScale: noteBg.width / 770
+                readonly property real yScale: noteBg.height / 1150
+
+                x: notePicture.x + noteBg.x + note.x + opaque.x * xScale + 2
+                y: notePicture.y + noteBg.y + note.y + opaque.y * yScale + 2
+                width: opaque.width * xScale - 4
+                height: Math.min(opaque.height * yScale - 4, parent.height - y)
+                visible: notePicture.pictured
+                color: "#E7D4A4"
+            }
+
+            // The note once it rests, in a picture only as large as the paper, on which all that the note shows lies:
+            // one of the whole window would cost a blend of all its pixels in every frame of the snow. The clouds stay
+            // out of pictures: at each of their changes the software renderer would draw a picture of them and then copy
+            // it whole, which costs more than drawing them every frame.
             StillScene {
+                id: notePicture
+
                 objectName: "dialogPicture"
+                anchors.fill: undefined
+                x: 360
+                y: 150
+                // The paper ends at 92 % of the picture's width and at 64 % of its height.
+                width: Math.ceil(noteBg.width * 0.921)
+                height: Math.min(Math.ceil(noteBg.height * 0.64), parent.height - y)
                 snow: snowLayer
                 still: overlay.resting
                 // The note goes at once as it closes; the clouds thin out behind it.
@@ -892,7 +925,11 @@ KelvaneWindow {
                     readonly property real push: Math.min(Math.max(description.implicitHeight + 310 - below, 0), 160)
 
                     objectName: "dialog"
-                    anchors.fill: parent
+                    // Over the whole window, where the note's parts are placed.
+                    x: -notePicture.x
+                    y: -notePicture.y
+                    width: 1600
+                    height: 900
                     transform: [
                         Scale {
                             origin.x: note.width / 2
@@ -930,6 +967,8 @@ KelvaneWindow {
                     }
 
                     Picture {
+                        id: noteBg
+
                         objectName: "bg"
                         Place.h: Place.Left
                         Place.v: Place.Top

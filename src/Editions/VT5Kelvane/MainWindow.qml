@@ -1080,6 +1080,7 @@ KelvaneWindow {
                     Place.v: Place.Center
                     width: 1000
                     height: 350 + description.stretch
+                    transform: [overlay.refusal]
 
                     TextBlock {
                         objectName: "dialog_header"

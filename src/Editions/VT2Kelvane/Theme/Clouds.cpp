@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QtMath>
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -50,6 +51,7 @@ Clouds::Clouds(QQuickItem* parent) : QQuickItem(parent) {
     connect(this, &Clouds::visibleChanged, this, &Clouds::Load);
     connect(this, &Clouds::widthChanged, this, &Clouds::Redraw);
     connect(this, &Clouds::heightChanged, this, &Clouds::Redraw);
+    connect(this, &Clouds::coveredChanged, this, &Clouds::Redraw);
     // The window's size scales the item's pixels.
     connect(this, &QQuickItem::windowChanged, this, [this](QQuickWindow* window) {
         for (const auto& connection : m_windowSize)
@@ -108,6 +110,12 @@ QImage Clouds::Drawn(QSize pixels) const {
     QPainter painter(&drawn);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.scale(pixels.width() / width(), pixels.height() / height());
+    if (!m_covered.isEmpty()) {
+        // Only the pixels that lie wholly in the covered part are left out.
+        const QRect covered(QPoint(qCeil(m_covered.left()), qCeil(m_covered.top())),
+                            QPoint(qFloor(m_covered.right()) - 1, qFloor(m_covered.bottom()) - 1));
+        painter.setClipRegion(QRegion(boundingRect().toAlignedRect()).subtracted(covered));
+    }
     for (const CloudLayer* layer : m_layers) {
         if (layer->Opacity() <= 0 || layer->Tile().isEmpty())
             continue;

@@ -5,6 +5,7 @@ import VT5Kelvane
 // A lighter: two sparks, then a flame that catches, burns and dies.
 Item {
     FlipBook {
+        objectName: "btnimage1"
         Place.h: Place.Center
         Place.v: Place.Top
         width: 68

@@ -5,6 +5,7 @@ import VT5Kelvane
 // A star in a swirl of blades that turns slowly while the blades fold into the star and grow back.
 Item {
     FlipBook {
+        objectName: "btnimage1"
         Place.h: Place.Center
         Place.v: Place.Center
         width: 90
