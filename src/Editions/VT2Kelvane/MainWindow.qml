@@ -826,8 +826,6 @@ KelvaneWindow {
                 anchors.fill: parent
                 opacity: overlay.veil
                 source: Theme2.clouds
-                covered: paperCore.visible ? Qt.rect(paperCore.x, paperCore.y, paperCore.width, paperCore.height) :
-                                             Qt.rect(0, 0, 0, 0)
 
                 CloudLayer {
                     objectName: "headerPictureViewerBgAnim1D"
@@ -873,27 +871,6 @@ KelvaneWindow {
                         to: 900
                     }
                 }
-            }
-
-            // Nothing shows through the paper of the note: while its picture shows, a stand-in that the renderer takes
-            // for opaque lies under the paper, and spares it the clouds, the snow and the window's pictures beneath, in
-            // every frame; the clouds leave that part out as they are drawn anew. The note's picture over it is all but
-            // opaque, so that the stand-in's colour is not seen.
-            Rectangle {
-                id: paperCore
-
-                // The part of note.png, a picture of 770 × 1150, that no light passes, less a pixel or two of the edge
-                // that stretching blends in.
-                readonly property rect opaque: Qt.rect(20, 18, 666, 694)
-                readonly property real xScale: noteBg.width / 770
-                readonly property real yScale: noteBg.height / 1150
-
-                x: notePicture.x + noteBg.x + note.x + opaque.x * xScale + 2
-                y: notePicture.y + noteBg.y + note.y + opaque.y * yScale + 2
-                width: opaque.width * xScale - 4
-                height: Math.min(opaque.height * yScale - 4, parent.height - y)
-                visible: notePicture.pictured
-                color: "#E7D4A4"
             }
 
             // The note once it rests, in a picture only as large as the paper, on which all that the note shows lies:

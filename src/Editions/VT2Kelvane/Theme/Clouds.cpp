@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
-#include <QtMath>
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -37,6 +36,22 @@ QPointF TilesBegin(const CloudLayer& layer, QSizeF size, QSizeF tileSize) {
     return {x + (width - tileSize.width()) / 2, y + (height - tileSize.height()) / 2};
 }
 
+/// Whether the item lies on whole pixels of its window and shows `pixels` of them. Its picture is copied there as it
+/// is: smooth filtering would change no pixel, but the software renderer's painter would take its slower path, spread
+/// over threads at about twice the work, in every frame.
+bool OnOwnPixels(const QQuickItem& item, QSize pixels) {
+    bool mapped = false;
+    const QTransform toScene = item.itemTransform(nullptr, &mapped);
+    if (!item.window() || !mapped || toScene.type() > QTransform::TxScale)
+        return false;
+    const qreal ratio = item.window()->effectiveDevicePixelRatio();
+    const QRectF shown = toScene.mapRect(item.boundingRect());
+    const auto same = [](qreal a, qreal b) { return std::abs(a - b) < 1.0 / 64; };
+    return same(shown.x() * ratio, std::round(shown.x() * ratio)) &&
+           same(shown.y() * ratio, std::round(shown.y() * ratio)) && same(shown.width() * ratio, pixels.width()) &&
+           same(shown.height() * ratio, pixels.height());
+}
+
 /// `value` modulo `period`, never negative.
 qreal Wrapped(qreal value, qreal period) {
     const qreal rest = std::fmod(value, period);
@@ -51,7 +66,6 @@ Clouds::Clouds(QQuickItem* parent) : QQuickItem(parent) {
     connect(this, &Clouds::visibleChanged, this, &Clouds::Load);
     connect(this, &Clouds::widthChanged, this, &Clouds::Redraw);
     connect(this, &Clouds::heightChanged, this, &Clouds::Redraw);
-    connect(this, &Clouds::coveredChanged, this, &Clouds::Redraw);
     // The window's size scales the item's pixels.
     connect(this, &QQuickItem::windowChanged, this, [this](QQuickWindow* window) {
         for (const auto& connection : m_windowSize)
@@ -108,14 +122,11 @@ QImage Clouds::Drawn(QSize pixels) const {
     QImage drawn(pixels, QImage::Format_ARGB32_Premultiplied);
     drawn.fill(Qt::transparent);
     QPainter painter(&drawn);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // At the item's own size the tiles are copied one by one, on the painter's fast path, where a tiled fill would
+    // take the slower one. Scaled, they are filled smoothly, so that no seam shows between them.
+    const bool ownPixels = QSizeF(pixels) == size();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !ownPixels);
     painter.scale(pixels.width() / width(), pixels.height() / height());
-    if (!m_covered.isEmpty()) {
-        // Only the pixels that lie wholly in the covered part are left out.
-        const QRect covered(QPoint(qCeil(m_covered.left()), qCeil(m_covered.top())),
-                            QPoint(qFloor(m_covered.right()) - 1, qFloor(m_covered.bottom()) - 1));
-        painter.setClipRegion(QRegion(boundingRect().toAlignedRect()).subtracted(covered));
-    }
     for (const CloudLayer* layer : m_layers) {
         if (layer->Opacity() <= 0 || layer->Tile().isEmpty())
             continue;
@@ -127,9 +138,16 @@ QImage Clouds::Drawn(QSize pixels) const {
             tile = std::prev(m_tiles.end());
         }
         const QPointF begin = TilesBegin(*layer, size(), tileSize);
+        const QPointF offset(Wrapped(-begin.x(), tileSize.width()), Wrapped(-begin.y(), tileSize.height()));
         painter.setOpacity(layer->Opacity());
-        painter.drawTiledPixmap(boundingRect(), *tile,
-                                {Wrapped(-begin.x(), tileSize.width()), Wrapped(-begin.y(), tileSize.height())});
+        if (!ownPixels) {
+            painter.drawTiledPixmap(boundingRect(), *tile, offset);
+            continue;
+        }
+        const QPoint first = (-offset).toPoint();
+        for (int y = first.y(); y < pixels.height(); y += tileSize.height())
+            for (int x = first.x(); x < pixels.width(); x += tileSize.width())
+                painter.drawPixmap(x, y, *tile);
     }
     return drawn;
 }
@@ -148,7 +166,7 @@ QSGNode* Clouds::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         node->setTexture(window()->createTextureFromImage(Drawn(pixels)));
         node->setOwnsTexture(true);
     }
-    node->setFiltering(QSGTexture::Linear);
+    node->setFiltering(OnOwnPixels(*this, pixels) ? QSGTexture::Nearest : QSGTexture::Linear);
     node->setRect(boundingRect());
     return node;
 }

@@ -45,8 +45,6 @@ class Clouds : public QQuickItem {
     QML_ELEMENT
     Q_PROPERTY(QUrl source MEMBER m_source NOTIFY sourceChanged)
     Q_PROPERTY(QQmlListProperty<VT2Kelvane::CloudLayer> layers READ Layers CONSTANT)
-    /// A part of the item under something opaque, where the clouds would not be seen: they are not drawn there.
-    Q_PROPERTY(QRectF covered MEMBER m_covered NOTIFY coveredChanged)
     Q_CLASSINFO("DefaultProperty", "layers")
 
 public:
@@ -56,7 +54,6 @@ public:
 
 signals:
     void sourceChanged();
-    void coveredChanged();
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
@@ -68,7 +65,6 @@ private:
     QImage Drawn(QSize pixels) const;
 
     QUrl m_source;
-    QRectF m_covered;
     std::vector<CloudLayer*> m_layers;
     QFutureWatcher<QImage> m_decoding;
     QString m_decoded;
