@@ -302,11 +302,8 @@ TEST_P(EditionWindow, DrawsTheRowUnderThePointerLiveOnlyWhereNothingLiesOverIt) 
     app.Type("Crystal");
     app.Hover(row);
     const QRect placed = app.WaitFor(row);
-    std::this_thread::sleep_for(1s);  // for the description to show the package's pictures
     const QRect description = app.WaitFor("packageDescription");
-    Desktop.Xdotool({"mousemove", QString::number(description.center().x()), QString::number(description.top() + 100),
-                     "click", "1"});
-    app.WaitFor("headerPictureViewer");
+    OpenPictureViewer(app, {description.center().x(), description.top() + 100});
     Desktop.Xdotool({"mousemove", QString::number(placed.center().x()), QString::number(placed.center().y())});
     app.WaitForProperty("snow", "cachesStillScene", true);
     const std::size_t logged = app.Log().size();
@@ -374,12 +371,9 @@ TEST_P(EditionWindow, LetsNothingBehindThePictureViewerOrADialogAnswerThePointer
     };
 
     lights(rows[0]);
-    std::this_thread::sleep_for(1s);  // for the description to show the package's pictures
     // The first of the two pictures side by side at the top of the description opens the viewer.
     const QRect description = app.WaitFor("packageDescription");
-    pointAt({description.left() + description.width() / 4, description.top() + 100});
-    Desktop.Xdotool({"click", "1"});
-    app.WaitFor("headerPictureViewer");
+    OpenPictureViewer(app, {description.left() + description.width() / 4, description.top() + 100});
     answersNone("the picture viewer", true);
     // The next step: a click closes the viewer, and the row under the pointer lights up as it moves.
     Desktop.Xdotool({"click", "1"});

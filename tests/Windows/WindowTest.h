@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
 #include <list>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -36,11 +38,20 @@ protected:
     /// viewer that it opens.
     void ViewFirstHeaderPicture(Driver::RunningProgram& app, int shown) {
         const QRect description = app.WaitFor("packageDescription");
-        Desktop.Xdotool({"mousemove", QString::number(description.left() + description.width() / (2 * shown)),
-                         QString::number(description.top() + 100), "click", "1"});
-        app.WaitFor("headerPictureViewer");
+        OpenPictureViewer(app, {description.left() + description.width() / (2 * shown), description.top() + 100});
         app.Click("headerPictureViewer");
         app.WaitUntilGone("headerPictureViewer");
+    }
+
+    /// Clicks the description's picture at `at` until the viewer shows it: the description lays its pictures out once
+    /// they are decoded, a while after it shows, and later still on a busy machine or under a sanitizer.
+    void OpenPictureViewer(Driver::RunningProgram& app, QPoint at) {
+        for (int attempt = 0; attempt < 20 && !app.IsShown("headerPictureViewer"); ++attempt) {
+            Desktop.Xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+            for (int wait = 0; wait < 10 && !app.IsShown("headerPictureViewer"); ++wait)
+                std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        }
+        app.WaitFor("headerPictureViewer");
     }
 
     void TearDown() override {
